@@ -25,3 +25,6 @@ ColorRef RandomColorRef();
 /// The twenty monochrome swatches: index 0 is the color itself, index k (1..9) lightness L +/- 13k clamped.
 ColorRef MonochromeLighter(ColorRef color, int step);
 ColorRef MonochromeDarker(ColorRef color, int step);
+
+/// Number of swatches in each monochrome row (L1..L10, S1..S10); steps run 0..9.
+inline constexpr int MonochromeSteps = 10;

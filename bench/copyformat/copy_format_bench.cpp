@@ -1,0 +1,38 @@
+#include "copyformat/copy_format_list.h"
+#include "copyformat/copy_format_renderer.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// One copy of the "HTML Code" format, the most used entry: the whole cost of a menu click's rendering.
+void RenderHtmlCode(benchmark::State& state)
+{
+  const QString htmlCode = DefaultCopyFormats().FormatTexts.first();
+  const RgbTriple color = MakeRgb(60, 125, 210);
+  for (auto _ : state) {
+    QString text = RenderCopyFormat(htmlCode, color, u'.');
+    benchmark::DoNotOptimize(text);
+  }
+}
+BENCHMARK(RenderHtmlCode);
+
+// A template touching every model, so the slower channel spaces (HLS, XYZ) are in the figure too.
+void RenderAllModels(benchmark::State& state)
+{
+  const QString allModels = QStringLiteral("rgb({RGB.D.255.R},{RGB.D.255.G},{RGB.D.255.B}) "
+                                           "cmy({CMY.D.100.C},{CMY.D.100.M},{CMY.D.100.Y}) "
+                                           "hsv({HSV.D.360.H},{HSV.D.100.S},{HSV.D.100.V}) "
+                                           "hsl({HSL.D.360.H},{HSL.D.1.S},{HSL.D.1.L}) "
+                                           "xyz({XYZ.H.255.X},{XYZ.H.255.Y},{XYZ.H.255.Z})");
+  const RgbTriple color = MakeRgb(60, 125, 210);
+  for (auto _ : state) {
+    QString text = RenderCopyFormat(allModels, color, u'.');
+    benchmark::DoNotOptimize(text);
+  }
+}
+BENCHMARK(RenderAllModels);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,25 @@
+// Any bytes as a format file: reading must not crash, and what is read writes back and reads again
+// to the same entries.
+#include "copyformat/copy_format_list.h"
+
+#include <cstddef>
+#include <cstdint>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+  const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+  const std::optional<QStringList> entries = ReadFormatLines(bytes);
+  if (!entries) {
+    return 0;
+  }
+  const QByteArray written = WriteFormatLines(*entries);
+  // Latin-1 text grows when written as UTF-8; past the size limit it is neither saved nor read.
+  if (written.size() > MaxCopyFormatFileBytes) {
+    return 0;
+  }
+  const std::optional<QStringList> again = ReadFormatLines(written);
+  if (!again || *again != *entries) {
+    __builtin_trap();
+  }
+  return 0;
+}

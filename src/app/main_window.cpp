@@ -1,0 +1,102 @@
+// Construction of the main window and its life cycle: close box, activation, stay on top.
+#include "app/main_window.h"
+
+#include "app/data_folder.h"
+#include "app/registry_store.h"
+#include "color/ui/channel_editor_tab.h"
+#include "color/ui/color_swatch.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSessionManager>
+
+namespace
+{
+constexpr QSize DesignedClientSize{534, 423};
+} // namespace
+
+TGetcol::TGetcol(RegistryStore& store, const QString& dataFolder, QWidget* parent)
+  : QMainWindow(parent), Store(store),
+    DataFolderPath(dataFolder.isEmpty() ? DataFolder::ProgramFolder() : dataFolder)
+{
+  setObjectName(QStringLiteral("Getcol"));
+  setWindowTitle(QStringLiteral("Pigmentra v1.5 Pro"));
+  // The layout is laid out in pixels for a small dialog font; a larger desktop font would clip texts.
+  QFont compact = font();
+  compact.setPixelSize(11);
+  setFont(compact);
+  BuildMenus();
+  BuildToolBar();
+  BuildLayout();
+  BuildColorContextMenu();
+  ConnectEditors();
+  ConnectSwatch(icShow);
+  for (ColorSwatch* corner : {cB, cD, cE, cF})
+    ConnectSwatch(corner);
+  for (ColorSwatch* quick : QuickSwatchControls)
+    ConnectSwatch(quick);
+
+  setFixedSize(DesignedClientSize);
+  if (const QScreen* screen = QGuiApplication::primaryScreen())
+  {
+    QRect placed(QPoint(), DesignedClientSize);
+    placed.moveCenter(screen->availableGeometry().center());
+    move(placed.topLeft());
+  }
+
+  connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) { SessionEndQuery(); });
+  RunCreationSteps();
+}
+
+TGetcol::~TGetcol() = default;
+
+// The close box never ends the program: the window goes to the tray, or is minimised where there is
+// none. Only a close while the session ends is allowed, and then the settings are saved.
+void TGetcol::closeEvent(QCloseEvent* event)
+{
+  const bool allowed = SessionEnding;
+  HideToTray();
+  if (!allowed)
+  {
+    event->ignore();
+    return;
+  }
+  SaveSettings();
+  event->accept();
+}
+
+void TGetcol::HideToTray()
+{
+  if (Hooks.HideToTray)
+    Hooks.HideToTray();
+  else
+    showMinimized();
+}
+
+void TGetcol::changeEvent(QEvent* event)
+{
+  // Every activation puts the window back into the band the toolbar button asks for.
+  if (event->type() == QEvent::ActivationChange && isActiveWindow() && bnStayonTop)
+    ApplyStayOnTop(bnStayonTop->isChecked());
+  QMainWindow::changeEvent(event);
+}
+
+void TGetcol::ApplyStayOnTop(bool on)
+{
+  const bool onTop = windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+  if (onTop != on)
+  {
+    // Changing the flag re-creates the native window; keep where it is and show it again.
+    const QPoint position = pos();
+    const bool visible = isVisible();
+    setWindowFlag(Qt::WindowStaysOnTopHint, on);
+    move(position);
+    if (visible)
+      show();
+  }
+  bnStayonTop->setChecked(on);
+  if (Hooks.StayOnTopChanged)
+    Hooks.StayOnTopChanged(on);
+}

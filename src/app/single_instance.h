@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+class QLocalServer;
+class QLocalSocket;
+
+/// Keeps one running instance per user. The first process listens on a local socket private to the
+/// user; a later launch connects, hands over its arguments and ends, and the running instance shows its
+/// window.
+///
+/// Protocol (one connection per launch, everything bounded so neither side can hang the other):
+///   client -> server: "show\n", then the launch's arguments, one per line, cut to MaxMessageBytes.
+///   server -> client: "ok\n" once it has read the first line and found it to be exactly "show".
+/// The server reads at most MaxMessageBytes, never looks past the first line (the arguments are not
+/// used), drops a peer that sends anything else or stays silent longer than the peer timeout, and
+/// serves at most MaxPendingPeers connections at a time.
+/// The socket lives in the user's private runtime folder where there is one, and its name is a hash of
+/// the user's name and id; QLocalServer::UserAccessOption keeps other users out in any case. A socket
+/// file left by a crashed instance is detected (nobody answers on it) and replaced.
+class SingleInstance : public QObject
+{
+  Q_OBJECT
+
+public:
+  static constexpr int MaxMessageBytes = 4096;
+  static constexpr int MaxPendingPeers = 8;
+  static constexpr int DefaultPeerTimeoutMs = 2000;
+
+  /// `serverName` empty: DefaultServerName(). Tests pass a name of their own.
+  explicit SingleInstance(const QString& serverName = QString(), QObject* parent = nullptr);
+  ~SingleInstance() override;
+
+  /// The per-user name of the channel: a path in the user's runtime folder when that is usable, else a
+  /// plain name that Qt places in the temporary folder.
+  static QString DefaultServerName();
+
+  /// Starts listening. Returns false only when another live instance already owns the channel, so this
+  /// process should hand over and end. Returns true when this process is now the running instance, and
+  /// also when the channel cannot be opened at all (better a second window than no program).
+  bool TryBecomePrimary();
+
+  /// True while this object listens for later launches.
+  bool IsListening() const;
+
+  /// Hands `arguments` to the running instance. True when one acknowledged within `timeoutMs`; false at
+  /// once when none runs.
+  static bool NotifyRunningInstance(const QStringList& arguments, const QString& serverName = QString(),
+                                    int timeoutMs = 1500);
+
+  /// How long a connected peer may stay silent before it is dropped.
+  void SetPeerTimeout(int milliseconds) { PeerTimeoutMs = milliseconds; }
+
+  QString ServerName() const { return Name; }
+
+signals:
+  /// A later launch asked the running instance to show its window.
+  void ShowRequested();
+
+private:
+  bool Listen();
+  void AcceptPending();
+  void ReadPeer(QLocalSocket* peer);
+
+  QString Name;
+  QLocalServer* Server = nullptr;
+  int PeerTimeoutMs = DefaultPeerTimeoutMs;
+  int PendingPeers = 0;
+};

@@ -1,0 +1,69 @@
+#include "app/startup_probe.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFile>
+#include <QMetaObject>
+
+#include <chrono>
+#include <cstdio>
+
+namespace {
+
+std::chrono::steady_clock::time_point StartTime;
+bool Started = false;
+bool Reported = false;
+
+} // namespace
+
+namespace StartupProbe {
+
+void Begin()
+{
+  StartTime = std::chrono::steady_clock::now();
+  Started = true;
+}
+
+bool Enabled()
+{
+  return qEnvironmentVariable("PIGMENTRA_STARTUP_PROBE") == QLatin1String("1");
+}
+
+long ResidentKilobytes()
+{
+  QFile status(QStringLiteral("/proc/self/status"));
+  if (!status.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    return -1;
+  }
+  // The file is a few dozen short lines; the bound only guards against a surprise.
+  for (int line = 0; line < 200 && !status.atEnd(); ++line) {
+    const QByteArray text = status.readLine(256);
+    if (text.startsWith("VmRSS:")) {
+      bool ok = false;
+      const long value = text.mid(6).trimmed().split(' ').value(0).toLong(&ok);
+      return ok ? value : -1;
+    }
+  }
+  return -1;
+}
+
+void WindowShown()
+{
+  if (Reported || !Enabled()) {
+    return;
+  }
+  Reported = true;
+  const auto elapsed = Started ? std::chrono::duration_cast<std::chrono::milliseconds>(
+                                     std::chrono::steady_clock::now() - StartTime)
+                                     .count()
+                               : -1;
+  std::printf("startup-ms %lld rss-kb %ld shown-unix-ms %lld\n", static_cast<long long>(elapsed),
+              ResidentKilobytes(), static_cast<long long>(QDateTime::currentMSecsSinceEpoch()));
+  std::fflush(stdout);
+  // The window is usually shown before the event loop starts; a queued call quits as soon as it runs.
+  if (QCoreApplication::instance()) {
+    QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
+  }
+}
+
+} // namespace StartupProbe

@@ -1,0 +1,113 @@
+#include "color/ui/channel_slider.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <algorithm>
+
+ChannelSlider::ChannelSlider(const QString& name, ChannelSpace space, int axis, QWidget* parent)
+  : QWidget(parent), SliderSpace(space), SliderAxis(axis), AxisLimit(AxisMax(space, axis)),
+    Gradient(GradientWidth, 1, QImage::Format_RGB32)
+{
+  setObjectName(name);
+  setFixedSize(BarWidth, BarHeight);
+  setFocusPolicy(Qt::StrongFocus);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+int ChannelSlider::ValueAtX(int x) const
+{
+  return std::clamp((x - ArrowMargin) * AxisLimit / (GradientWidth - 1), 0, AxisLimit);
+}
+
+bool ChannelSlider::OtherAxesDiffer(const ChannelColor& channels) const
+{
+  for (int axis = 0; axis < 3; ++axis)
+    if (axis != SliderAxis && channels.Axis[size_t(axis)] != Current.Axis[size_t(axis)])
+      return true;
+  return false;
+}
+
+void ChannelSlider::SetChannels(ChannelColor channels)
+{
+  if (channels == Current)
+    return;
+  if (OtherAxesDiffer(channels))
+    GradientStale = true;
+  Current = channels;
+  update();
+}
+
+void ChannelSlider::SetValueByUser(int value)
+{
+  value = std::clamp(value, 0, AxisLimit);
+  if (value == Value())
+    return;
+  Current.Axis[size_t(SliderAxis)] = std::uint8_t(value);
+  update();
+  emit ValueChanged();
+}
+
+void ChannelSlider::RebuildGradient()
+{
+  // One row is enough: painting stretches it over the nine rows of the bar.
+  auto* row = reinterpret_cast<QRgb*>(Gradient.scanLine(0));
+  ChannelColor channels = Current;
+  for (int column = 0; column < GradientWidth; ++column)
+  {
+    channels.Axis[size_t(SliderAxis)] = std::uint8_t(ColumnValue(column));
+    const ColorRef color = ToColor(SliderSpace, channels);
+    row[column] = qRgb(RedOf(color), GreenOf(color), BlueOf(color));
+  }
+  GradientStale = false;
+}
+
+void ChannelSlider::paintEvent(QPaintEvent*)
+{
+  if (GradientStale)
+    RebuildGradient();
+  QPainter painter(this);
+  painter.fillRect(rect(), palette().color(backgroundRole()));
+  painter.drawImage(QRect(ArrowMargin, 0, GradientWidth, GradientHeight), Gradient);
+
+  // The arrow points up at the column that shows the current value.
+  const int tip = ArrowMargin + (AxisLimit == 0 ? 0 : Value() * (GradientWidth - 1) / AxisLimit);
+  const QPoint arrow[3] = {QPoint(tip, GradientHeight), QPoint(tip - ArrowMargin, BarHeight),
+                           QPoint(tip + ArrowMargin, BarHeight)};
+  painter.setRenderHint(QPainter::Antialiasing);
+  const QColor arrowColor = hasFocus() ? palette().color(QPalette::Highlight) : palette().color(QPalette::WindowText);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(arrowColor);
+  painter.drawPolygon(arrow, 3);
+}
+
+void ChannelSlider::mousePressEvent(QMouseEvent* event)
+{
+  if (event->button() != Qt::LeftButton)
+    return QWidget::mousePressEvent(event);
+  setFocus(Qt::MouseFocusReason);
+  SetValueByUser(ValueAtX(qRound(event->position().x())));
+}
+
+void ChannelSlider::mouseMoveEvent(QMouseEvent* event)
+{
+  if (!(event->buttons() & Qt::LeftButton))
+    return QWidget::mouseMoveEvent(event);
+  SetValueByUser(ValueAtX(qRound(event->position().x())));
+}
+
+void ChannelSlider::keyPressEvent(QKeyEvent* event)
+{
+  switch (event->key())
+  {
+  case Qt::Key_Left:
+    SetValueByUser(Value() - 1);
+    break;
+  case Qt::Key_Right:
+    SetValueByUser(Value() + 1);
+    break;
+  default:
+    QWidget::keyPressEvent(event);
+  }
+}

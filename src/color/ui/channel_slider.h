@@ -1,0 +1,64 @@
+#pragma once
+
+#include "color/channel_space.h"
+
+#include <QImage>
+#include <QWidget>
+
+/// A horizontal bar over one axis of a channel space: it shows the colors obtained by running that axis
+/// from 0 to its maximum while the other two axes keep the slider's ChannelColor, and an arrow under the
+/// current value. The window writes the ChannelColor on every refresh; the user moves the value with the
+/// left button (press and drag) or the Left and Right keys, which emits ValueChanged.
+class ChannelSlider : public QWidget
+{
+  Q_OBJECT
+
+public:
+  static constexpr int BarWidth = 114;
+  static constexpr int BarHeight = 13;
+  /// The arrow's width: the gradient is inset by it on the left, on the right and below.
+  static constexpr int ArrowMargin = 4;
+  static constexpr int GradientWidth = BarWidth - 2 * ArrowMargin; // 106 columns, 0..105
+  static constexpr int GradientHeight = BarHeight - ArrowMargin;   // 9 rows
+
+  ChannelSlider(const QString& name, ChannelSpace space, int axis, QWidget* parent = nullptr);
+
+  ChannelSpace Space() const { return SliderSpace; }
+  int AxisIndex() const { return SliderAxis; }
+  int Maximum() const { return AxisLimit; }
+  ChannelColor Channels() const { return Current; }
+  int Value() const { return Current.Axis[size_t(SliderAxis)]; }
+
+  /// Stores the channel values without emitting ValueChanged. Repaints only when they differ; the
+  /// gradient is rebuilt only when one of the two other axes changed.
+  void SetChannels(ChannelColor channels);
+
+  /// Axis value shown by gradient column 0..105.
+  int ColumnValue(int column) const { return column * AxisLimit / (GradientWidth - 1); }
+  /// Axis value for a pointer at widget x, clamped to 0..Maximum().
+  int ValueAtX(int x) const;
+
+  QSize sizeHint() const override { return {BarWidth, BarHeight}; }
+
+signals:
+  /// The user moved the value; Channels() holds the new values.
+  void ValueChanged();
+
+protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+private:
+  void SetValueByUser(int value);
+  void RebuildGradient();
+  bool OtherAxesDiffer(const ChannelColor& channels) const;
+
+  ChannelSpace SliderSpace;
+  int SliderAxis;
+  int AxisLimit;
+  ChannelColor Current;
+  QImage Gradient;
+  bool GradientStale = true;
+};

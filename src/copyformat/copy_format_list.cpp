@@ -1,0 +1,245 @@
+#include "copyformat/copy_format_list.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QIODevice>
+#include <QSaveFile>
+#include <QStringDecoder>
+
+namespace {
+
+// Layout of a format file: one entry per line, every line ending with CR LF; a reader also accepts a
+// lone CR or a lone LF, and a final line break adds no entry.
+//
+// Text encoding: lines are written in UTF-8, so names in any script survive. Files from older versions
+// were written in an 8-bit code page: a line that is not valid UTF-8 is read as Latin-1, which keeps
+// every byte as one character. A UTF-8 byte-order mark at the start of a file (left by a text editor)
+// is skipped.
+//
+// Entries holding line breaks: a template may span several lines, but a file holds one entry per line.
+// Such an entry is written as EscapedEntryMarker (the control character U+0001, which no older file
+// holds at the start of a line) followed by the text with "\" written as "\\", CR as "\r" and LF as
+// "\n". Every other entry is written as it is, so ordinary entries stay byte-identical to what older
+// versions wrote and older files read as before. An entry that itself begins with the marker is escaped
+// too (and so is one that begins with U+FEFF, which would read as a byte-order mark), which keeps the
+// scheme unambiguous: every text reads back exactly as it was written.
+constexpr char16_t EscapedEntryMarker = u'\x01';
+
+QString DecodeLineText(QByteArrayView line)
+{
+  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  QString text = utf8.decode(line);
+  if (utf8.hasError()) {
+    return QString::fromLatin1(line);
+  }
+  return text;
+}
+
+QString DecodeEntry(QByteArrayView line)
+{
+  QString text = DecodeLineText(line);
+  if (text.isEmpty() || text.front() != EscapedEntryMarker) {
+    return text;
+  }
+  QString entry;
+  entry.reserve(text.size());
+  for (qsizetype i = 1; i < text.size(); ++i) {
+    const QChar c = text[i];
+    if (c == u'\\' && i + 1 < text.size()) {
+      const QChar next = text[i + 1];
+      if (next == u'\\' || next == u'r' || next == u'n') {
+        entry.append(next == u'\\' ? QChar(u'\\') : next == u'r' ? QChar(u'\r') : QChar(u'\n'));
+        ++i;
+        continue;
+      }
+    }
+    // A backslash before anything else can only come from a hand-edited file: keep it as it is.
+    entry.append(c);
+  }
+  return entry;
+}
+
+QByteArray EncodeEntry(const QString& entry)
+{
+  // An entry starting with U+FEFF is escaped too: as the first line it would read as a byte-order mark.
+  const bool escaped =
+      entry.contains(u'\r') || entry.contains(u'\n') ||
+      (!entry.isEmpty() && (entry.front() == EscapedEntryMarker || entry.front() == QChar(0xFEFF)));
+  if (!escaped) {
+    return entry.toUtf8();
+  }
+  QString text;
+  text.reserve(entry.size() + 8);
+  text.append(EscapedEntryMarker);
+  for (const QChar c : entry) {
+    if (c == u'\\') {
+      text.append(u"\\\\");
+    } else if (c == u'\r') {
+      text.append(u"\\r");
+    } else if (c == u'\n') {
+      text.append(u"\\n");
+    } else {
+      text.append(c);
+    }
+  }
+  return text.toUtf8();
+}
+
+std::optional<QStringList> ReadFormatFile(const QString& path)
+{
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    return std::nullopt;
+  }
+  std::optional<QStringList> entries = ReadFormatLines(file);
+  if (file.error() != QFileDevice::NoError) {
+    return std::nullopt;
+  }
+  return entries;
+}
+
+/// Writes bytes over path through a temporary file; used to put back an old file.
+bool ReplaceFile(const QString& path, const QByteArray& bytes)
+{
+  QSaveFile file(path);
+  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+}
+
+} // namespace
+
+CopyFormatList DefaultCopyFormats()
+{
+  return CopyFormatList{
+      {QStringLiteral("HTML Code"), QStringLiteral("HTML Code (without #)"), QStringLiteral("C/C++ Code"),
+       QStringLiteral("Delphi Code"), QStringLiteral("VB Code")},
+      {QStringLiteral("#{RGB.H.255.R}{RGB.H.255.G}{RGB.H.255.B}"),
+       QStringLiteral("{RGB.H.255.R}{RGB.H.255.G}{RGB.H.255.B}"),
+       QStringLiteral("0x{RGB.H.255.B}{RGB.H.255.G}{RGB.H.255.R}"),
+       QStringLiteral("$00{RGB.H.255.B}{RGB.H.255.G}{RGB.H.255.R}"),
+       QStringLiteral("&H{RGB.H.255.B}{RGB.H.255.G}{RGB.H.255.R}")},
+  };
+}
+
+std::optional<QStringList> ReadFormatLines(const QByteArray& bytes)
+{
+  if (bytes.size() > MaxCopyFormatFileBytes) {
+    return std::nullopt;
+  }
+  QByteArrayView data(bytes);
+  if (data.startsWith("\xEF\xBB\xBF")) {
+    data = data.sliced(3);
+  }
+  QStringList entries;
+  const qsizetype size = data.size();
+  qsizetype lineStart = 0;
+  qsizetype position = 0;
+  while (position < size) {
+    const char c = data[position];
+    if (c != '\r' && c != '\n') {
+      ++position;
+      continue;
+    }
+    if (entries.size() >= MaxCopyFormatEntries) {
+      return std::nullopt;
+    }
+    entries.append(DecodeEntry(data.sliced(lineStart, position - lineStart)));
+    if (c == '\r' && position + 1 < size && data[position + 1] == '\n') {
+      ++position;
+    }
+    ++position;
+    lineStart = position;
+  }
+  if (lineStart < size) {
+    if (entries.size() >= MaxCopyFormatEntries) {
+      return std::nullopt;
+    }
+    entries.append(DecodeEntry(data.sliced(lineStart)));
+  }
+  return entries;
+}
+
+std::optional<QStringList> ReadFormatLines(QIODevice& device)
+{
+  if (!device.isSequential() && device.size() > MaxCopyFormatFileBytes) {
+    return std::nullopt;
+  }
+  const QByteArray bytes = device.read(MaxCopyFormatFileBytes + 1);
+  return ReadFormatLines(bytes);
+}
+
+QByteArray WriteFormatLines(const QStringList& entries)
+{
+  QByteArray bytes;
+  for (const QString& entry : entries) {
+    bytes.append(EncodeEntry(entry));
+    bytes.append("\r\n");
+  }
+  return bytes;
+}
+
+CopyFormatList LoadCopyFormats(const QString& folder)
+{
+  const QDir dir(folder);
+  const QString textsPath = dir.filePath(QString::fromLatin1(CopyFormatTextsFileName));
+  const QString namesPath = dir.filePath(QString::fromLatin1(CopyFormatNamesFileName));
+  if (!QFileInfo::exists(textsPath) || !QFileInfo::exists(namesPath)) {
+    return DefaultCopyFormats();
+  }
+  std::optional<QStringList> texts = ReadFormatFile(textsPath);
+  std::optional<QStringList> names = ReadFormatFile(namesPath);
+  if (!texts || !names) {
+    return DefaultCopyFormats();
+  }
+  return CopyFormatList{std::move(*names), std::move(*texts)};
+}
+
+bool SaveCopyFormats(const QString& folder, const CopyFormatList& formats)
+{
+  if (formats.FormatNames.size() > MaxCopyFormatEntries ||
+      formats.FormatTexts.size() > MaxCopyFormatEntries) {
+    return false;
+  }
+  const QByteArray textBytes = WriteFormatLines(formats.FormatTexts);
+  const QByteArray nameBytes = WriteFormatLines(formats.FormatNames);
+  if (textBytes.size() > MaxCopyFormatFileBytes || nameBytes.size() > MaxCopyFormatFileBytes) {
+    return false;
+  }
+  const QDir dir(folder);
+  const QString textsPath = dir.filePath(QString::fromLatin1(CopyFormatTextsFileName));
+  const QString namesPath = dir.filePath(QString::fromLatin1(CopyFormatNamesFileName));
+
+  // Both new files are complete on disk before either replaces its old file; until then a failure only
+  // discards the temporary files (QSaveFile's destructor does that).
+  QSaveFile textsFile(textsPath);
+  QSaveFile namesFile(namesPath);
+  if (!textsFile.open(QIODevice::WriteOnly) || !namesFile.open(QIODevice::WriteOnly)) {
+    return false;
+  }
+  if (textsFile.write(textBytes) != textBytes.size() || namesFile.write(nameBytes) != nameBytes.size()) {
+    return false;
+  }
+
+  // The two renames cannot be one step: keep the old templates so that a failure of the second rename
+  // does not leave new templates beside old names.
+  std::optional<QByteArray> oldTexts;
+  bool hadTexts = QFileInfo::exists(textsPath);
+  if (hadTexts) {
+    QFile old(textsPath);
+    if (old.open(QIODevice::ReadOnly) && old.size() <= MaxCopyFormatFileBytes) {
+      oldTexts = old.readAll();
+    }
+  }
+  if (!textsFile.commit()) {
+    return false;
+  }
+  if (!namesFile.commit()) {
+    if (oldTexts) {
+      ReplaceFile(textsPath, *oldTexts);
+    } else if (!hadTexts) {
+      QFile::remove(textsPath);
+    }
+    return false;
+  }
+  return true;
+}

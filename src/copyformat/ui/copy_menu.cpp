@@ -1,0 +1,101 @@
+#include "copyformat/ui/copy_menu.h"
+
+#include "copyformat/copy_format_renderer.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMenu>
+
+CopyFormatMenus::CopyFormatMenus(CopyFormatState& state, std::function<RgbTriple()> mainColor,
+                                 QObject* parent)
+    : QObject(parent), StateRef(state), MainColorSource(std::move(mainColor))
+{
+  RebuildCopyMenu();
+}
+
+CopyFormatMenus::~CopyFormatMenus()
+{
+  qDeleteAll(Entries);
+}
+
+void CopyFormatMenus::AddMenu(QMenu* menu)
+{
+  if (menu == nullptr || Menus.contains(menu)) {
+    return;
+  }
+  Menus.append(menu);
+  menu->addActions(Entries);
+  connect(menu, &QObject::destroyed, this, [this, menu] { Menus.removeAll(menu); });
+}
+
+void CopyFormatMenus::AddMenu(QMenu* menu, int source, std::function<std::optional<ColorRef>()> colorOnOpen)
+{
+  AddMenu(menu);
+  if (menu == nullptr || !colorOnOpen) {
+    return;
+  }
+  connect(menu, &QMenu::aboutToShow, this, [this, source, colorOnOpen = std::move(colorOnOpen)] {
+    if (const std::optional<ColorRef> color = colorOnOpen()) {
+      Arm(*color, source);
+    }
+  });
+}
+
+void CopyFormatMenus::RemoveMenu(QMenu* menu)
+{
+  if (menu == nullptr || !Menus.contains(menu)) {
+    return;
+  }
+  Menus.removeAll(menu);
+  for (QAction* entry : std::as_const(Entries)) {
+    menu->removeAction(entry);
+  }
+  disconnect(menu, nullptr, this, nullptr);
+}
+
+void CopyFormatMenus::RebuildCopyMenu()
+{
+  // The old entries are deleted, which also takes them out of every menu that shows them.
+  const QList<QAction*> oldEntries = std::exchange(Entries, {});
+  qDeleteAll(oldEntries);
+  const QStringList& names = StateRef.Formats.FormatNames;
+  Entries.reserve(names.size());
+  for (int index = 0; index < names.size(); ++index) {
+    // Names are shown as typed: a "&" is a character of the name, not a keyboard accelerator.
+    QString caption = names.at(index);
+    caption.replace(u'&', QStringLiteral("&&"));
+    auto* entry = new QAction(caption);
+    connect(entry, &QAction::triggered, this, [this, index] { CopyFormattedColor(index); });
+    Entries.append(entry);
+  }
+  for (const QPointer<QMenu>& menu : std::as_const(Menus)) {
+    if (menu) {
+      menu->addActions(Entries);
+    }
+  }
+}
+
+void CopyFormatMenus::CopyFormattedColor(int index)
+{
+  const std::optional<QString> text =
+      FormattedCopyText(StateRef, index, MainColorSource(), CopyDecimalSeparator());
+  if (text) {
+    QGuiApplication::clipboard()->setText(*text);
+  }
+}
+
+void CopyFormatMenus::CopyHexColor()
+{
+  QGuiApplication::clipboard()->setText(HexColorText(MainColorSource()));
+}
+
+void CopyFormatMenus::Arm(ColorRef color, int source)
+{
+  ArmPendingCopy(StateRef, color, source);
+}
+
+QChar CopyFormatMenus::CopyDecimalSeparator() const
+{
+  return DecimalSeparator ? *DecimalSeparator : SystemDecimalSeparator();
+}

@@ -1,0 +1,307 @@
+#include "copyformat/ui/options_dialog.h"
+
+#include "copyformat/copy_format_list.h"
+#include "copyformat/copy_format_renderer.h"
+#include "copyformat/ui/copy_menu.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace {
+
+QPushButton* MakeButton(QWidget* parent, const QString& caption, const char* objectName, QRect geometry,
+                        const QString& toolTip)
+{
+  auto* button = new QPushButton(caption, parent);
+  button->setObjectName(QString::fromLatin1(objectName));
+  button->setGeometry(geometry);
+  button->setToolTip(toolTip);
+  button->setAutoDefault(false);
+  return button;
+}
+
+} // namespace
+
+TFOptions::TFOptions(CopyFormatMenus& menus, QString dataFolder, QWidget* parent)
+    : QDialog(parent), Menus(menus), DataFolder(std::move(dataFolder))
+{
+  setObjectName(QStringLiteral("TFOptions"));
+  setWindowTitle(QStringLiteral("Options"));
+  setModal(true);
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  setFixedSize(392, 268);
+  move(271, 201);
+  BuildControls();
+}
+
+void TFOptions::BuildControls()
+{
+  PageControl = new QTabWidget(this);
+  PageControl->setObjectName(QStringLiteral("PageControl"));
+  PageControl->setGeometry(0, 0, 392, 268 - 27);
+  auto* page = new QWidget;
+  page->setObjectName(QStringLiteral("tsCopyFormat"));
+  PageControl->addTab(page, QStringLiteral("Copy Format"));
+
+  FormatListBox = new QListWidget(page);
+  FormatListBox->setObjectName(QStringLiteral("FormatListBox"));
+  FormatListBox->setGeometry(8, 5, 121, 204);
+  FormatListBox->setSelectionMode(QAbstractItemView::SingleSelection);
+  FormatListBox->setUniformItemSizes(true);
+  FormatListBox->setToolTip(QStringLiteral("The copy formats, in the order of the Copy to Clipboard menu"));
+
+  QPushButton* add = MakeButton(page, QStringLiteral("Add"), "btnAdd", {208, 5, 121, 21},
+                                QStringLiteral("Append a new copy format"));
+  QPushButton* remove = MakeButton(page, QStringLiteral("Remove"), "btnRemove", {208, 29, 121, 21},
+                                   QStringLiteral("Delete the selected copy format"));
+  QPushButton* up = MakeButton(page, QStringLiteral("Up"), "btnUp", {208, 53, 57, 21},
+                               QStringLiteral("Move the selected copy format one place up"));
+  QPushButton* down = MakeButton(page, QStringLiteral("Down"), "btnDown", {272, 53, 57, 21},
+                                 QStringLiteral("Move the selected copy format one place down"));
+  QPushButton* reset =
+      MakeButton(page, QStringLiteral("Reset Default"), "btnResetDefault", {208, 80, 121, 21},
+                 QStringLiteral("Replace all copy formats by the five default formats"));
+
+  TxtEdit = new QLineEdit(page);
+  TxtEdit->setObjectName(QStringLiteral("txtEdit"));
+  TxtEdit->setGeometry(136, 105, 249, 21);
+  TxtEdit->setToolTip(QStringLiteral("Name of the copy format, shown in the Copy to Clipboard menu"));
+
+  TxtMemo = new QPlainTextEdit(page);
+  TxtMemo->setObjectName(QStringLiteral("txtMemo"));
+  TxtMemo->setGeometry(136, 130, 249, 79);
+  TxtMemo->setTabChangesFocus(true);
+  TxtMemo->setToolTip(
+      QStringLiteral("Template, for example #{RGB.H.255.R}{RGB.H.255.G}{RGB.H.255.B}\n"
+                     "Tokens: {MODEL.NOTATION.SCALE.CHANNEL} with MODEL RGB, CMY, HSV, HSL or "
+                     "XYZ,\nNOTATION H or h for hexadecimal, anything else for decimal"));
+
+  // The preview shares the button strip, the only free room beside the fixed controls.
+  PreviewLabel = new QLabel(this);
+  PreviewLabel->setObjectName(QStringLiteral("lblPreview"));
+  PreviewLabel->setGeometry(8, 268 - 27 + 3, 224, 21);
+  PreviewLabel->setTextFormat(Qt::PlainText);
+
+  QPushButton* ok = MakeButton(this, QStringLiteral("OK"), "btnOK", {240, 268 - 27 + 3, 73, 21},
+                               QStringLiteral("Use these copy formats and save them"));
+  QPushButton* cancel = MakeButton(this, QStringLiteral("Cancel"), "btnCancel", {320, 268 - 27 + 3, 65, 21},
+                                   QStringLiteral("Close without changing the copy formats"));
+  ok->setDefault(false);
+
+  setTabOrder(FormatListBox, TxtEdit);
+  setTabOrder(TxtEdit, TxtMemo);
+  setTabOrder(TxtMemo, add);
+  setTabOrder(add, remove);
+  setTabOrder(remove, up);
+  setTabOrder(up, down);
+  setTabOrder(down, reset);
+  setTabOrder(reset, ok);
+  setTabOrder(ok, cancel);
+
+  connect(FormatListBox, &QListWidget::currentRowChanged, this, [this] {
+    if (!Loading) {
+      LoadSelectedEntry();
+    }
+  });
+  // Every keystroke is stored at once, so nothing typed is lost whichever button is pressed next.
+  connect(TxtEdit, &QLineEdit::textChanged, this, [this](const QString& text) {
+    const int row = SelectedRow();
+    if (Loading || row < 0) {
+      return;
+    }
+    Names[row] = text;
+    FormatListBox->item(row)->setText(text);
+  });
+  connect(TxtMemo, &QPlainTextEdit::textChanged, this, [this] {
+    const int row = SelectedRow();
+    if (!Loading && row >= 0) {
+      Texts[row] = TxtMemo->toPlainText();
+    }
+    UpdatePreview();
+  });
+  connect(add, &QPushButton::clicked, this, &TFOptions::AddClick);
+  connect(remove, &QPushButton::clicked, this, &TFOptions::RemoveClick);
+  connect(up, &QPushButton::clicked, this, &TFOptions::UpClick);
+  connect(down, &QPushButton::clicked, this, &TFOptions::DownClick);
+  connect(reset, &QPushButton::clicked, this, &TFOptions::ResetDefaultClick);
+  connect(ok, &QPushButton::clicked, this, &TFOptions::OkClick);
+  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TFOptions::Prepare(RgbTriple mainColor)
+{
+  PreviewColor = mainColor;
+  const CopyFormatList& formats = Menus.State().Formats;
+  Names = formats.FormatNames;
+  Texts = formats.FormatTexts;
+  // Files of different lengths give lists of different lengths; the dialog edits pairs, so the shorter
+  // list gets empty entries and every entry can be seen, edited or removed.
+  while (Names.size() < Texts.size()) {
+    Names.append(QString());
+  }
+  while (Texts.size() < Names.size()) {
+    Texts.append(QString());
+  }
+  FillList(0);
+}
+
+int TFOptions::ShowModal(RgbTriple mainColor)
+{
+  Prepare(mainColor);
+  return exec();
+}
+
+int TFOptions::SelectedRow() const
+{
+  const int row = FormatListBox->currentRow();
+  return (row >= 0 && row < Names.size()) ? row : -1;
+}
+
+void TFOptions::FillList(int selectRow)
+{
+  Loading = true;
+  FormatListBox->clear();
+  FormatListBox->addItems(Names);
+  const int rowHeight = std::max(13, FormatListBox->fontMetrics().height());
+  for (int row = 0; row < FormatListBox->count(); ++row) {
+    FormatListBox->item(row)->setSizeHint(QSize(0, rowHeight));
+  }
+  FormatListBox->setCurrentRow(selectRow < FormatListBox->count() ? selectRow : -1);
+  Loading = false;
+  LoadSelectedEntry();
+}
+
+void TFOptions::LoadSelectedEntry()
+{
+  Loading = true;
+  TxtEdit->clear();
+  TxtMemo->clear();
+  const int row = SelectedRow();
+  if (row >= 0) {
+    TxtEdit->setText(Names.at(row));
+    TxtMemo->setPlainText(Texts.at(row));
+  }
+  Loading = false;
+  UpdatePreview();
+  if (row >= 0) {
+    TxtEdit->setFocus();
+  }
+}
+
+void TFOptions::UpdatePreview()
+{
+  if (SelectedRow() < 0) {
+    PreviewLabel->clear();
+    PreviewLabel->setToolTip(QString());
+    return;
+  }
+  const QString rendered =
+      RenderCopyFormat(TxtMemo->toPlainText(), PreviewColor, Menus.CopyDecimalSeparator());
+  QString shown = rendered;
+  shown.replace(QStringLiteral("\r\n"), QStringLiteral(" \u21B5 "));
+  shown.replace(u'\r', QStringLiteral(" \u21B5 "));
+  shown.replace(u'\n', QStringLiteral(" \u21B5 "));
+  const QString prefix = QStringLiteral("Copies: ");
+  const int room = PreviewLabel->width() - PreviewLabel->fontMetrics().horizontalAdvance(prefix);
+  PreviewLabel->setText(prefix + PreviewLabel->fontMetrics().elidedText(shown, Qt::ElideRight, room));
+  PreviewLabel->setToolTip(rendered);
+}
+
+void TFOptions::SwapEntries(int first, int second)
+{
+  Names.swapItemsAt(first, second);
+  Texts.swapItemsAt(first, second);
+  Loading = true;
+  FormatListBox->item(first)->setText(Names.at(first));
+  FormatListBox->item(second)->setText(Names.at(second));
+  FormatListBox->setCurrentRow(second);
+  Loading = false;
+  LoadSelectedEntry();
+}
+
+void TFOptions::AddClick()
+{
+  Names.append(QString());
+  Texts.append(QString());
+  Loading = true;
+  auto* item = new QListWidgetItem(QString(), FormatListBox);
+  item->setSizeHint(QSize(0, std::max(13, FormatListBox->fontMetrics().height())));
+  FormatListBox->setCurrentRow(FormatListBox->count() - 1);
+  Loading = false;
+  LoadSelectedEntry();
+}
+
+void TFOptions::RemoveClick()
+{
+  const int row = SelectedRow();
+  if (row < 0) {
+    return;
+  }
+  Names.removeAt(row);
+  Texts.removeAt(row);
+  Loading = true;
+  delete FormatListBox->takeItem(row);
+  FormatListBox->setCurrentRow(-1);
+  FormatListBox->clearSelection();
+  Loading = false;
+  LoadSelectedEntry();
+}
+
+void TFOptions::UpClick()
+{
+  const int row = SelectedRow();
+  if (row >= 1) {
+    SwapEntries(row, row - 1);
+  }
+}
+
+void TFOptions::DownClick()
+{
+  const int row = SelectedRow();
+  if (row >= 0 && row + 1 < Names.size()) {
+    SwapEntries(row, row + 1);
+  }
+}
+
+void TFOptions::ResetDefaultClick()
+{
+  // No owner window, as the question is about the whole list rather than this dialog's layout.
+  QMessageBox question(QMessageBox::Warning, QStringLiteral("Warning"),
+                       QStringLiteral("Do you want to reset all format to default?\r\n"
+                                      "Your defined formats will remove too."),
+                       QMessageBox::Yes | QMessageBox::No);
+  question.setDefaultButton(QMessageBox::No);
+  if (question.exec() != QMessageBox::Yes) {
+    return;
+  }
+  const CopyFormatList defaults = DefaultCopyFormats();
+  Names = defaults.FormatNames;
+  Texts = defaults.FormatTexts;
+  FillList(0);
+}
+
+void TFOptions::OkClick()
+{
+  // Fields store every keystroke already; moving the focus keeps the usual order of a field being left
+  // before its dialog closes.
+  FormatListBox->setFocus();
+  CopyFormatState& state = Menus.State();
+  state.Formats = CopyFormatList{Names, Texts};
+  Menus.RebuildCopyMenu();
+  if (!SaveCopyFormats(DataFolder, state.Formats)) {
+    QMessageBox failure(QMessageBox::Warning, QStringLiteral("Options"),
+                        QStringLiteral("The copy formats could not be saved."), QMessageBox::Ok, this);
+    failure.setInformativeText(
+        QStringLiteral("They are in use until the program ends, but the next start will not have them. "
+                       "Check that the folder %1 can be written to.")
+            .arg(QDir::toNativeSeparators(DataFolder)));
+    failure.exec();
+  }
+  accept();
+}

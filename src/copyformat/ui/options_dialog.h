@@ -1,0 +1,65 @@
+#pragma once
+
+#include "color/color_types.h"
+
+#include <QDialog>
+#include <QStringList>
+
+class CopyFormatMenus;
+class QLabel;
+class QListWidget;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+
+/// The Options dialog: edits working copies of the copy formats; OK hands them to the main window's
+/// state, rebuilds every Copy to Clipboard menu and saves the two format files.
+class TFOptions : public QDialog
+{
+  Q_OBJECT
+
+public:
+  /// menus gives the state to edit and the menus to rebuild; dataFolder is where the format files go.
+  TFOptions(CopyFormatMenus& menus, QString dataFolder, QWidget* parent = nullptr);
+
+  void SetDataFolder(const QString& folder) { DataFolder = folder; }
+
+  /// Makes fresh working copies of the format lists and selects the first entry; mainColor is the color
+  /// the preview renders. Called by ShowModal; tests call it before show().
+  void Prepare(RgbTriple mainColor);
+  /// Prepare, then shows the dialog modally. Returns QDialog::Accepted after OK.
+  int ShowModal(RgbTriple mainColor);
+
+  const QStringList& EditNames() const { return Names; }
+  const QStringList& EditTexts() const { return Texts; }
+
+private:
+  void BuildControls();
+  int SelectedRow() const;
+  void FillList(int selectRow);
+  void LoadSelectedEntry();
+  void UpdatePreview();
+  void SwapEntries(int first, int second);
+
+  void AddClick();
+  void RemoveClick();
+  void UpClick();
+  void DownClick();
+  void ResetDefaultClick();
+  void OkClick();
+
+  CopyFormatMenus& Menus;
+  QString DataFolder;
+  RgbTriple PreviewColor;
+  QStringList Names;
+  QStringList Texts;
+  // Set while the dialog itself writes the fields, so those writes are not stored back as edits.
+  bool Loading = false;
+
+  QTabWidget* PageControl = nullptr;
+  QListWidget* FormatListBox = nullptr;
+  QLineEdit* TxtEdit = nullptr;
+  QPlainTextEdit* TxtMemo = nullptr;
+  QLabel* PreviewLabel = nullptr;
+};

@@ -1,0 +1,141 @@
+#include "wheel/ui/select_color_panel.h"
+
+#include "color/adjustments.h"
+#include "color/ui/color_swatch.h"
+#include "wheel/color_texts.h"
+#include "wheel/palettes.h"
+#include "wheel/ui/palette_image.h"
+#include "wheel/ui/scheme_menu.h"
+#include "wheel/ui/spectrum_picture.h"
+
+#include <QToolButton>
+
+namespace {
+
+constexpr QSize PageSize(372, 67);
+constexpr std::array<int, 10> MonochromeX{16, 50, 85, 120, 154, 189, 224, 258, 293, 328};
+
+} // namespace
+
+SelectColorPanelWidget::SelectColorPanelWidget(QWidget* parent) : QTabWidget(parent)
+{
+  setObjectName(QStringLiteral("SelectColorTabs"));
+
+  auto* standard = new PaletteImage(QStringLiteral("ImageCS"), StandardPaletteImage(),
+                                    QSize(StandardImageWidth, StandardImageHeight),
+                                    [](QPoint pos) { return StandardColorAt(pos.x(), pos.y()); });
+  standard->move(41, 5);
+  AddPalettePage(QStringLiteral("Standard"), QStringLiteral("CDo2"), QStringLiteral("ShapeColorBox2"),
+                 standard, &CurrentSquares[0]);
+
+  // Shown stretched to 324 x 54 but read in the picture's own 345 x 55 pixels.
+  auto* spectrum =
+      new PaletteImage(QStringLiteral("ImgColorPalette"), SpectrumPicture(), QSize(324, 54),
+                       [](QPoint pos) { return SpectrumColorAt(SpectrumPicture(), pos.x(), pos.y()); });
+  spectrum->move(40, 5);
+  AddPalettePage(QStringLiteral("Spectrum"), QStringLiteral("CDo"), QStringLiteral("ShapeColorBox"), spectrum,
+                 &CurrentSquares[1]);
+
+  auto* websafe = new PaletteImage(QStringLiteral("ImageWebsafe"), WebsafePaletteImage(),
+                                   QSize(WebsafeImageWidth, WebsafeImageHeight),
+                                   [](QPoint pos) { return WebsafeColorAt(pos.x(), pos.y()); });
+  websafe->move(40, 5);
+  AddPalettePage(QStringLiteral("Websafe"), QStringLiteral("CDo3"), QStringLiteral("ShapeColorBox3"), websafe,
+                 &CurrentSquares[2]);
+
+  AddMonochromePage();
+  setCurrentIndex(0);
+
+  Schemes = new ColorSchemesMenu(this);
+  SchemesButton = new QToolButton(this);
+  SchemesButton->setObjectName(QStringLiteral("ColorSchemesButton"));
+  SchemesButton->setText(Schemes->title());
+  SchemesButton->setMenu(Schemes);
+  SchemesButton->setPopupMode(QToolButton::InstantPopup);
+  SchemesButton->setAutoRaise(true);
+  setCornerWidget(SchemesButton, Qt::TopRightCorner);
+}
+
+QWidget* SelectColorPanelWidget::AddPalettePage(const QString& title, const QString& upperName,
+                                                const QString& lowerName, PaletteImage* image,
+                                                ColorSwatch** upper)
+{
+  auto* page = new QWidget;
+  page->setObjectName(title + QStringLiteral("Page"));
+  page->setMinimumSize(PageSize);
+
+  auto* current = new ColorSwatch(upperName, page);
+  current->setGeometry(8, 8, 25, 25);
+  *upper = current;
+  auto* pointed = new ColorSwatch(lowerName, page);
+  pointed->setGeometry(8, 32, 25, 25);
+  pointed->SetColor(0xFFFFFF);
+
+  image->setParent(page);
+  connect(image, &PaletteImage::ColorHovered, this, [this, pointed](ColorRef color) {
+    pointed->SetColor(color);
+    emit StatusText(ColorStatusText(color));
+  });
+  connect(image, &PaletteImage::ColorReleased, this, [this](ColorRef color) { emit ColorChosen(color); });
+  addTab(page, title);
+  return page;
+}
+
+QWidget* SelectColorPanelWidget::AddMonochromePage()
+{
+  auto* page = new QWidget;
+  page->setObjectName(QStringLiteral("MonochromePage"));
+  page->setMinimumSize(PageSize);
+  for (int row = 0; row < 2; ++row) {
+    for (int i = 0; i < 10; ++i) {
+      const QString name =
+          QStringLiteral("%1%2").arg(row == 0 ? QLatin1Char('L') : QLatin1Char('S')).arg(i + 1);
+      auto* swatch = new ColorSwatch(name, page);
+      swatch->setGeometry(MonochromeX[std::size_t(i)], row == 0 ? 5 : 35, 25, 25);
+      connect(swatch, &ColorSwatch::Moved, this, [this, swatch](QPoint) {
+        swatch->setToolTip(ColorToolTipText(swatch->Color()));
+        emit StatusText(ColorStatusText(swatch->Color()));
+      });
+      Monochrome[std::size_t(row * 10 + i)] = swatch;
+    }
+  }
+  addTab(page, QStringLiteral("Monochrome"));
+  return page;
+}
+
+void SelectColorPanelWidget::ShowCurrentColor(ColorRef color)
+{
+  for (ColorSwatch* square : CurrentSquares)
+    square->SetColor(color);
+}
+
+void SelectColorPanelWidget::ShowMonochrome(const std::array<ColorRef, 10>& lighter,
+                                            const std::array<ColorRef, 10>& darker)
+{
+  for (std::size_t i = 0; i < 10; ++i) {
+    Monochrome[i]->SetColor(lighter[i]);
+    Monochrome[10 + i]->SetColor(darker[i]);
+  }
+}
+
+void SelectColorPanelWidget::ShowMainColor(ColorRef color)
+{
+  std::array<ColorRef, 10> lighter{};
+  std::array<ColorRef, 10> darker{};
+  for (int step = 0; step < 10; ++step) {
+    lighter[std::size_t(step)] = MonochromeLighter(color, step);
+    darker[std::size_t(step)] = MonochromeDarker(color, step);
+  }
+  ShowMonochrome(lighter, darker);
+  ShowCurrentColor(color);
+}
+
+ColorSwatch* SelectColorPanelWidget::LighterSwatch(int index) const
+{
+  return index >= 1 && index <= 10 ? Monochrome[std::size_t(index - 1)] : nullptr;
+}
+
+ColorSwatch* SelectColorPanelWidget::DarkerSwatch(int index) const
+{
+  return index >= 1 && index <= 10 ? Monochrome[std::size_t(9 + index)] : nullptr;
+}

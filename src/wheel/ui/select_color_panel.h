@@ -1,0 +1,61 @@
+#pragma once
+
+#include "color/color_types.h"
+
+#include <QTabWidget>
+#include <array>
+
+class ColorSwatch;
+class ColorSchemesMenu;
+class PaletteImage;
+class QToolButton;
+
+/// The tabs of the Select Color panel: "Standard" (selected at start), "Spectrum", "Websafe" and
+/// "Monochrome", with the "Color Schemes" menu at the right end of the tab bar.
+///
+/// The palette tabs show the main color in their upper square (`CDo2`, `CDo`, `CDo3`), the color last
+/// under the pointer in their lower square (`ShapeColorBox2`, `ShapeColorBox`, `ShapeColorBox3`, white at
+/// start) and report it as StatusText for status-bar panel 3; releasing any button over a palette emits
+/// ColorChosen. The Monochrome tab holds the swatches `L1`..`L10` (lighter) and `S1`..`S10` (darker);
+/// pointing at one sets its tool tip and emits StatusText. What a click, drag or right click on them
+/// does is wired by the main window through ColorSwatch's signals.
+class SelectColorPanelWidget : public QTabWidget
+{
+  Q_OBJECT
+
+public:
+  explicit SelectColorPanelWidget(QWidget* parent = nullptr);
+
+  /// The refresh's update of the upper squares (`CDo`, `CDo2`, `CDo3`).
+  void ShowCurrentColor(ColorRef color);
+  /// The refresh's update of the Monochrome swatches: [0] is `L1`/`S1` (the main color itself).
+  void ShowMonochrome(const std::array<ColorRef, 10>& lighter, const std::array<ColorRef, 10>& darker);
+  /// Both of the above for the main color, the rows computed with MonochromeLighter/MonochromeDarker.
+  /// Swatches repaint only when their color really changes.
+  void ShowMainColor(ColorRef color);
+
+  /// `L1`..`L10` for index 1..10, nullptr otherwise.
+  ColorSwatch* LighterSwatch(int index) const;
+  /// `S1`..`S10` for index 1..10, nullptr otherwise.
+  ColorSwatch* DarkerSwatch(int index) const;
+  /// All twenty, `L1`..`L10` then `S1`..`S10`.
+  const std::array<ColorSwatch*, 20>& MonochromeSwatches() const { return Monochrome; }
+
+  ColorSchemesMenu* SchemesMenu() const { return Schemes; }
+
+signals:
+  /// A palette color was picked (button released over it): make it the main color.
+  void ColorChosen(ColorRef color);
+  /// Text for status-bar panel 3, e.g. "RGB: 255:128:0".
+  void StatusText(const QString& text);
+
+private:
+  QWidget* AddPalettePage(const QString& title, const QString& upperName, const QString& lowerName,
+                          PaletteImage* image, ColorSwatch** upper);
+  QWidget* AddMonochromePage();
+
+  std::array<ColorSwatch*, 3> CurrentSquares{};
+  std::array<ColorSwatch*, 20> Monochrome{};
+  ColorSchemesMenu* Schemes = nullptr;
+  QToolButton* SchemesButton = nullptr;
+};

@@ -1,0 +1,140 @@
+#include "wheel/ui/wheel_widget.h"
+
+#include "wheel/ui/color_drag.h"
+#include "wheel/wheel_geometry.h"
+#include "wheel/wheel_renderer.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QMouseEvent>
+#include <QPainter>
+
+WheelWidget::WheelWidget(QWidget* parent) : QWidget(parent)
+{
+  setObjectName(QStringLiteral("PaintBox"));
+  setFixedSize(WheelWidth, WheelHeight);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  // The wheel opens its own menu on a right click over a color; the window's menu must not appear
+  // over the disc or the checkerboard instead.
+  setContextMenuPolicy(Qt::PreventContextMenu);
+
+  auto* lockPanel = new QWidget(this);
+  lockPanel->setObjectName(QStringLiteral("LockPanel"));
+  lockPanel->setGeometry(0, 0, 56, 20);
+  lockPanel->setAutoFillBackground(true);
+  QPalette panelPalette = lockPanel->palette();
+  panelPalette.setColor(QPalette::Window, Qt::white);
+  panelPalette.setColor(QPalette::WindowText, Qt::black);
+  lockPanel->setPalette(panelPalette);
+
+  Lock = new QCheckBox(QStringLiteral("Lock"), lockPanel);
+  Lock->setObjectName(QStringLiteral("cbLock"));
+  QFont boldFont = Lock->font();
+  boldFont.setBold(true);
+  Lock->setFont(boldFont);
+  Lock->setGeometry(3, 1, 53, 18);
+
+  StartDrag = [](QWidget* source, ColorRef color) { StartColorDrag(source, color); };
+}
+
+void WheelWidget::DrawWheel(ColorRef color)
+{
+  if (IsLocked())
+    return;
+  DrawnColors = ComputeSchemeColors(color);
+  RenderWheel(WheelImage, DrawnColors, Scheme);
+  update();
+}
+
+void WheelWidget::ChooseScheme(int kind, ColorRef shownColor)
+{
+  SetSchemeKind(kind);
+  DrawWheel(shownColor);
+}
+
+ColorRef WheelWidget::SchemeColor(int index) const
+{
+  if (index < 1 || index > int(DrawnColors.size()))
+    return 0;
+  return DrawnColors[std::size_t(index - 1)];
+}
+
+bool WheelWidget::IsLocked() const
+{
+  return Lock->isChecked();
+}
+
+void WheelWidget::paintEvent(QPaintEvent*)
+{
+  QPainter painter(this);
+  if (WheelImage.isNull())
+    painter.fillRect(rect(), palette().color(QPalette::Window));
+  else
+    painter.drawImage(0, 0, WheelImage);
+}
+
+void WheelWidget::mousePressEvent(QMouseEvent* event)
+{
+  const QPoint pos = event->position().toPoint();
+  MousePos = pos;
+  PressPos = pos;
+  DragInProgress = false;
+  if (event->button() == Qt::LeftButton) {
+    LeftHeld = true;
+    PressSpent = false;
+    return;
+  }
+  // Other buttons arm the menu for the color under the press; the menu itself opens on release.
+  const WheelHit hit = WheelHitTest(pos.x(), pos.y());
+  MenuColor.reset();
+  if (hit.IsIndex())
+    MenuColor = SchemeColor(hit.Index);
+}
+
+void WheelWidget::mouseMoveEvent(QMouseEvent* event)
+{
+  MousePos = event->position().toPoint();
+  if (!LeftHeld || PressSpent || DragInProgress || !(event->buttons() & Qt::LeftButton))
+    return;
+  if ((MousePos - PressPos).manhattanLength() < QApplication::startDragDistance())
+    return;
+  BeginDrag();
+}
+
+void WheelWidget::BeginDrag()
+{
+  PressSpent = true;
+  const WheelHit hit = WheelHitTest(PressPos.x(), PressPos.y());
+  if (hit.Kind == WheelHitKind::Boundary)
+    return;
+  if (hit.IsIndex())
+    CarriedColor = SchemeColor(hit.Index);
+  DragInProgress = true;
+  emit DragStarting(CarriedColor);
+  StartDrag(this, CarriedColor);
+  // The drag consumed the release; this press is over.
+  DragInProgress = false;
+  LeftHeld = false;
+  emit DragFinished();
+}
+
+void WheelWidget::mouseReleaseEvent(QMouseEvent* event)
+{
+  const QPoint pos = event->position().toPoint();
+  MousePos = pos;
+  if (event->button() == Qt::LeftButton) {
+    const bool select = LeftHeld && !PressSpent && !DragInProgress;
+    LeftHeld = false;
+    if (!select)
+      return;
+    const WheelHit hit = WheelHitTest(pos.x(), pos.y());
+    if (hit.IsIndex())
+      emit ColorClicked(SchemeColor(hit.Index));
+    return;
+  }
+  if (event->button() == Qt::RightButton && MenuColor) {
+    const ColorRef color = *MenuColor;
+    MenuColor.reset();
+    emit ContextMenuRequested(color, event->globalPosition().toPoint());
+  }
+}

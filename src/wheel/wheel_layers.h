@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QImage>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+// The wheel's geometry never changes, only its sixteen colors do. So the antialiased drawing is done once:
+// everything that does not depend on the colors is kept as finished pictures, and for every pixel that a
+// colored shape touches, the shape's coverage there is kept. A redraw then copies the picture and blends
+// the new colors into those pixels in the order the shapes are stacked: ring segments, then separators and
+// middle disc, then inner quadrants. The result is what drawing the shapes one after another would give.
+
+/// One colored shape's share of a pixel.
+struct WheelCover
+{
+  std::uint8_t Index; ///< SchemeColors entry 0..15 ([0..11] ring segments, [12..15] quadrants)
+  std::uint8_t Alpha; ///< coverage 1..255
+};
+
+/// A pixel whose value depends on the colors.
+struct WheelLayerPixel
+{
+  std::uint32_t Offset;     ///< y * (bytes per line / 4) + x
+  QRgb Under;               ///< what lies beneath the ring (checkerboard and rims), opaque
+  QRgb Over;                ///< separators and middle disc, premultiplied; transparent where absent
+  std::uint8_t BeforeCount; ///< ring segments covering the pixel (under Over)
+  std::uint8_t AfterCount;  ///< quadrants covering the pixel (on top of Over)
+  std::array<WheelCover, 4> Before;
+  std::array<WheelCover, 4> After;
+};
+
+/// A run of pixels on one row covered fully by one colored shape and nothing above it: the bulk of the
+/// wheel, filled without blending.
+struct WheelSpan
+{
+  std::uint32_t Offset; ///< first pixel, y * (bytes per line / 4) + x
+  std::uint16_t Length;
+  std::uint8_t Index; ///< SchemeColors entry 0..15
+};
+
+struct WheelLayers
+{
+  /// The finished wheel without colors: [0] plain, [1] with the Monochromatic arc.
+  /// Format_ARGB32_Premultiplied, 242 x 239.
+  std::array<QImage, 2> Static;
+  /// Solid runs of one color.
+  std::vector<WheelSpan> Spans;
+  /// The edge pixels to blend on every redraw, in memory order.
+  std::vector<WheelLayerPixel> Pixels;
+};
+
+/// Built on first use (a few milliseconds), then shared by every redraw.
+const WheelLayers& CachedWheelLayers();

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "app/main_window.h"
+#include "app/registry_store.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+/// A main window over a settings store in a temporary folder, shown and active on the offscreen
+/// platform. Tests write the store first (Prepare) when they need a particular start state.
+class MainWindowTest : public ::testing::Test
+{
+protected:
+  void SetUp() override
+  {
+    ASSERT_TRUE(Folder.isValid());
+    Store = std::make_unique<RegistryStore>(Folder.filePath(QStringLiteral("settings.ini")));
+  }
+
+  void TearDown() override
+  {
+    Window.reset();
+    Store.reset();
+  }
+
+  /// Creates the window (its creation reads the store) and makes it the active window.
+  TGetcol& Open()
+  {
+    Window = std::make_unique<TGetcol>(*Store, Folder.path());
+    Window->show();
+    Window->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(Window.get()));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(Window.get()));
+    return *Window;
+  }
+
+  /// Closes the window and the store (flushing it) and opens both again, as a restart would.
+  TGetcol& Restart()
+  {
+    Window.reset();
+    Store.reset();
+    Store = std::make_unique<RegistryStore>(Folder.filePath(QStringLiteral("settings.ini")));
+    return Open();
+  }
+
+  template <class Control> Control* Find(const char* name) const
+  {
+    auto* control = Window->findChild<Control*>(QLatin1String(name));
+    EXPECT_NE(control, nullptr) << name;
+    return control;
+  }
+
+  QLineEdit* Field(const char* name) const { return Find<QLineEdit>(name); }
+
+  /// Replaces a field's whole text by typing: the first key replaces the selection.
+  void TypeInto(const char* name, const QString& text)
+  {
+    QLineEdit* field = Field(name);
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, text);
+  }
+
+  ColorRef Main() const { return Window->MainColorRef(); }
+
+  QTemporaryDir Folder;
+  std::unique_ptr<RegistryStore> Store;
+  std::unique_ptr<TGetcol> Window;
+};

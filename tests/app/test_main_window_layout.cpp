@@ -1,0 +1,259 @@
+// The window's layout, its menus and toolbar in order, and how the panels resize the window.
+#include "main_window_fixture.h"
+
+#include "color/ui/color_swatch.h"
+#include "history/ui/history_box.h"
+
+#include <QDockWidget>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace
+{
+class LayoutTest : public MainWindowTest
+{
+protected:
+  void SetUp() override
+  {
+    MainWindowTest::SetUp();
+    Open();
+  }
+
+  /// A menu's entries as text: captions with their shortcut after a tab, "-" for separators.
+  static QStringList Entries(const QList<QAction*>& actions)
+  {
+    QStringList entries;
+    for (QAction* action : actions)
+    {
+      if (action->isSeparator())
+        entries << QStringLiteral("-");
+      else if (action->shortcut().isEmpty())
+        entries << action->text();
+      else
+        entries << action->text() + u'\t' + action->shortcut().toString();
+    }
+    return entries;
+  }
+
+  QMenu* Menu(const char* name) const { return Find<QMenu>(name); }
+  int OuterWidth() const { return Window->frameGeometry().width(); }
+  int OuterHeight() const { return Window->frameGeometry().height(); }
+};
+
+TEST_F(LayoutTest, WindowHasItsDesignedSize)
+{
+  EXPECT_EQ(Window->size(), QSize(534, 423));
+  EXPECT_EQ(Window->minimumSize(), Window->maximumSize());
+  EXPECT_EQ(Find<QWidget>("LeftArea")->size(), QSize(392, 259));
+  EXPECT_EQ(Find<QWidget>("ColorPanel")->geometry(), QRect(0, 0, 150, 259));
+  EXPECT_EQ(Find<QWidget>("WheelArea")->geometry(), QRect(150, 0, 242, 259));
+  EXPECT_EQ(Find<QWidget>("QuickColorStrip")->geometry(), QRect(0, 0, 242, 20));
+  EXPECT_EQ(Find<QWidget>("WheelSlot")->geometry(), QRect(0, 20, 242, 239));
+}
+
+TEST_F(LayoutTest, ColorPanelControls)
+{
+  EXPECT_EQ(Find<ColorSwatch>("icShow")->geometry(), QRect(16, 14, 110, 51));
+  struct Corner
+  {
+    const char* Name;
+    QRect Place;
+    const char* Hint;
+  };
+  for (const Corner& corner : {Corner{"cE", QRect(8, 5, 17, 17), "Saturate"},
+                               Corner{"cF", QRect(118, 5, 17, 17), "Desaturate"},
+                               Corner{"cD", QRect(118, 54, 17, 17), "Darken"},
+                               Corner{"cB", QRect(8, 54, 17, 17), "Lighten"}})
+  {
+    auto* swatch = Find<ColorSwatch>(corner.Name);
+    ASSERT_NE(swatch, nullptr);
+    EXPECT_EQ(swatch->geometry(), corner.Place) << corner.Name;
+    EXPECT_EQ(swatch->toolTip(), corner.Hint);
+  }
+  auto* tabs = Find<QTabWidget>("ChannelTabs");
+  EXPECT_EQ(tabs->geometry(), QRect(0, 80, 146, 175));
+  EXPECT_EQ(tabs->tabPosition(), QTabWidget::South);
+  QStringList captions;
+  for (int index = 0; index < tabs->count(); ++index)
+    captions << tabs->tabText(index);
+  EXPECT_EQ(captions, (QStringList{"RGB", "CMY", "HSV", "HSL", "XYZ"}));
+  EXPECT_EQ(tabs->currentIndex(), 0);
+}
+
+TEST_F(LayoutTest, QuickSwatchesInOrder)
+{
+  const struct
+  {
+    const char* Name;
+    int X;
+    ColorRef Color;
+  } expected[] = {{"Shape1", 4, 0x0000FF},   {"Shape3", 33, 0x00FF00},  {"Shape4", 62, 0xFF0000},
+                  {"Shape2", 92, 0x00FFFF},  {"Shape6", 121, 0xFF00FF}, {"Shape5", 151, 0xFFFF00},
+                  {"Shape8", 180, 0x000000}, {"Shape7", 210, 0xFFFFFF}};
+  for (const auto& quick : expected)
+  {
+    auto* swatch = Find<ColorSwatch>(quick.Name);
+    ASSERT_NE(swatch, nullptr);
+    EXPECT_EQ(swatch->geometry(), QRect(quick.X, 3, 28, 14)) << quick.Name;
+    EXPECT_EQ(swatch->Color(), quick.Color) << quick.Name;
+  }
+}
+
+TEST_F(LayoutTest, StatusBarPanels)
+{
+  auto* bar = Window->statusBar();
+  const QRect mainColor = Find<QLabel>("StatusMainColor")->geometry();
+  const QRect hash = Find<QLabel>("StatusHash")->geometry();
+  auto* hex = Field("Hex");
+  const QRect pointer = Find<QLabel>("StatusPointerColor")->geometry();
+  EXPECT_EQ(mainColor.width(), 100);
+  EXPECT_EQ(hash.width(), 10);
+  EXPECT_EQ(Find<QLabel>("StatusHash")->text(), "#");
+  EXPECT_EQ(hex->size(), QSize(50, 20));
+  EXPECT_EQ(hex->maxLength(), 6);
+  EXPECT_EQ(hex->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
+  EXPECT_EQ(hex->palette().color(QPalette::Base), QColor(0xF0, 0xEF, 0xEC));
+  EXPECT_EQ(pointer.width(), 100);
+  EXPECT_LT(mainColor.left(), hash.left());
+  EXPECT_LT(hash.left(), hex->geometry().left());
+  EXPECT_LT(hex->geometry().left(), pointer.left());
+  EXPECT_LT(pointer.left(), Find<QLabel>("StatusRest")->geometry().left());
+  EXPECT_EQ(bar->width(), 534);
+}
+
+TEST_F(LayoutTest, MenusInOrder)
+{
+  QStringList titles;
+  for (QAction* action : Window->menuBar()->actions())
+    titles << action->text();
+  EXPECT_EQ(titles, (QStringList{"&File", "&Edit", "&View", "&Adjust", "&Tools", "&Help"}));
+
+  EXPECT_EQ(Entries(Menu("MenuFile")->actions()),
+            (QStringList{"New Project\tCtrl+N", "-", "Open Project\tCtrl+O", "Save Project\tCtrl+S", "-", "Exit"}));
+  EXPECT_EQ(Entries(Menu("MenuEdit")->actions()),
+            (QStringList{"Back", "Forward", "-", "Copy to Clipboard", "-", "Clear History", "-", "Options..."}));
+  EXPECT_EQ(Entries(Menu("MenuView")->actions()),
+            (QStringList{"Favorites", "Select Color", "Web Template", "-", "Theme"}));
+  EXPECT_EQ(Entries(Menu("mnTheme")->actions()),
+            (QStringList{"Default", "Aluminum", "Dream", "Monai", "Relifer", "Stripes", "Whidbey"}));
+  EXPECT_EQ(Entries(Menu("MenuAdjust")->actions()),
+            (QStringList{"Make Websafe", "Make Grey", "-", "Lighten", "Darken", "Saturate", "Desaturate", "-",
+                         "Random Color"}));
+  EXPECT_EQ(Entries(Menu("MenuTools")->actions()),
+            (QStringList{"&Standard Color Picker...\tCtrl+Alt+S", "&Circle Color Picker...\tCtrl+Alt+C",
+                         "C&ustom Color Picker...\tCtrl+Alt+U", "&Hexagon Color Picker...\tCtrl+Alt+H", "-",
+                         "&Windows Color Dialog...\tCtrl+Alt+W"}));
+  EXPECT_EQ(Entries(Menu("MenuHelp")->actions()), (QStringList{"Pigmentra Pro Help\tF1", "-", "Visit Our Website"}));
+  EXPECT_TRUE(Find<QAction>("mnFav")->isCheckable());
+  EXPECT_TRUE(Find<QAction>("mnSelectColor")->isCheckable());
+  EXPECT_EQ(Find<QMenu>("mnCopyToClipboard")->menuAction()->text(), "Copy to Clipboard");
+}
+
+TEST_F(LayoutTest, ToolbarInOrder)
+{
+  auto* toolbar = Find<QToolBar>("MainToolBar");
+  EXPECT_EQ(toolbar->toolButtonStyle(), Qt::ToolButtonIconOnly);
+  EXPECT_EQ(toolbar->allowedAreas(), Qt::TopToolBarArea | Qt::BottomToolBarArea);
+  QStringList items;
+  for (QAction* action : toolbar->actions())
+  {
+    if (action->isSeparator())
+      items << QStringLiteral("-");
+    else if (auto* widget = toolbar->widgetForAction(action); widget && !qobject_cast<QToolButton*>(widget))
+      items << widget->objectName();
+    else
+    {
+      items << action->objectName();
+      EXPECT_EQ(action->toolTip(), action->text());
+      EXPECT_FALSE(action->icon().isNull()) << action->objectName().toStdString();
+    }
+  }
+  EXPECT_EQ(items, (QStringList{"bnCopyToClipboard", "-", "bnWindowsColorDialog", "bnScreenColorPicker",
+                                "bnRandomColor", "btMakeWebsafe", "-", "tbBack", "tbNext", "HisColorBox", "-",
+                                "bnWebTemplate", "bnStayonTop"}));
+  EXPECT_EQ(Find<QAction>("tbBack")->toolTip(), "Back");
+  EXPECT_EQ(Find<QAction>("tbNext")->toolTip(), "Forward");
+  EXPECT_EQ(Find<QAction>("bnStayonTop")->toolTip(), "Stay on top");
+  EXPECT_TRUE(Find<QAction>("bnStayonTop")->isCheckable());
+  EXPECT_EQ(Find<QToolButton>("bnCopyToClipboard")->popupMode(), QToolButton::MenuButtonPopup);
+  EXPECT_EQ(Find<HistoryBox>("HisColorBox")->size(), QSize(145, 22));
+
+  QIcon replacement(QPixmap(16, 16));
+  EXPECT_TRUE(Window->SetActionIcon(QStringLiteral("tbBack"), replacement));
+  EXPECT_EQ(Find<QAction>("tbBack")->icon().cacheKey(), replacement.cacheKey());
+  EXPECT_FALSE(Window->SetActionIcon(QStringLiteral("noSuchAction"), replacement));
+}
+
+TEST_F(LayoutTest, FavoritesPanelSetsTheWindowWidth)
+{
+  auto* panel = Find<QDockWidget>("FavPanel");
+  auto* command = Find<QAction>("mnFav");
+  EXPECT_EQ(Window->dockWidgetArea(panel), Qt::RightDockWidgetArea);
+  EXPECT_EQ(panel->windowTitle(), "Favorites");
+  EXPECT_TRUE(panel->features().testFlag(QDockWidget::DockWidgetClosable));
+  EXPECT_TRUE(panel->features().testFlag(QDockWidget::DockWidgetFloatable));
+
+  command->trigger();
+  EXPECT_TRUE(panel->isHidden());
+  EXPECT_FALSE(command->isChecked());
+  EXPECT_EQ(OuterWidth(), 400);
+
+  command->trigger();
+  EXPECT_FALSE(panel->isHidden());
+  EXPECT_EQ(Window->dockWidgetArea(panel), Qt::RightDockWidgetArea);
+  EXPECT_EQ(OuterWidth(), 542);
+
+  panel->setFloating(true);
+  EXPECT_FALSE(panel->isHidden());
+  EXPECT_EQ(OuterWidth(), 400);
+  panel->setFloating(false);
+  EXPECT_EQ(OuterWidth(), 542);
+
+  // Its own close button hides it and unchecks the View entry.
+  panel->close();
+  EXPECT_FALSE(command->isChecked());
+  EXPECT_EQ(OuterWidth(), 400);
+}
+
+TEST_F(LayoutTest, SelectColorPanelSetsTheWindowHeight)
+{
+  auto* panel = Find<QDockWidget>("SelectColorPanel");
+  auto* command = Find<QAction>("mnSelectColor");
+  EXPECT_EQ(Window->dockWidgetArea(panel), Qt::BottomDockWidgetArea);
+  EXPECT_EQ(panel->windowTitle(), "Select Color");
+  EXPECT_TRUE(panel->features().testFlag(QDockWidget::DockWidgetVerticalTitleBar));
+  // It spans the left area only: the Favorites column reaches down to the status bar.
+  EXPECT_LE(panel->geometry().right(), Find<QDockWidget>("FavPanel")->geometry().left());
+  EXPECT_GT(Find<QDockWidget>("FavPanel")->geometry().bottom(), panel->geometry().top());
+
+  panel->close();
+  EXPECT_FALSE(command->isChecked());
+  EXPECT_EQ(OuterHeight(), 355);
+  command->trigger();
+  EXPECT_TRUE(command->isChecked());
+  EXPECT_FALSE(panel->isHidden());
+  EXPECT_EQ(OuterHeight(), 450);
+  panel->setFloating(true);
+  EXPECT_EQ(OuterHeight(), 355);
+}
+
+TEST_F(LayoutTest, NamedControlsCarryTheirNames)
+{
+  for (const char* name : {"icShow", "cB", "cD", "cE", "cF", "Shape1", "Shape2", "Shape3", "Shape4", "Shape5",
+                           "Shape6", "Shape7", "Shape8"})
+    EXPECT_NE(Window->findChild<ColorSwatch*>(QLatin1String(name)), nullptr) << name;
+  for (const char* name : {"HisColorBox", "Hex", "MainToolBar", "SelectColorPanel", "FavPanel", "CPopupMenu",
+                           "WheelSlot"})
+    EXPECT_NE(Window->findChild<QWidget*>(QLatin1String(name)), nullptr) << name;
+  for (const char* name : {"tbBack", "tbNext", "bnRandomColor", "btMakeWebsafe", "bnStayonTop", "mnFav",
+                           "mnSelectColor", "TBXItem40"})
+    EXPECT_NE(Window->findChild<QAction*>(QLatin1String(name)), nullptr) << name;
+  for (const char* name : {"tbBack", "tbNext", "bnRandomColor", "btMakeWebsafe", "bnStayonTop"})
+    EXPECT_NE(Window->findChild<QToolButton*>(QLatin1String(name)), nullptr) << name;
+}
+} // namespace

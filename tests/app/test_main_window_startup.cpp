@@ -1,0 +1,178 @@
+// Start-up from each state of the settings store, and what the ways out save.
+#include "main_window_fixture.h"
+
+#include "history/ui/history_box.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QDockWidget>
+
+namespace
+{
+class StartupTest : public MainWindowTest
+{
+protected:
+  HistoryBox* Box() const { return Find<HistoryBox>("HisColorBox"); }
+  bool Checked(const char* action) const { return Find<QAction>(action)->isChecked(); }
+
+  /// A complete settings key; each test then spoils one value.
+  void WriteSettings(ColorRef mainColor, const QString& theme = QStringLiteral("Default"))
+  {
+    Store->OpenKey(QString(), true);
+    Store->WriteBoolean(QStringLiteral("StayOnTop"), true);
+    Store->WriteBoolean(QStringLiteral("ShowFavorites"), false);
+    Store->WriteBoolean(QStringLiteral("ShowSelectColor"), true);
+    Store->WriteText(QStringLiteral("Project"), QString());
+    Store->WriteInteger(QStringLiteral("MainColor"), std::int32_t(mainColor));
+    Store->WriteText(QStringLiteral("Theme"), theme);
+    Store->OpenKey(QStringLiteral("History"), true);
+    Store->WriteInteger(QStringLiteral("0"), std::int32_t(MakeColorRef(1, 2, 3)));
+    Store->WriteInteger(QStringLiteral("1"), std::int32_t(MakeColorRef(4, 5, 6)));
+    Store->CloseKey();
+  }
+  void Flush() { ASSERT_TRUE(Store->Sync()); }
+};
+
+TEST_F(StartupTest, FirstStartUsesTheDefaults)
+{
+  Open();
+  EXPECT_EQ(Main(), 0xD27D3Cu);
+  EXPECT_TRUE(Checked("mnFav"));
+  EXPECT_TRUE(Checked("mnSelectColor"));
+  EXPECT_FALSE(Find<QDockWidget>("FavPanel")->isHidden());
+  EXPECT_FALSE(Find<QDockWidget>("SelectColorPanel")->isHidden());
+  EXPECT_FALSE(Checked("bnStayonTop"));
+  EXPECT_EQ(Window->ThemeName(), "Default");
+  EXPECT_TRUE(Checked("mnThemeDefault"));
+  EXPECT_EQ(Box()->EntryCount(), 1);
+  EXPECT_FALSE(Window->Refreshing);
+  EXPECT_FALSE(Window->SessionEnding);
+  EXPECT_EQ(Window->PendingCopySource, 0);
+  EXPECT_EQ(Window->windowTitle(), "Pigmentra v1.5 Pro");
+}
+
+TEST_F(StartupTest, CompleteSettingsAreRestored)
+{
+  WriteSettings(MakeColorRef(4, 5, 6), QStringLiteral("Dream"));
+  Flush();
+  Open();
+  EXPECT_EQ(Main(), MakeColorRef(4, 5, 6));
+  EXPECT_TRUE(Checked("bnStayonTop"));
+  EXPECT_FALSE(Checked("mnFav"));
+  EXPECT_TRUE(Find<QDockWidget>("FavPanel")->isHidden());
+  EXPECT_EQ(Window->ThemeName(), "Dream");
+  EXPECT_TRUE(Checked("mnThemeDream"));
+  ASSERT_EQ(Box()->EntryCount(), 2);
+  EXPECT_EQ(Box()->SelectedPosition(), 1);
+}
+
+TEST_F(StartupTest, MissingStayOnTopReadsNothingElse)
+{
+  Store->OpenKey(QString(), true);
+  Store->WriteText(QStringLiteral("Theme"), QStringLiteral("Dream"));
+  Store->WriteBoolean(QStringLiteral("ShowFavorites"), false);
+  Store->WriteInteger(QStringLiteral("MainColor"), 0x123456);
+  Store->OpenKey(QStringLiteral("History"), true);
+  Store->WriteInteger(QStringLiteral("0"), 0x010203);
+  Store->CloseKey();
+  Flush();
+  Open();
+  EXPECT_EQ(Main(), 0xD27D3Cu);
+  EXPECT_TRUE(Checked("mnFav"));
+  EXPECT_FALSE(Find<QDockWidget>("FavPanel")->isHidden());
+  EXPECT_EQ(Window->ThemeName(), "Default");
+  ASSERT_EQ(Box()->EntryCount(), 1);
+  EXPECT_EQ(Box()->EntryColor(0), 0xD27D3Cu);
+}
+
+TEST_F(StartupTest, NonIntegerMainColorKeepsWhatWasReadBefore)
+{
+  WriteSettings(0);
+  Store->OpenKey(QString(), false);
+  Store->WriteText(QStringLiteral("MainColor"), QStringLiteral("blue"));
+  Store->CloseKey();
+  Flush();
+  Open();
+  EXPECT_EQ(Main(), 0xD27D3Cu);
+  EXPECT_TRUE(Checked("bnStayonTop"));
+  EXPECT_FALSE(Checked("mnFav"));
+  ASSERT_EQ(Box()->EntryCount(), 1); // the history was not read
+}
+
+TEST_F(StartupTest, TextInTheHistoryKeepsTheEntriesReadSoFar)
+{
+  WriteSettings(MakeColorRef(4, 5, 6), QStringLiteral("Monai"));
+  Store->OpenKey(QStringLiteral("History"), false);
+  Store->WriteText(QStringLiteral("1"), QStringLiteral("not a color"));
+  Store->WriteInteger(QStringLiteral("2"), 0x0A0B0C);
+  Store->CloseKey();
+  Flush();
+  Open();
+  EXPECT_EQ(Main(), 0xD27D3Cu);
+  EXPECT_EQ(Window->ThemeName(), "Monai");
+  ASSERT_EQ(Box()->EntryCount(), 2);
+  EXPECT_EQ(Box()->EntryColor(0), 0xD27D3Cu);
+  EXPECT_EQ(Box()->EntryColor(1), MakeColorRef(1, 2, 3));
+}
+
+TEST_F(StartupTest, UnknownThemeMeansDefault)
+{
+  for (const QString& theme : {QStringLiteral("Chrome"), QStringLiteral("dream"), QString()})
+  {
+    WriteSettings(MakeColorRef(4, 5, 6), theme);
+    Flush();
+    Restart();
+    EXPECT_EQ(Window->ThemeName(), "Default") << theme.toStdString();
+    EXPECT_TRUE(Checked("mnThemeDefault"));
+    EXPECT_EQ(Main(), MakeColorRef(4, 5, 6));
+  }
+}
+
+TEST_F(StartupTest, ExitSavesEverySetting)
+{
+  Open();
+  Window->SetMainColor(MakeColorRef(9, 8, 7));
+  Find<QAction>("mnFav")->trigger(); // hides the Favorites panel
+  Find<QAction>("mnThemeWhidbey")->trigger();
+  Find<QAction>("mnExit")->trigger();
+
+  RegistryStore reread(Folder.filePath(QStringLiteral("settings.ini")));
+  EXPECT_EQ(reread.ReadBoolean(QStringLiteral("StayOnTop")), false);
+  EXPECT_EQ(reread.ReadInteger(QStringLiteral("MainColor")), std::int32_t(MakeColorRef(9, 8, 7)));
+  EXPECT_EQ(reread.ReadText(QStringLiteral("Theme")), QStringLiteral("Whidbey"));
+  EXPECT_EQ(reread.ReadText(QStringLiteral("Project")), QString());
+  EXPECT_EQ(reread.ReadBoolean(QStringLiteral("ShowFavorites")), false);
+  EXPECT_EQ(reread.ReadBoolean(QStringLiteral("ShowSelectColor")), true);
+  ASSERT_TRUE(reread.OpenKey(QStringLiteral("History"), false));
+  EXPECT_EQ(reread.ReadInteger(QStringLiteral("0")), std::int32_t(MakeColorRef(9, 8, 7)));
+  EXPECT_EQ(reread.ReadInteger(QStringLiteral("1")), std::int32_t(0xD27D3C));
+  EXPECT_FALSE(reread.ValueExists(QStringLiteral("2")));
+
+  Restart();
+  EXPECT_EQ(Main(), MakeColorRef(9, 8, 7));
+  EXPECT_FALSE(Checked("mnFav"));
+  EXPECT_EQ(Window->ThemeName(), "Whidbey");
+}
+
+TEST_F(StartupTest, CloseBoxSavesNothingAndKeepsRunning)
+{
+  Open();
+  Window->SetMainColor(MakeColorRef(9, 8, 7));
+  EXPECT_FALSE(Window->close());
+  EXPECT_FALSE(Store->KeyExists(QString()));
+}
+
+TEST_F(StartupTest, EndOfSessionSavesLikeAnExit)
+{
+  Open();
+  Window->SetMainColor(MakeColorRef(9, 8, 7));
+  Window->SessionEndQuery();
+  EXPECT_TRUE(Window->SessionEnding);
+  RegistryStore reread(Folder.filePath(QStringLiteral("settings.ini")));
+  EXPECT_EQ(reread.ReadInteger(QStringLiteral("MainColor")), std::int32_t(MakeColorRef(9, 8, 7)));
+  ASSERT_TRUE(reread.OpenKey(QStringLiteral("History"), false));
+  EXPECT_EQ(reread.ReadInteger(QStringLiteral("0")), std::int32_t(MakeColorRef(9, 8, 7)));
+  // A session end that was cancelled afterwards lets the close box really close.
+  EXPECT_TRUE(Window->close());
+}
+} // namespace

@@ -1,0 +1,303 @@
+#include "app/single_instance.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace {
+
+// Generous limits: they only keep a broken build from hanging the test run, they measure nothing.
+constexpr int WaitMs = 20000;
+
+bool WaitUntil(const std::function<bool()>& condition, int milliseconds = WaitMs)
+{
+  const QDeadlineTimer deadline(milliseconds);
+  while (!condition()) {
+    if (deadline.hasExpired()) {
+      return false;
+    }
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    QThread::msleep(5);
+  }
+  return true;
+}
+
+bool IsEmptyFolder(const QString& path)
+{
+  QDirIterator entries(path, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                       QDirIterator::Subdirectories);
+  return !entries.hasNext();
+}
+
+// One launch of the stand-in program, with its own settings folder and the shared runtime folder.
+class Launch
+{
+public:
+  Launch(const QString& runtime, const QString& config)
+  {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    Process.setProcessEnvironment(environment);
+    Process.setProgram(QStringLiteral(SINGLE_INSTANCE_HELPER));
+    Process.setArguments({QStringLiteral("--some"), QStringLiteral("argument")});
+    Process.start();
+  }
+  ~Launch()
+  {
+    if (Process.state() != QProcess::NotRunning) {
+      Process.kill();
+      Process.waitForFinished(WaitMs);
+    }
+  }
+
+  /// Waits until the program printed `line`.
+  bool Printed(const QString& line)
+  {
+    return WaitUntil([this, &line] {
+      Output += QString::fromUtf8(Process.readAllStandardOutput());
+      return Output.split(QLatin1Char('\n')).contains(line);
+    });
+  }
+
+  QProcess Process;
+  QString Output;
+};
+
+class SingleInstanceProcesses : public ::testing::Test
+{
+protected:
+  void SetUp() override
+  {
+    ASSERT_TRUE(Runtime.isValid());
+    ASSERT_TRUE(FirstConfig.isValid());
+    ASSERT_TRUE(SecondConfig.isValid());
+  }
+
+  QTemporaryDir Runtime;
+  QTemporaryDir FirstConfig;
+  QTemporaryDir SecondConfig;
+};
+
+// A socket file that nobody listens on: what a crashed run leaves behind.
+bool MakeStaleSocket(const QString& path)
+{
+  const int handle = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  if (handle < 0) {
+    return false;
+  }
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const QByteArray encoded = QFile::encodeName(path);
+  if (encoded.size() >= qsizetype(sizeof(address.sun_path))) {
+    ::close(handle);
+    return false;
+  }
+  std::copy(encoded.begin(), encoded.end(), address.sun_path);
+  const bool bound = ::bind(handle, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0;
+  ::close(handle);
+  return bound && QFileInfo::exists(path);
+}
+
+QString TestServerName(const QTemporaryDir& folder)
+{
+  return folder.filePath(QStringLiteral("test.sock"));
+}
+
+} // namespace
+
+TEST_F(SingleInstanceProcesses, SecondLaunchHandsOverAndEndsWithoutTouchingSettings)
+{
+  Launch first(Runtime.path(), FirstConfig.path());
+  ASSERT_TRUE(first.Printed(QStringLiteral("ready"))) << first.Process.readAllStandardError().toStdString();
+  // The running instance writes its settings where XDG_CONFIG_HOME points, so an empty folder below
+  // really means the second launch wrote nothing.
+  EXPECT_FALSE(IsEmptyFolder(FirstConfig.path()));
+
+  Launch second(Runtime.path(), SecondConfig.path());
+  ASSERT_TRUE(second.Process.waitForFinished(WaitMs));
+  EXPECT_EQ(second.Process.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(second.Process.exitCode(), 0);
+  EXPECT_TRUE(IsEmptyFolder(SecondConfig.path()));
+  EXPECT_TRUE(first.Printed(QStringLiteral("show")));
+  EXPECT_EQ(first.Process.state(), QProcess::Running);
+}
+
+TEST_F(SingleInstanceProcesses, SocketLeftByACrashDoesNotStopTheNextStart)
+{
+  {
+    Launch crashed(Runtime.path(), FirstConfig.path());
+    ASSERT_TRUE(crashed.Printed(QStringLiteral("ready")));
+    crashed.Process.kill();
+    ASSERT_TRUE(crashed.Process.waitForFinished(WaitMs));
+  }
+  // The killed instance could not clean up: its socket file is still there.
+  QDirIterator sockets(Runtime.path(), {QStringLiteral("pigmentra-*.sock")}, QDir::System | QDir::Files);
+  ASSERT_TRUE(sockets.hasNext());
+
+  Launch next(Runtime.path(), FirstConfig.path());
+  ASSERT_TRUE(next.Printed(QStringLiteral("ready"))) << next.Process.readAllStandardError().toStdString();
+
+  Launch third(Runtime.path(), SecondConfig.path());
+  ASSERT_TRUE(third.Process.waitForFinished(WaitMs));
+  EXPECT_EQ(third.Process.exitCode(), 0);
+  EXPECT_TRUE(next.Printed(QStringLiteral("show")));
+}
+
+TEST(SingleInstance, NobodyRunningMeansNoHandOver)
+{
+  QTemporaryDir folder;
+  EXPECT_FALSE(SingleInstance::NotifyRunningInstance({}, TestServerName(folder)));
+}
+
+TEST(SingleInstance, OnlyOneObjectOwnsTheChannel)
+{
+  QTemporaryDir folder;
+  SingleInstance first(TestServerName(folder));
+  EXPECT_TRUE(first.TryBecomePrimary());
+  EXPECT_TRUE(first.IsListening());
+  SingleInstance second(TestServerName(folder));
+  EXPECT_FALSE(second.TryBecomePrimary());
+  EXPECT_FALSE(second.IsListening());
+}
+
+TEST(SingleInstance, StaleSocketFileIsReplaced)
+{
+  QTemporaryDir folder;
+  ASSERT_TRUE(MakeStaleSocket(TestServerName(folder)));
+  SingleInstance instance(TestServerName(folder));
+  EXPECT_TRUE(instance.TryBecomePrimary());
+  EXPECT_TRUE(instance.IsListening());
+}
+
+TEST(SingleInstance, DefaultNameIsPrivateToTheUserAndStable)
+{
+  QTemporaryDir runtime;
+  const QByteArray previous = qgetenv("XDG_RUNTIME_DIR");
+  qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+  const QString name = SingleInstance::DefaultServerName();
+  EXPECT_EQ(name, SingleInstance::DefaultServerName());
+  // Inside the user's own runtime folder, short enough for a socket path.
+  EXPECT_EQ(QFileInfo(name).absolutePath(), QFileInfo(runtime.path()).absoluteFilePath());
+  EXPECT_TRUE(QFileInfo(name).fileName().startsWith(QStringLiteral("pigmentra-")));
+  EXPECT_LE(QFile::encodeName(name).size(), 100);
+  qputenv("XDG_RUNTIME_DIR", previous);
+}
+
+// The running instance's side, driven by raw connections in this thread.
+class SingleInstanceServer : public ::testing::Test
+{
+protected:
+  void SetUp() override
+  {
+    Instance = std::make_unique<SingleInstance>(TestServerName(Folder));
+    Instance->SetPeerTimeout(300);
+    ASSERT_TRUE(Instance->TryBecomePrimary());
+    Shows = std::make_unique<QSignalSpy>(Instance.get(), &SingleInstance::ShowRequested);
+  }
+
+  std::unique_ptr<QLocalSocket> Connect()
+  {
+    auto socket = std::make_unique<QLocalSocket>();
+    socket->connectToServer(TestServerName(Folder));
+    EXPECT_TRUE(socket->waitForConnected(WaitMs));
+    return socket;
+  }
+
+  static bool Disconnected(QLocalSocket& socket)
+  {
+    return WaitUntil([&socket] { return socket.state() == QLocalSocket::UnconnectedState; });
+  }
+
+  QTemporaryDir Folder;
+  std::unique_ptr<SingleInstance> Instance;
+  std::unique_ptr<QSignalSpy> Shows;
+};
+
+TEST_F(SingleInstanceServer, ShowIsAcknowledgedAndTheRestIgnored)
+{
+  auto socket = Connect();
+  socket->write("show\n--whatever\n/some/file.tvpj\n");
+  ASSERT_TRUE(WaitUntil([this] { return Shows->count() == 1; }));
+  QByteArray reply;
+  ASSERT_TRUE(WaitUntil([&] {
+    reply += socket->readAll();
+    return reply.size() >= 3;
+  }));
+  EXPECT_EQ(reply, QByteArray("ok\n"));
+  EXPECT_TRUE(Disconnected(*socket));
+  EXPECT_EQ(Shows->count(), 1);
+}
+
+TEST_F(SingleInstanceServer, ShowSentInPiecesStillCounts)
+{
+  auto socket = Connect();
+  socket->write("sh");
+  socket->flush();
+  WaitUntil([] { return false; }, 50);
+  socket->write("ow\n");
+  EXPECT_TRUE(WaitUntil([this] { return Shows->count() == 1; }));
+}
+
+TEST_F(SingleInstanceServer, AnythingButShowIsDropped)
+{
+  const QByteArray messages[] = {
+      QByteArray("hello\n"),
+      QByteArray("SHOW\n"),
+      QByteArray("show now\n"),
+      QByteArray("\n"),
+      QByteArray(5000, 'x'),                  // far too long, no line end
+      QByteArray("showshowshowshowshow\n"),   // a first line beyond the bound
+  };
+  for (const QByteArray& message : messages) {
+    SCOPED_TRACE(message.left(24).toStdString());
+    auto socket = Connect();
+    socket->write(message);
+    EXPECT_TRUE(Disconnected(*socket));
+    EXPECT_TRUE(socket->readAll().isEmpty());
+  }
+  EXPECT_EQ(Shows->count(), 0);
+}
+
+TEST_F(SingleInstanceServer, SilentPeerIsDroppedAndTheChannelStaysUsable)
+{
+  auto silent = Connect();
+  EXPECT_TRUE(Disconnected(*silent));
+  EXPECT_EQ(Shows->count(), 0);
+
+  auto next = Connect();
+  next->write("show\n");
+  EXPECT_TRUE(WaitUntil([this] { return Shows->count() == 1; }));
+}
+
+TEST_F(SingleInstanceServer, ManyIdleConnectionsDoNotBlockTheChannelForever)
+{
+  std::vector<std::unique_ptr<QLocalSocket>> idle;
+  for (int index = 0; index < SingleInstance::MaxPendingPeers + 4; ++index) {
+    idle.push_back(Connect());
+  }
+  // Once the silent ones time out, a real hand-over gets through again.
+  for (auto& socket : idle) {
+    EXPECT_TRUE(Disconnected(*socket));
+  }
+  auto next = Connect();
+  next->write("show\n");
+  EXPECT_TRUE(WaitUntil([this] { return Shows->count() == 1; }));
+}

@@ -1,0 +1,250 @@
+#include "copyformat/copy_format_list.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+namespace {
+
+QByteArray ReadBytes(const QString& path)
+{
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void WriteBytes(const QString& path, const QByteArray& bytes)
+{
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+class CopyFormatFiles : public ::testing::Test
+{
+protected:
+  QString TextsPath() const { return Folder.filePath(QStringLiteral("ifd.tvd")); }
+  QString NamesPath() const { return Folder.filePath(QStringLiteral("ifn.tvd")); }
+  QTemporaryDir Folder;
+};
+
+TEST(CopyFormatDefaults, FiveFormatsInMenuOrder)
+{
+  const CopyFormatList defaults = DefaultCopyFormats();
+  EXPECT_EQ(defaults.FormatNames,
+            (QStringList{"HTML Code", "HTML Code (without #)", "C/C++ Code", "Delphi Code", "VB Code"}));
+  EXPECT_EQ(
+      defaults.FormatTexts,
+      (QStringList{"#{RGB.H.255.R}{RGB.H.255.G}{RGB.H.255.B}", "{RGB.H.255.R}{RGB.H.255.G}{RGB.H.255.B}",
+                   "0x{RGB.H.255.B}{RGB.H.255.G}{RGB.H.255.R}", "$00{RGB.H.255.B}{RGB.H.255.G}{RGB.H.255.R}",
+                   "&H{RGB.H.255.B}{RGB.H.255.G}{RGB.H.255.R}"}));
+}
+
+struct LinesCase
+{
+  QByteArray Bytes;
+  QStringList Expected;
+};
+
+class ReadLinesTable : public ::testing::TestWithParam<LinesCase>
+{
+};
+
+TEST_P(ReadLinesTable, SplitsAtEveryKindOfLineEnd)
+{
+  const std::optional<QStringList> entries = ReadFormatLines(GetParam().Bytes);
+  ASSERT_TRUE(entries.has_value());
+  EXPECT_EQ(*entries, GetParam().Expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ReadLinesTable,
+    ::testing::Values(LinesCase{"", {}}, LinesCase{"\r\n", {""}}, LinesCase{"a\r\nb\r\n", {"a", "b"}},
+                      LinesCase{"a\rb\r", {"a", "b"}}, LinesCase{"a\nb\n", {"a", "b"}},
+                      LinesCase{"a\r\nb", {"a", "b"}}, LinesCase{"a\n\rb", {"a", "", "b"}},
+                      LinesCase{"a\r\n\r\n\r\nb\r\n", {"a", "", "", "b"}}, LinesCase{"a\r\r\n", {"a", ""}},
+                      // Older files in an 8-bit code page read byte for byte; UTF-8 reads as UTF-8.
+                      LinesCase{"caf\xe9\r\n", {QString::fromUtf8("caf\xc3\xa9")}},
+                      LinesCase{"caf\xc3\xa9\r\n", {QString::fromUtf8("caf\xc3\xa9")}},
+                      LinesCase{"\xef\xbb\xbf"
+                                "a\r\n",
+                                {"a"}},
+                      // Backslashes in plain lines are ordinary characters.
+                      LinesCase{"C:\\path\\n\r\n", {"C:\\path\\n"}},
+                      LinesCase{QByteArray("\x01"
+                                           "a\\nb\\\\c\\r\\x\r\n"),
+                                {"a\nb\\c\r\\x"}}));
+
+TEST(CopyFormatLines, WritesCrLfAfterEveryEntry)
+{
+  EXPECT_EQ(WriteFormatLines({}), QByteArray());
+  EXPECT_EQ(WriteFormatLines({"", ""}), QByteArray("\r\n\r\n"));
+  EXPECT_EQ(WriteFormatLines({"HTML Code", "C/C++ Code"}), QByteArray("HTML Code\r\nC/C++ Code\r\n"));
+  // Ordinary entries stay byte-identical to older files, backslashes included.
+  EXPECT_EQ(WriteFormatLines({"a\\nb \\\\"}), QByteArray("a\\nb \\\\\r\n"));
+}
+
+TEST(CopyFormatLines, RoundTripsEntriesWithLineBreaksAndBackslashes)
+{
+  const QStringList entries{QString(QChar(0xFEFF)) + "first entry that looks like a byte-order mark",
+                            "line one\nline two",
+                            "a\r\nb\rc",
+                            "back\\slash \\n not a break\nreal break",
+                            "\\",
+                            "\n",
+                            "",
+                            QString(QChar(1)) + "starts with the marker",
+                            QString(QChar(1)),
+                            "plain",
+                            QString::fromUtf8("\xe4\xb8\xad\xe6\x96\x87 names\n\xc3\xa9")};
+  const QByteArray bytes = WriteFormatLines(entries);
+  EXPECT_EQ(bytes.count("\r\n"), entries.size()) << "one line per entry";
+  const std::optional<QStringList> read = ReadFormatLines(bytes);
+  ASSERT_TRUE(read.has_value());
+  EXPECT_EQ(*read, entries);
+}
+
+TEST(CopyFormatLines, RejectsOversizedInput)
+{
+  EXPECT_FALSE(ReadFormatLines(QByteArray(MaxCopyFormatFileBytes + 1, 'a')).has_value());
+  EXPECT_FALSE(ReadFormatLines(QByteArray(MaxCopyFormatEntries + 1, '\n')).has_value());
+  const std::optional<QStringList> atLimit = ReadFormatLines(QByteArray(MaxCopyFormatEntries, '\n'));
+  ASSERT_TRUE(atLimit.has_value());
+  EXPECT_EQ(atLimit->size(), MaxCopyFormatEntries);
+}
+
+TEST(CopyFormatLines, ReadsFromADevice)
+{
+  QByteArray bytes("one\r\ntwo");
+  QBuffer buffer(&bytes);
+  ASSERT_TRUE(buffer.open(QIODevice::ReadOnly));
+  EXPECT_EQ(ReadFormatLines(buffer), (QStringList{"one", "two"}));
+}
+
+TEST_F(CopyFormatFiles, NoFilesGiveTheDefaultsAndCreateNothing)
+{
+  EXPECT_EQ(LoadCopyFormats(Folder.path()), DefaultCopyFormats());
+  EXPECT_FALSE(QFile::exists(TextsPath()));
+  EXPECT_FALSE(QFile::exists(NamesPath()));
+}
+
+TEST_F(CopyFormatFiles, EitherFileMissingGivesTheDefaultsAndLeavesTheOtherUntouched)
+{
+  for (const QString& present : {TextsPath(), NamesPath()}) {
+    QFile::remove(TextsPath());
+    QFile::remove(NamesPath());
+    WriteBytes(present, "only\r\nme\r\n");
+    EXPECT_EQ(LoadCopyFormats(Folder.path()), DefaultCopyFormats()) << present.toStdString();
+    EXPECT_EQ(ReadBytes(present), QByteArray("only\r\nme\r\n"));
+  }
+}
+
+TEST_F(CopyFormatFiles, UnequalLengthsAreUsedAsTheyAre)
+{
+  WriteBytes(NamesPath(), "One\r\n\r\nThree\r\n");
+  WriteBytes(TextsPath(), "{RGB.H.255.R}\r\n{RGB.H.255.G}\r\n");
+  const CopyFormatList formats = LoadCopyFormats(Folder.path());
+  EXPECT_EQ(formats.FormatNames, (QStringList{"One", "", "Three"}));
+  EXPECT_EQ(formats.FormatTexts, (QStringList{"{RGB.H.255.R}", "{RGB.H.255.G}"}));
+}
+
+TEST_F(CopyFormatFiles, EmptyFilesGiveEmptyListsNotTheDefaults)
+{
+  WriteBytes(NamesPath(), "");
+  WriteBytes(TextsPath(), "");
+  EXPECT_EQ(LoadCopyFormats(Folder.path()), CopyFormatList{});
+}
+
+TEST_F(CopyFormatFiles, UnreadableFileGivesTheDefaults)
+{
+  WriteBytes(NamesPath(), "a\r\n");
+  ASSERT_TRUE(QDir(Folder.path()).mkdir(QStringLiteral("ifd.tvd")));
+  EXPECT_EQ(LoadCopyFormats(Folder.path()), DefaultCopyFormats());
+
+  ASSERT_TRUE(QDir(Folder.path()).rmdir(QStringLiteral("ifd.tvd")));
+  WriteBytes(TextsPath(), QByteArray(MaxCopyFormatFileBytes + 1, 'x'));
+  EXPECT_EQ(LoadCopyFormats(Folder.path()), DefaultCopyFormats());
+}
+
+TEST_F(CopyFormatFiles, SaveWritesCrLfLinesAndLoadsBack)
+{
+  const CopyFormatList formats{{"HTML Code", "Two lines", ""},
+                               {"#{RGB.H.255.R}", "R={RGB.D.255.R}\nG={RGB.D.255.G}", ""}};
+  ASSERT_TRUE(SaveCopyFormats(Folder.path(), formats));
+  EXPECT_EQ(ReadBytes(NamesPath()), QByteArray("HTML Code\r\nTwo lines\r\n\r\n"));
+  EXPECT_EQ(ReadBytes(TextsPath()),
+            QByteArray("#{RGB.H.255.R}\r\n\x01R={RGB.D.255.R}\\nG={RGB.D.255.G}\r\n\r\n"));
+  EXPECT_EQ(LoadCopyFormats(Folder.path()), formats);
+  // Saving again replaces, not appends.
+  ASSERT_TRUE(SaveCopyFormats(Folder.path(), CopyFormatList{}));
+  EXPECT_EQ(ReadBytes(NamesPath()), QByteArray());
+  EXPECT_EQ(ReadBytes(TextsPath()), QByteArray());
+  EXPECT_EQ(LoadCopyFormats(Folder.path()), CopyFormatList{});
+}
+
+TEST_F(CopyFormatFiles, FailedSaveReportsFailureAndKeepsTheOldFiles)
+{
+  ASSERT_TRUE(SaveCopyFormats(Folder.path(), DefaultCopyFormats()));
+  const QByteArray oldNames = ReadBytes(NamesPath());
+  const QByteArray oldTexts = ReadBytes(TextsPath());
+  const CopyFormatList changed{{"New"}, {"{RGB.D.255.R}"}};
+
+  // A folder without write access.
+  ASSERT_TRUE(QFile::setPermissions(Folder.path(), QFile::ReadOwner | QFile::ExeOwner));
+  if (::access(Folder.path().toLocal8Bit().constData(), W_OK) == 0) {
+    // Running as root: permissions do not stop writing, so that case cannot be shown here.
+    QFile::setPermissions(Folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  } else {
+    EXPECT_FALSE(SaveCopyFormats(Folder.path(), changed));
+    ASSERT_TRUE(QFile::setPermissions(Folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    EXPECT_EQ(ReadBytes(NamesPath()), oldNames);
+    EXPECT_EQ(ReadBytes(TextsPath()), oldTexts);
+  }
+
+  // A "folder" that is a file, and one that does not exist.
+  EXPECT_FALSE(SaveCopyFormats(NamesPath(), changed));
+  EXPECT_FALSE(SaveCopyFormats(Folder.filePath(QStringLiteral("no/such/folder")), changed));
+  EXPECT_EQ(ReadBytes(NamesPath()), oldNames);
+  EXPECT_EQ(ReadBytes(TextsPath()), oldTexts);
+  EXPECT_EQ(LoadCopyFormats(Folder.path()), DefaultCopyFormats());
+}
+
+TEST_F(CopyFormatFiles, NamesPathTakenByAFolderKeepsTheOldTemplates)
+{
+  ASSERT_TRUE(SaveCopyFormats(Folder.path(), DefaultCopyFormats()));
+  const QByteArray oldTexts = ReadBytes(TextsPath());
+  // A directory where the names file belongs: the templates are written, but the names cannot be.
+  ASSERT_TRUE(QFile::remove(NamesPath()));
+  ASSERT_TRUE(QDir(Folder.path()).mkdir(QStringLiteral("ifn.tvd")));
+  EXPECT_FALSE(SaveCopyFormats(Folder.path(), CopyFormatList{{"New"}, {"{RGB.D.255.R}"}}));
+  EXPECT_EQ(ReadBytes(TextsPath()), oldTexts);
+}
+
+TEST_F(CopyFormatFiles, ListsBeyondTheReadLimitAreNotSaved)
+{
+  CopyFormatList tooMany;
+  for (qsizetype i = 0; i <= MaxCopyFormatEntries; ++i) {
+    tooMany.FormatNames.append(QStringLiteral("n"));
+    tooMany.FormatTexts.append(QStringLiteral("t"));
+  }
+  EXPECT_FALSE(SaveCopyFormats(Folder.path(), tooMany));
+  EXPECT_FALSE(QFile::exists(NamesPath()));
+  EXPECT_FALSE(QFile::exists(TextsPath()));
+}
+
+TEST_F(CopyFormatFiles, OldFormatFileWithPlainLinesReadsUnchanged)
+{
+  // As older versions wrote them: code-page text, CR LF, no escapes.
+  WriteBytes(NamesPath(), "HTML Code\r\nPour cent \xe0 l'\xe9"
+                          "cran\r\n");
+  WriteBytes(TextsPath(), "#{RGB.H.255.R}{RGB.H.255.G}{RGB.H.255.B}\r\n{RGB.D.100.R}% \\n\r\n");
+  const CopyFormatList formats = LoadCopyFormats(Folder.path());
+  EXPECT_EQ(formats.FormatNames, (QStringList{"HTML Code", QString::fromUtf8("Pour cent \xc3\xa0 l'\xc3\xa9"
+                                                                             "cran")}));
+  EXPECT_EQ(formats.FormatTexts,
+            (QStringList{"#{RGB.H.255.R}{RGB.H.255.G}{RGB.H.255.B}", "{RGB.D.100.R}% \\n"}));
+}
+
+} // namespace

@@ -1,0 +1,189 @@
+#include "copy_format_ui_helpers.h"
+#include "copyformat/ui/copy_menu.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr RgbTriple Sample = MakeRgb(60, 125, 210);
+constexpr ColorRef Favorite = MakeColorRef(0x12, 0x34, 0x56);
+
+QString Clipboard()
+{
+  return QGuiApplication::clipboard()->text();
+}
+
+class CopyMenus : public ::testing::Test
+{
+protected:
+  CopyMenus()
+  {
+    State.Formats = DefaultCopyFormats();
+    Menus.RebuildCopyMenu();
+    Menus.SetDecimalSeparator(u'.');
+    Menus.AddMenu(&EditMenu);
+    Menus.AddMenu(&ToolbarMenu);
+    Menus.AddMenu(&WheelMenu);
+    // The favorites drop-down arms the selected favorite when it opens, if one is selected.
+    Menus.AddMenu(&FavoritesMenu, FavoritesToolbarCopySource, [this]() -> std::optional<ColorRef> {
+      return FavoriteSelected ? std::optional<ColorRef>(Favorite) : std::nullopt;
+    });
+    QGuiApplication::clipboard()->setText(QStringLiteral("untouched"));
+  }
+
+  CopyFormatState State;
+  RgbTriple MainColor = Sample;
+  CopyFormatMenus Menus{State, [this] { return MainColor; }};
+  QMenu EditMenu;
+  QMenu ToolbarMenu;
+  QMenu WheelMenu;
+  QMenu FavoritesMenu;
+  bool FavoriteSelected = true;
+};
+
+TEST_F(CopyMenus, ClipboardWorksOnThisPlatform)
+{
+  QGuiApplication::clipboard()->setText(QStringLiteral("probe"));
+  ASSERT_EQ(Clipboard(), QStringLiteral("probe"));
+}
+
+TEST_F(CopyMenus, EveryMenuShowsTheDefaultsInOrderAndCopiesTheMainColor)
+{
+  const QStringList expected{"HTML Code", "HTML Code (without #)", "C/C++ Code", "Delphi Code", "VB Code"};
+  for (QMenu* menu : {&EditMenu, &ToolbarMenu, &WheelMenu}) {
+    EXPECT_EQ(MenuCaptions(*menu), expected);
+  }
+  const struct
+  {
+    QMenu* Menu;
+    QString Caption;
+    QString Expected;
+  } copies[] = {{&EditMenu, "HTML Code", "#3C7DD2"},
+                {&ToolbarMenu, "C/C++ Code", "0xD27D3C"},
+                {&WheelMenu, "Delphi Code", "$00D27D3C"},
+                {&EditMenu, "VB Code", "&HD27D3C"},
+                {&ToolbarMenu, "HTML Code (without #)", "3C7DD2"}};
+  for (const auto& copy : copies) {
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    ASSERT_TRUE(ClickMenuEntry(*copy.Menu, copy.Caption));
+    EXPECT_EQ(Clipboard(), copy.Expected) << copy.Caption.toStdString();
+  }
+}
+
+TEST_F(CopyMenus, ToolbarButtonCopiesHexWithoutPrefixWhileItsDropDownCopiesTheFormat)
+{
+  QToolButton button;
+  button.setPopupMode(QToolButton::MenuButtonPopup);
+  button.setMenu(&ToolbarMenu);
+  QObject::connect(&button, &QToolButton::clicked, &Menus, &CopyFormatMenus::CopyHexColor);
+  button.resize(60, 24);
+  button.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&button));
+  QTest::mouseClick(&button, Qt::LeftButton, {}, QPoint(5, 12));
+  EXPECT_EQ(Clipboard(), QStringLiteral("3C7DD2"));
+  ASSERT_TRUE(ClickMenuEntry(ToolbarMenu, QStringLiteral("HTML Code")));
+  EXPECT_EQ(Clipboard(), QStringLiteral("#3C7DD2"));
+}
+
+TEST_F(CopyMenus, ArmedColorIsCopiedOnceThenTheMainColorAgain)
+{
+  // The favorites drop-down opens and closes without a choice: its color stays armed.
+  FavoritesMenu.popup(QPoint(10, 10));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&FavoritesMenu));
+  FavoritesMenu.hide();
+  EXPECT_EQ(State.PendingCopySource, FavoritesToolbarCopySource);
+
+  ASSERT_TRUE(ClickMenuEntry(EditMenu, QStringLiteral("HTML Code")));
+  EXPECT_EQ(Clipboard(), QStringLiteral("#123456"));
+  EXPECT_EQ(State.PendingCopySource, NotArmed);
+  ASSERT_TRUE(ClickMenuEntry(EditMenu, QStringLiteral("HTML Code")));
+  EXPECT_EQ(Clipboard(), QStringLiteral("#3C7DD2"));
+
+  // Without a selected favorite, opening the drop-down arms nothing.
+  FavoriteSelected = false;
+  ASSERT_TRUE(ClickMenuEntry(FavoritesMenu, QStringLiteral("HTML Code")));
+  EXPECT_EQ(Clipboard(), QStringLiteral("#3C7DD2"));
+}
+
+TEST_F(CopyMenus, ContextMenuArmCopiesThatColorFromItsOwnEntry)
+{
+  QObject::connect(&WheelMenu, &QMenu::aboutToShow, &Menus,
+                   [this] { Menus.Arm(MakeColorRef(255, 0, 1), WheelCopySource); });
+  ASSERT_TRUE(ClickMenuEntry(WheelMenu, QStringLiteral("HTML Code")));
+  EXPECT_EQ(Clipboard(), QStringLiteral("#FF0001"));
+  ASSERT_TRUE(ClickMenuEntry(ToolbarMenu, QStringLiteral("HTML Code")));
+  EXPECT_EQ(Clipboard(), QStringLiteral("#3C7DD2"));
+}
+
+TEST_F(CopyMenus, HexCopyUsesTheMainColorAndLeavesTheArmedColor)
+{
+  Menus.Arm(Favorite, ColorContextMenuCopySource);
+  Menus.CopyHexColor();
+  EXPECT_EQ(Clipboard(), QStringLiteral("3C7DD2"));
+  EXPECT_EQ(State.PendingCopySource, ColorContextMenuCopySource);
+  Menus.CopyFormattedColor(1);
+  EXPECT_EQ(Clipboard(), QStringLiteral("123456"));
+}
+
+TEST_F(CopyMenus, NameWithoutTemplateCopiesNothingButDisarms)
+{
+  State.Formats = CopyFormatList{{"One", "Two", "Three"}, {"{RGB.D.255.R}", ""}};
+  Menus.RebuildCopyMenu();
+  EXPECT_EQ(MenuCaptions(EditMenu), (QStringList{"One", "Two", "Three"}));
+  Menus.Arm(Favorite, FavoritesContextMenuCopySource);
+  ASSERT_TRUE(ClickMenuEntry(EditMenu, QStringLiteral("Three")));
+  EXPECT_EQ(Clipboard(), QStringLiteral("untouched"));
+  EXPECT_EQ(State.PendingCopySource, NotArmed);
+  // An empty template renders nothing: the clipboard keeps its text.
+  ASSERT_TRUE(ClickMenuEntry(EditMenu, QStringLiteral("Two")));
+  EXPECT_EQ(Clipboard(), QStringLiteral("untouched"));
+  Menus.CopyFormattedColor(-1);
+  Menus.CopyFormattedColor(99);
+  EXPECT_EQ(Clipboard(), QStringLiteral("untouched"));
+  ASSERT_TRUE(ClickMenuEntry(EditMenu, QStringLiteral("One")));
+  EXPECT_EQ(Clipboard(), QStringLiteral("60"));
+}
+
+TEST_F(CopyMenus, RebuildShowsEverywhereAndKeepsOtherEntries)
+{
+  QAction* other = WheelMenu.addAction(QStringLiteral("Set as Main Color"));
+  State.Formats = CopyFormatList{{"R&D", ""}, {"{RGB.D.1.G}", "{RGB.D.255.B}"}};
+  Menus.RebuildCopyMenu();
+  for (QMenu* menu : {&EditMenu, &ToolbarMenu, &FavoritesMenu}) {
+    EXPECT_EQ(MenuCaptions(*menu), (QStringList{"R&&D", ""}));
+  }
+  EXPECT_EQ(MenuCaptions(WheelMenu), (QStringList{"Set as Main Color", "R&&D", ""}));
+  EXPECT_TRUE(WheelMenu.actions().contains(other));
+  // "&" is part of the name, not an accelerator; an empty name is still an entry.
+  ASSERT_TRUE(ClickMenuEntry(ToolbarMenu, QStringLiteral("R&&D")));
+  EXPECT_EQ(Clipboard(), QStringLiteral("0.49"));
+  ASSERT_TRUE(ClickMenuEntry(ToolbarMenu, QString()));
+  EXPECT_EQ(Clipboard(), QStringLiteral("210"));
+}
+
+TEST_F(CopyMenus, DecimalSeparatorReachesTheClipboard)
+{
+  State.Formats = CopyFormatList{{"Fraction"}, {"{RGB.D.1.G}"}};
+  Menus.RebuildCopyMenu();
+  Menus.SetDecimalSeparator(u',');
+  Menus.CopyFormattedColor(0);
+  EXPECT_EQ(Clipboard(), QStringLiteral("0,49"));
+}
+
+TEST_F(CopyMenus, DestroyedMenuDropsOut)
+{
+  {
+    QMenu temporary;
+    Menus.AddMenu(&temporary);
+    EXPECT_EQ(temporary.actions().size(), 5);
+  }
+  Menus.RebuildCopyMenu();
+  Menus.RemoveMenu(&ToolbarMenu);
+  EXPECT_TRUE(ToolbarMenu.actions().isEmpty());
+  EXPECT_EQ(EditMenu.actions().size(), 5);
+}
+
+} // namespace

@@ -1,0 +1,52 @@
+#include "wheel/ui/color_drag.h"
+
+#include <QColor>
+#include <QMimeData>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+TEST(ColorDrag, MimeDataCarriesTheColorBothWays)
+{
+  const std::unique_ptr<QMimeData> mimeData(CreateColorMimeData(MakeColorRef(0x3C, 0x7D, 0xD2)));
+  EXPECT_TRUE(mimeData->hasColor());
+  EXPECT_EQ(qvariant_cast<QColor>(mimeData->colorData()), QColor(0x3C, 0x7D, 0xD2));
+  EXPECT_EQ(mimeData->text(), QStringLiteral("#3C7DD2"));
+  EXPECT_EQ(ColorFromMimeData(mimeData.get()), MakeColorRef(0x3C, 0x7D, 0xD2));
+  EXPECT_EQ(ColorDragText(MakeColorRef(0, 10, 255)), QStringLiteral("#000AFF"));
+}
+
+TEST(ColorDrag, ReadsDropsFromOtherPrograms)
+{
+  struct Case
+  {
+    const char* Text;
+    std::optional<ColorRef> Expected;
+  };
+  const Case cases[] = {
+      {"#3c7dd2", MakeColorRef(0x3C, 0x7D, 0xD2)},
+      {"  3C7DD2\n", MakeColorRef(0x3C, 0x7D, 0xD2)},
+      {"#3CD", MakeColorRef(0x33, 0xCC, 0xDD)},
+      {"red", std::nullopt},
+      {"#GGGGGG", std::nullopt},
+      {"#3C7DD", std::nullopt},
+      {"#3C7DD2FF", std::nullopt},
+      {"", std::nullopt},
+      {"#\u0663C7DD2", std::nullopt}, // a non-Latin digit is not a hex digit
+  };
+  for (const Case& c : cases) {
+    QMimeData mimeData;
+    mimeData.setText(QString::fromUtf8(c.Text));
+    EXPECT_EQ(ColorFromMimeData(&mimeData), c.Expected) << c.Text;
+  }
+  QMimeData colorOnly;
+  colorOnly.setColorData(QColor(Qt::magenta));
+  EXPECT_EQ(ColorFromMimeData(&colorOnly), MakeColorRef(255, 0, 255));
+  QMimeData invalidColor;
+  invalidColor.setColorData(QColor());
+  EXPECT_EQ(ColorFromMimeData(&invalidColor), std::nullopt);
+  EXPECT_EQ(ColorFromMimeData(nullptr), std::nullopt);
+}
+
+} // namespace

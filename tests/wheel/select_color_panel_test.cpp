@@ -1,0 +1,218 @@
+#include "color/adjustments.h"
+#include "color/ui/color_swatch.h"
+#include "wheel/color_texts.h"
+#include "wheel/palettes.h"
+#include "wheel/ui/palette_image.h"
+#include "wheel/ui/scheme_menu.h"
+#include "wheel/ui/select_color_panel.h"
+#include "wheel/ui/spectrum_picture.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QSignalSpy>
+#include <QTabBar>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+void Send(QWidget* widget, QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons buttons)
+{
+  QMouseEvent event(type, QPointF(pos), QPointF(widget->mapToGlobal(pos)), button, buttons, Qt::NoModifier);
+  QApplication::sendEvent(widget, &event);
+}
+
+void Hover(QWidget* widget, QPoint pos)
+{
+  Send(widget, QEvent::MouseMove, pos, Qt::NoButton, Qt::NoButton);
+}
+
+void ReleaseAt(QWidget* widget, QPoint pos, Qt::MouseButton button)
+{
+  Send(widget, QEvent::MouseButtonRelease, pos, button, Qt::NoButton);
+}
+
+class SelectColorPanelTest : public ::testing::Test
+{
+protected:
+  void SetUp() override { Panel.show(); }
+
+  template <typename T> T* Find(const char* name)
+  {
+    auto* child = Panel.findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(child, nullptr) << name;
+    return child;
+  }
+
+  SelectColorPanelWidget Panel;
+};
+
+TEST_F(SelectColorPanelTest, TabsAndControlsAsDesigned)
+{
+  ASSERT_EQ(Panel.count(), 4);
+  EXPECT_EQ(Panel.tabText(0), QStringLiteral("Standard"));
+  EXPECT_EQ(Panel.tabText(1), QStringLiteral("Spectrum"));
+  EXPECT_EQ(Panel.tabText(2), QStringLiteral("Websafe"));
+  EXPECT_EQ(Panel.tabText(3), QStringLiteral("Monochrome"));
+  EXPECT_EQ(Panel.currentIndex(), 0);
+
+  struct Placed
+  {
+    const char* Name;
+    QRect Geometry;
+    int Tab;
+  };
+  const Placed placed[] = {
+      {"CDo2", QRect(8, 8, 25, 25), 0},           {"ShapeColorBox2", QRect(8, 32, 25, 25), 0},
+      {"ImageCS", QRect(41, 5, 320, 54), 0},      {"CDo", QRect(8, 8, 25, 25), 1},
+      {"ShapeColorBox", QRect(8, 32, 25, 25), 1}, {"ImgColorPalette", QRect(40, 5, 324, 54), 1},
+      {"CDo3", QRect(8, 8, 25, 25), 2},           {"ShapeColorBox3", QRect(8, 32, 25, 25), 2},
+      {"ImageWebsafe", QRect(40, 5, 324, 54), 2},
+  };
+  for (const Placed& p : placed) {
+    QWidget* widget = Find<QWidget>(p.Name);
+    ASSERT_NE(widget, nullptr);
+    EXPECT_EQ(widget->geometry(), p.Geometry) << p.Name;
+    EXPECT_EQ(widget->parentWidget(), Panel.widget(p.Tab)) << p.Name;
+    EXPECT_EQ(widget->cursor().shape(), Qt::CrossCursor) << p.Name;
+  }
+  for (const char* lower : {"ShapeColorBox", "ShapeColorBox2", "ShapeColorBox3"})
+    EXPECT_EQ(Find<ColorSwatch>(lower)->Color(), 0xFFFFFFu) << lower;
+
+  const int xs[] = {16, 50, 85, 120, 154, 189, 224, 258, 293, 328};
+  for (int i = 1; i <= 10; ++i) {
+    ColorSwatch* lighter = Panel.LighterSwatch(i);
+    ColorSwatch* darker = Panel.DarkerSwatch(i);
+    ASSERT_NE(lighter, nullptr);
+    ASSERT_NE(darker, nullptr);
+    EXPECT_EQ(lighter->objectName(), QStringLiteral("L%1").arg(i));
+    EXPECT_EQ(darker->objectName(), QStringLiteral("S%1").arg(i));
+    EXPECT_EQ(lighter->geometry(), QRect(xs[i - 1], 5, 25, 25));
+    EXPECT_EQ(darker->geometry(), QRect(xs[i - 1], 35, 25, 25));
+    EXPECT_EQ(lighter->parentWidget(), Panel.widget(3));
+  }
+  EXPECT_EQ(Panel.LighterSwatch(0), nullptr);
+  EXPECT_EQ(Panel.DarkerSwatch(11), nullptr);
+
+  auto* corner = qobject_cast<QToolButton*>(Panel.cornerWidget(Qt::TopRightCorner));
+  ASSERT_NE(corner, nullptr);
+  EXPECT_EQ(corner->text(), QStringLiteral("Color Schemes"));
+  EXPECT_EQ(corner->menu(), Panel.SchemesMenu());
+  EXPECT_EQ(Panel.SchemesMenu()->objectName(), QStringLiteral("mnColorSchemes"));
+}
+
+TEST_F(SelectColorPanelTest, PointingShowsTheColorAndReleasingChoosesIt)
+{
+  QSignalSpy status(&Panel, &SelectColorPanelWidget::StatusText);
+  QSignalSpy chosen(&Panel, &SelectColorPanelWidget::ColorChosen);
+  auto* standard = Find<PaletteImage>("ImageCS");
+  Hover(standard, QPoint(75, 53));
+  EXPECT_EQ(Find<ColorSwatch>("ShapeColorBox2")->Color(), MakeColorRef(128, 255, 0));
+  ASSERT_EQ(status.count(), 1);
+  EXPECT_EQ(status.last().at(0).toString(), QStringLiteral("RGB: 128:255:0"));
+  EXPECT_EQ(chosen.count(), 0);
+
+  QTest::mouseClick(standard, Qt::RightButton, Qt::NoModifier, QPoint(319, 53));
+  ASSERT_EQ(chosen.count(), 1); // any button picks
+  EXPECT_EQ(chosen.last().at(0).value<ColorRef>(), MakeColorRef(255, 0, 0));
+
+  Panel.setCurrentIndex(2);
+  auto* websafe = Find<PaletteImage>("ImageWebsafe");
+  QTest::mouseClick(websafe, Qt::LeftButton, Qt::NoModifier, QPoint(45, 0));
+  ASSERT_EQ(chosen.count(), 2);
+  EXPECT_EQ(chosen.last().at(0).value<ColorRef>(), MakeColorRef(0, 0, 255));
+  Hover(websafe, QPoint(0, 9));
+  EXPECT_EQ(Find<ColorSwatch>("ShapeColorBox3")->Color(), MakeColorRef(51, 0, 0));
+  EXPECT_EQ(Find<ColorSwatch>("ShapeColorBox2")->Color(), MakeColorRef(128, 255, 0)); // each keeps its own
+
+  Panel.setCurrentIndex(1);
+  auto* spectrum = Find<PaletteImage>("ImgColorPalette");
+  Hover(spectrum, QPoint(323, 27));
+  const ColorRef pictureColor = ColorRefFromRgb(SpectrumPicture().pixel(323, 27));
+  EXPECT_EQ(Find<ColorSwatch>("ShapeColorBox")->Color(), pictureColor);
+  EXPECT_EQ(status.last().at(0).toString(), ColorStatusText(pictureColor));
+}
+
+TEST_F(SelectColorPanelTest, PointsOutsideAPaletteAreIgnored)
+{
+  QSignalSpy status(&Panel, &SelectColorPanelWidget::StatusText);
+  QSignalSpy chosen(&Panel, &SelectColorPanelWidget::ColorChosen);
+  for (const char* name : {"ImageCS", "ImgColorPalette", "ImageWebsafe"}) {
+    auto* image = Find<PaletteImage>(name);
+    // A press inside, then the pointer leaves with the button held: Qt reports these positions too.
+    for (const QPoint p : {QPoint(-1, 10), QPoint(image->width(), 10), QPoint(10, image->height()),
+                           QPoint(400, 60), QPoint(-300, -300)}) {
+      Send(image, QEvent::MouseMove, p, Qt::NoButton, Qt::LeftButton);
+      ReleaseAt(image, p, Qt::LeftButton);
+    }
+  }
+  EXPECT_EQ(status.count(), 0);
+  EXPECT_EQ(chosen.count(), 0);
+  for (const char* lower : {"ShapeColorBox", "ShapeColorBox2", "ShapeColorBox3"})
+    EXPECT_EQ(Find<ColorSwatch>(lower)->Color(), 0xFFFFFFu) << lower;
+}
+
+TEST_F(SelectColorPanelTest, EveryPixelOfEveryPaletteGivesItsColor)
+{
+  for (const char* name : {"ImageCS", "ImgColorPalette", "ImageWebsafe"}) {
+    auto* image = Find<PaletteImage>(name);
+    for (int y = -3; y < image->height() + 3; ++y) {
+      for (int x = -3; x < image->width() + 3; ++x) {
+        const bool inside = x >= 0 && y >= 0 && x < image->width() && y < image->height();
+        ASSERT_EQ(image->ColorAt(QPoint(x, y)).has_value(), inside) << name << " " << x << "," << y;
+      }
+    }
+  }
+  // The Standard and Websafe controls show exactly what their lookups return.
+  auto* standard = Find<PaletteImage>("ImageCS");
+  const QImage shown = standard->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  for (int y = 0; y < shown.height(); y += 3)
+    for (int x = 0; x < shown.width(); x += 3)
+      ASSERT_EQ(ColorRefFromRgb(shown.pixel(x, y)), *standard->ColorAt(QPoint(x, y))) << x << "," << y;
+}
+
+TEST_F(SelectColorPanelTest, RefreshShowsTheMainColorAndItsMonochromeRows)
+{
+  const ColorRef orange = MakeColorRef(255, 128, 0);
+  Panel.ShowMainColor(orange);
+  for (const char* upper : {"CDo", "CDo2", "CDo3"})
+    EXPECT_EQ(Find<ColorSwatch>(upper)->Color(), orange) << upper;
+  EXPECT_EQ(Panel.LighterSwatch(1)->Color(), orange);
+  EXPECT_EQ(Panel.DarkerSwatch(1)->Color(), orange);
+  for (int i = 2; i <= 10; ++i) {
+    EXPECT_EQ(Panel.LighterSwatch(i)->Color(), MonochromeLighter(orange, i - 1)) << i;
+    EXPECT_EQ(Panel.DarkerSwatch(i)->Color(), MonochromeDarker(orange, i - 1)) << i;
+  }
+  EXPECT_EQ(Panel.MonochromeSwatches()[0], Panel.LighterSwatch(1));
+  EXPECT_EQ(Panel.MonochromeSwatches()[19], Panel.DarkerSwatch(10));
+
+  std::array<ColorRef, 10> lighter{};
+  std::array<ColorRef, 10> darker{};
+  for (int i = 0; i < 10; ++i) {
+    lighter[std::size_t(i)] = MakeColorRef(i, 0, 0);
+    darker[std::size_t(i)] = MakeColorRef(0, i, 0);
+  }
+  Panel.ShowMonochrome(lighter, darker);
+  EXPECT_EQ(Panel.LighterSwatch(10)->Color(), MakeColorRef(9, 0, 0));
+  EXPECT_EQ(Panel.DarkerSwatch(3)->Color(), MakeColorRef(0, 2, 0));
+}
+
+TEST_F(SelectColorPanelTest, PointingAtAMonochromeSwatchSetsItsToolTipAndTheStatus)
+{
+  Panel.setCurrentIndex(3);
+  Panel.ShowMainColor(MakeColorRef(255, 128, 0));
+  QSignalSpy status(&Panel, &SelectColorPanelWidget::StatusText);
+  ColorSwatch* first = Panel.LighterSwatch(1);
+  Hover(first, QPoint(5, 5));
+  EXPECT_EQ(first->toolTip(), QStringLiteral("HEX: FF8000\nR: 255\nG: 128\nB: 0"));
+  ASSERT_EQ(status.count(), 1);
+  EXPECT_EQ(status.last().at(0).toString(), QStringLiteral("RGB: 255:128:0"));
+
+  ColorSwatch* last = Panel.DarkerSwatch(10);
+  Hover(last, QPoint(5, 5));
+  EXPECT_EQ(last->toolTip(), ColorToolTipText(last->Color()));
+  EXPECT_EQ(status.last().at(0).toString(), ColorStatusText(last->Color()));
+}
+
+} // namespace
