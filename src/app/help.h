@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <QUrl>
-
 #include <functional>
 
 /// Opens a local file or a web address with the desktop's default program; true when it was handed

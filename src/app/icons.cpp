@@ -13,6 +13,11 @@ static void InitIconResources()
   Q_UNUSED(initialised);
 }
 
+void RegisterProgramIcons()
+{
+  InitIconResources();
+}
+
 namespace {
 
 const int AppIconSizes[] = {16, 24, 32, 48, 64, 128, 256};

@@ -10,5 +10,8 @@
 /// icon carries every size from 16 to 256 pixels. An unknown name gives a null icon.
 QIcon ProgramIcon(const QString& name);
 
+/// Makes the icons available under ":/icons/" (for style sheets that name them). ProgramIcon does it too.
+void RegisterProgramIcons();
+
 /// The names ProgramIcon knows, sorted.
 QStringList ProgramIconNames();

@@ -12,14 +12,13 @@
 #include <QScreen>
 #include <QSessionManager>
 
-namespace
-{
+namespace {
 constexpr QSize DesignedClientSize{534, 423};
 } // namespace
 
 TGetcol::TGetcol(RegistryStore& store, const QString& dataFolder, QWidget* parent)
-  : QMainWindow(parent), Store(store),
-    DataFolderPath(dataFolder.isEmpty() ? DataFolder::ProgramFolder() : dataFolder)
+    : QMainWindow(parent), Store(store),
+      DataFolderPath(dataFolder.isEmpty() ? DataFolder::ProgramFolder() : dataFolder)
 {
   setObjectName(QStringLiteral("Getcol"));
   setWindowTitle(QStringLiteral("Pigmentra v1.5 Pro"));
@@ -29,6 +28,7 @@ TGetcol::TGetcol(RegistryStore& store, const QString& dataFolder, QWidget* paren
   setFont(compact);
   BuildMenus();
   BuildToolBar();
+  ApplyProgramIcons();
   BuildLayout();
   BuildColorContextMenu();
   ConnectEditors();
@@ -39,8 +39,7 @@ TGetcol::TGetcol(RegistryStore& store, const QString& dataFolder, QWidget* paren
     ConnectSwatch(quick);
 
   setFixedSize(DesignedClientSize);
-  if (const QScreen* screen = QGuiApplication::primaryScreen())
-  {
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     QRect placed(QPoint(), DesignedClientSize);
     placed.moveCenter(screen->availableGeometry().center());
     move(placed.topLeft());
@@ -58,8 +57,7 @@ void TGetcol::closeEvent(QCloseEvent* event)
 {
   const bool allowed = SessionEnding;
   HideToTray();
-  if (!allowed)
-  {
+  if (!allowed) {
     event->ignore();
     return;
   }
@@ -86,8 +84,7 @@ void TGetcol::changeEvent(QEvent* event)
 void TGetcol::ApplyStayOnTop(bool on)
 {
   const bool onTop = windowFlags().testFlag(Qt::WindowStaysOnTopHint);
-  if (onTop != on)
-  {
+  if (onTop != on) {
     // Changing the flag re-creates the native window; keep where it is and show it again.
     const QPoint position = pos();
     const bool visible = isVisible();

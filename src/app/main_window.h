@@ -5,7 +5,6 @@
 #include "color/color_views.h"
 
 #include <QMainWindow>
-
 #include <array>
 #include <functional>
 #include <optional>
@@ -149,6 +148,7 @@ private:
   // Menus and toolbar (main_window_menus.cpp).
   void BuildMenus();
   void BuildToolBar();
+  void ApplyProgramIcons();
   QAction* MakeAction(const QString& name, const QString& caption, const QKeySequence& shortcut = {});
   void OpenHelp();
   void OpenWebsite();

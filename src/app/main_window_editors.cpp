@@ -1,6 +1,5 @@
 // Handlers of the channel editors and of the status-bar hex field.
 #include "app/main_window.h"
-
 #include "color/ui/channel_editor_tab.h"
 #include "color/ui/channel_slider.h"
 
@@ -8,12 +7,12 @@
 
 void TGetcol::ConnectEditors()
 {
-  for (auto* editor : Editors)
-  {
+  for (auto* editor : Editors) {
     connect(editor, &ChannelEditorTab::DecEdited, this, [this, editor] { ApplyDecFields(editor); });
     connect(editor, &ChannelEditorTab::HexEdited, this, [this, editor] { ApplyHexFields(editor); });
     connect(editor, &ChannelEditorTab::SliderMoved, this, &TGetcol::ApplySlider);
-    connect(editor, &ChannelEditorTab::StepClicked, this, [this, editor](bool up) { StepChannels(editor, up); });
+    connect(editor, &ChannelEditorTab::StepClicked, this,
+            [this, editor](bool up) { StepChannels(editor, up); });
   }
   // Only the user's own edits count (typing, paste, cut); the refresh's writes do not come back here.
   connect(Hex, &QLineEdit::textEdited, this, &TGetcol::ApplyHexField);
@@ -35,7 +34,8 @@ void TGetcol::ApplyHexFields(ChannelEditorTab* tab)
 
 // One rule for both columns of every model: an empty field or a value above the model's limit applies
 // nothing; RGB and CMY set the color directly, the other models go through the sliders' channel values.
-void TGetcol::ApplyFieldValues(ChannelEditorTab* tab, const std::array<std::optional<int>, 3>& values, bool hex)
+void TGetcol::ApplyFieldValues(ChannelEditorTab* tab, const std::array<std::optional<int>, 3>& values,
+                               bool hex)
 {
   const ChannelSpace space = tab->Model().Space;
   for (const auto& value : values)
@@ -45,8 +45,7 @@ void TGetcol::ApplyFieldValues(ChannelEditorTab* tab, const std::array<std::opti
   const int row1 = *values[1];
   const int row2 = *values[2];
 
-  switch (space)
-  {
+  switch (space) {
   case ChannelSpace::Rgb:
   case ChannelSpace::Cmy:
     // Two hex digits never exceed 255, so only the decimal column needs the test.
@@ -88,10 +87,10 @@ void TGetcol::StepChannels(ChannelEditorTab* tab, bool up)
   Refreshing = true;
   const ChannelSpace space = tab->Model().Space;
   ChannelColor channels = tab->Channels();
-  for (int axis = 0; axis < 3; ++axis)
-  {
+  for (int axis = 0; axis < 3; ++axis) {
     const int value = channels.Axis[size_t(axis)];
-    const int stepped = up ? std::min(value + 10, AxisMax(space, axis)) : std::max(value - 10, AxisMin(space, axis));
+    const int stepped =
+        up ? std::min(value + 10, AxisMax(space, axis)) : std::max(value - 10, AxisMin(space, axis));
     channels.Axis[size_t(axis)] = std::uint8_t(stepped);
   }
   tab->SetSliderChannels(channels);

@@ -1,6 +1,5 @@
 // The history box's selection, Back, Forward and Clear History.
 #include "app/main_window.h"
-
 #include "history/ui/history_box.h"
 
 #include <QAction>

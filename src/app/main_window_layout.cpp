@@ -1,6 +1,5 @@
 // The main window's fixed layout: color panel, wheel area, the two dockable panels and the status bar.
 #include "app/main_window.h"
-
 #include "color/ui/channel_editor_tab.h"
 #include "color/ui/color_swatch.h"
 
@@ -14,8 +13,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-namespace
-{
+namespace {
 constexpr int LeftAreaWidth = 392;
 constexpr int ColorPanelWidth = 150;
 constexpr int UpperHeight = 259;
@@ -53,8 +51,7 @@ protected:
     QStylePainter painter(this);
     const int selected = currentIndex();
     for (int pass = 0; pass < 2; ++pass)
-      for (int index = 0; index < count(); ++index)
-      {
+      for (int index = 0; index < count(); ++index) {
         // The selected tab is drawn last, over its neighbours.
         if ((index == selected) != (pass == 1))
           continue;
@@ -131,8 +128,7 @@ QWidget* TGetcol::BuildColorPanel()
                             {&cF, "cF", 118, 5, "Desaturate"},
                             {&cD, "cD", 118, 54, "Darken"},
                             {&cB, "cB", 8, 54, "Lighten"}};
-  for (const Corner& corner : corners)
-  {
+  for (const Corner& corner : corners) {
     auto* swatch = new ColorSwatch(QLatin1String(corner.Name), panel);
     swatch->setGeometry(corner.X, corner.Y, 17, 17);
     swatch->setToolTip(QLatin1String(corner.Hint));
@@ -147,8 +143,7 @@ QWidget* TGetcol::BuildColorPanel()
   ChannelTabs->setDocumentMode(false);
   ChannelTabs->setGeometry(0, 80, 146, 175);
   const auto& models = ChannelEditorModels();
-  for (size_t index = 0; index < models.size(); ++index)
-  {
+  for (size_t index = 0; index < models.size(); ++index) {
     Editors[index] = new ChannelEditorTab(models[index]);
     Editors[index]->setAutoFillBackground(true);
     ChannelTabs->addTab(Editors[index], QLatin1String(models[index].Caption));
@@ -165,8 +160,7 @@ QWidget* TGetcol::BuildWheelArea()
   auto* strip = new QWidget(area);
   strip->setObjectName(QStringLiteral("QuickColorStrip"));
   strip->setGeometry(0, 0, WheelAreaWidth, QuickStripHeight);
-  for (size_t index = 0; index < QuickSwatches.size(); ++index)
-  {
+  for (size_t index = 0; index < QuickSwatches.size(); ++index) {
     const QuickSwatch& quick = QuickSwatches[index];
     auto* swatch = new ColorSwatch(QLatin1String(quick.Name), strip);
     swatch->setGeometry(quick.X, 3, 28, 14);
@@ -208,7 +202,7 @@ void TGetcol::InsertFavoritesContent(QWidget* content)
 QWidget* TGetcol::DragSource() const
 {
   return WheelLayout->count() > 0 && WheelLayout->itemAt(0)->widget() ? WheelLayout->itemAt(0)->widget()
-                                                                       : WheelFrame;
+                                                                      : WheelFrame;
 }
 
 void TGetcol::BuildDocks()
@@ -218,8 +212,8 @@ void TGetcol::BuildDocks()
   setCorner(Qt::TopRightCorner, Qt::RightDockWidgetArea);
   setDockOptions(QMainWindow::AnimatedDocks);
 
-  const auto features = QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetFloatable |
-                        QDockWidget::DockWidgetMovable;
+  const auto features =
+      QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetFloatable | QDockWidget::DockWidgetMovable;
 
   SelectColorPanel = new QDockWidget(QStringLiteral("Select Color"), this);
   SelectColorPanel->setObjectName(QStringLiteral("SelectColorPanel"));
@@ -296,8 +290,7 @@ void TGetcol::SetOuterSize(int width, int height)
 void TGetcol::FavoritesPanelCommand()
 {
   FavPanel->setVisible(mnFav->isChecked());
-  if (mnFav->isChecked())
-  {
+  if (mnFav->isChecked()) {
     FavPanel->setFloating(false);
     addDockWidget(Qt::RightDockWidgetArea, FavPanel);
     resizeDocks({FavPanel}, {138}, Qt::Horizontal);
@@ -307,8 +300,7 @@ void TGetcol::FavoritesPanelCommand()
 void TGetcol::SelectColorPanelCommand()
 {
   SelectColorPanel->setVisible(mnSelectColor->isChecked());
-  if (mnSelectColor->isChecked())
-  {
+  if (mnSelectColor->isChecked()) {
     SelectColorPanel->setFloating(false);
     addDockWidget(Qt::BottomDockWidgetArea, SelectColorPanel);
     resizeDocks({SelectColorPanel}, {89}, Qt::Vertical);
@@ -326,8 +318,7 @@ void TGetcol::FavoritesPanelChanged()
   if (takesRoom == FavoritesTakeRoom)
     return;
   FavoritesTakeRoom = takesRoom;
-  SetOuterSize(takesRoom ? WidthWithFavorites : WidthWithoutFavorites,
-               frameGeometry().height());
+  SetOuterSize(takesRoom ? WidthWithFavorites : WidthWithoutFavorites, frameGeometry().height());
 }
 
 void TGetcol::SelectColorPanelChanged()
@@ -338,6 +329,5 @@ void TGetcol::SelectColorPanelChanged()
   if (takesRoom == SelectColorTakesRoom)
     return;
   SelectColorTakesRoom = takesRoom;
-  SetOuterSize(frameGeometry().width(),
-               takesRoom ? HeightWithSelectColor : HeightWithoutSelectColor);
+  SetOuterSize(frameGeometry().width(), takesRoom ? HeightWithSelectColor : HeightWithoutSelectColor);
 }

@@ -1,10 +1,9 @@
 // The menu bar and the main toolbar, and the menu commands that belong to the window itself.
+#include "app/help.h"
+#include "app/icons.h"
 #include "app/main_window.h"
-
 #include "color/ui/color_swatch.h"
 #include "history/ui/history_box.h"
-
-#include "app/help.h"
 
 #include <QActionGroup>
 #include <QMenuBar>
@@ -12,8 +11,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
-namespace
-{
+namespace {
 /// Until the program's own pictures are in, each action gets a small tile with its initials.
 QIcon PlaceholderIcon(const QString& caption, const QColor& tint)
 {
@@ -51,6 +49,51 @@ QAction* TGetcol::MakeAction(const QString& name, const QString& caption, const 
   return action;
 }
 
+// The program's pictures by action; a picture that is missing keeps the action's placeholder.
+void TGetcol::ApplyProgramIcons()
+{
+  static const std::pair<const char*, const char*> pictures[] = {
+    {"bnCopyToClipboard", "copy"},
+    {"bnWindowsColorDialog", "color-dialog"},
+    {"bnScreenColorPicker", "screen-picker"},
+    {"bnRandomColor", "random-color"},
+    {"btMakeWebsafe", "websafe"},
+    {"tbBack", "back"},
+    {"tbNext", "forward"},
+    {"bnWebTemplate", "web-template"},
+    {"bnStayonTop", "stay-on-top"},
+    {"mnNewProject", "new-project"},
+    {"mnOpenProject", "open-project"},
+    {"mnSaveProject", "save-project"},
+    {"mnExit", "exit"},
+    {"mnBack", "back"},
+    {"mnForward", "forward"},
+    {"mnCopyToClipboardItem", "copy"},
+    {"mnClearHistory", "clear-history"},
+    {"mnOptions", "options"},
+    {"mnWebTemplate", "web-template"},
+    {"mnMakeWebsafe", "websafe"},
+    {"mnMakeGrey", "make-grey"},
+    {"mnLighten", "lighten"},
+    {"mnDarken", "darken"},
+    {"mnSaturate", "saturate"},
+    {"mnDesaturate", "desaturate"},
+    {"mnRandomColor", "random-color"},
+    {"mnStandardPicker", "standard-picker"},
+    {"mnCirclePicker", "circle-picker"},
+    {"mnCustomPicker", "custom-picker"},
+    {"mnHexagonPicker", "hexagon-picker"},
+    {"mnWindowsColorDialog", "color-dialog"},
+    {"mnHelp", "help"},
+    {"mnWebsite", "website"},
+  };
+  for (const auto& [action, picture] : pictures)
+    if (const QIcon icon = ProgramIcon(QLatin1String(picture)); !icon.isNull())
+      SetActionIcon(QLatin1String(action), icon);
+  if (const QIcon icon = ProgramIcon(QStringLiteral("pigmentra")); !icon.isNull())
+    setWindowIcon(icon);
+}
+
 bool TGetcol::SetActionIcon(const QString& objectName, const QIcon& icon)
 {
   auto* action = findChild<QAction*>(objectName);
@@ -68,9 +111,12 @@ void TGetcol::BuildMenus()
 
   auto* file = bar->addMenu(QStringLiteral("&File"));
   file->setObjectName(QStringLiteral("MenuFile"));
-  mnNewProject = MakeAction(QStringLiteral("mnNewProject"), QStringLiteral("New Project"), QKeySequence(Qt::CTRL | Qt::Key_N));
-  mnOpenProject = MakeAction(QStringLiteral("mnOpenProject"), QStringLiteral("Open Project"), QKeySequence(Qt::CTRL | Qt::Key_O));
-  mnSaveProject = MakeAction(QStringLiteral("mnSaveProject"), QStringLiteral("Save Project"), QKeySequence(Qt::CTRL | Qt::Key_S));
+  mnNewProject = MakeAction(QStringLiteral("mnNewProject"), QStringLiteral("New Project"),
+                            QKeySequence(Qt::CTRL | Qt::Key_N));
+  mnOpenProject = MakeAction(QStringLiteral("mnOpenProject"), QStringLiteral("Open Project"),
+                             QKeySequence(Qt::CTRL | Qt::Key_O));
+  mnSaveProject = MakeAction(QStringLiteral("mnSaveProject"), QStringLiteral("Save Project"),
+                             QKeySequence(Qt::CTRL | Qt::Key_S));
   mnExit = MakeAction(QStringLiteral("mnExit"), QStringLiteral("Exit"));
   file->addAction(mnNewProject);
   file->addSeparator();
@@ -117,8 +163,7 @@ void TGetcol::BuildMenus()
   mnTheme->setObjectName(QStringLiteral("mnTheme"));
   ThemeGroup = new QActionGroup(mnTheme);
   ThemeGroup->setExclusive(true);
-  for (const char* name : ThemeNamesInMenuOrder)
-  {
+  for (const char* name : ThemeNamesInMenuOrder) {
     auto* entry = MakeAction(QStringLiteral("mnTheme") + QLatin1String(name), QLatin1String(name));
     entry->setCheckable(true);
     entry->setChecked(CurrentTheme == QLatin1String(name));
@@ -158,11 +203,18 @@ void TGetcol::BuildMenus()
   auto* tools = bar->addMenu(QStringLiteral("&Tools"));
   tools->setObjectName(QStringLiteral("MenuTools"));
   const auto ctrlAlt = Qt::CTRL | Qt::ALT;
-  mnStandardPicker = MakeAction(QStringLiteral("mnStandardPicker"), QStringLiteral("&Standard Color Picker..."), QKeySequence(ctrlAlt | Qt::Key_S));
-  mnCirclePicker = MakeAction(QStringLiteral("mnCirclePicker"), QStringLiteral("&Circle Color Picker..."), QKeySequence(ctrlAlt | Qt::Key_C));
-  mnCustomPicker = MakeAction(QStringLiteral("mnCustomPicker"), QStringLiteral("C&ustom Color Picker..."), QKeySequence(ctrlAlt | Qt::Key_U));
-  mnHexagonPicker = MakeAction(QStringLiteral("mnHexagonPicker"), QStringLiteral("&Hexagon Color Picker..."), QKeySequence(ctrlAlt | Qt::Key_H));
-  mnWindowsColorDialog = MakeAction(QStringLiteral("mnWindowsColorDialog"), QStringLiteral("&Windows Color Dialog..."), QKeySequence(ctrlAlt | Qt::Key_W));
+  mnStandardPicker =
+      MakeAction(QStringLiteral("mnStandardPicker"), QStringLiteral("&Standard Color Picker..."),
+                 QKeySequence(ctrlAlt | Qt::Key_S));
+  mnCirclePicker = MakeAction(QStringLiteral("mnCirclePicker"), QStringLiteral("&Circle Color Picker..."),
+                              QKeySequence(ctrlAlt | Qt::Key_C));
+  mnCustomPicker = MakeAction(QStringLiteral("mnCustomPicker"), QStringLiteral("C&ustom Color Picker..."),
+                              QKeySequence(ctrlAlt | Qt::Key_U));
+  mnHexagonPicker = MakeAction(QStringLiteral("mnHexagonPicker"), QStringLiteral("&Hexagon Color Picker..."),
+                               QKeySequence(ctrlAlt | Qt::Key_H));
+  mnWindowsColorDialog =
+      MakeAction(QStringLiteral("mnWindowsColorDialog"), QStringLiteral("&Windows Color Dialog..."),
+                 QKeySequence(ctrlAlt | Qt::Key_W));
   tools->addAction(mnStandardPicker);
   tools->addAction(mnCirclePicker);
   tools->addAction(mnCustomPicker);
@@ -172,7 +224,8 @@ void TGetcol::BuildMenus()
 
   auto* help = bar->addMenu(QStringLiteral("&Help"));
   help->setObjectName(QStringLiteral("MenuHelp"));
-  mnHelp = MakeAction(QStringLiteral("mnHelp"), QStringLiteral("Pigmentra Pro Help"), QKeySequence(Qt::Key_F1));
+  mnHelp =
+      MakeAction(QStringLiteral("mnHelp"), QStringLiteral("Pigmentra Pro Help"), QKeySequence(Qt::Key_F1));
   mnWebsite = MakeAction(QStringLiteral("mnWebsite"), QStringLiteral("Visit Our Website"));
   help->addAction(mnHelp);
   help->addSeparator();
@@ -201,27 +254,33 @@ void TGetcol::BuildToolBar()
   };
 
   // The split button copies the main color in the first format; its arrow lists every format.
-  bnCopyToClipboard = addButton(QStringLiteral("bnCopyToClipboard"), QStringLiteral("Copy to Clipboard"), QColor(0x3C, 0x7D, 0xD2));
+  bnCopyToClipboard = addButton(QStringLiteral("bnCopyToClipboard"), QStringLiteral("Copy to Clipboard"),
+                                QColor(0x3C, 0x7D, 0xD2));
   ToolbarCopyDropDown = new QMenu(this);
   ToolbarCopyDropDown->setObjectName(QStringLiteral("ToolbarCopyMenu"));
-  if (auto* button = qobject_cast<QToolButton*>(MainToolBar->widgetForAction(bnCopyToClipboard)))
-  {
+  if (auto* button = qobject_cast<QToolButton*>(MainToolBar->widgetForAction(bnCopyToClipboard))) {
     button->setMenu(ToolbarCopyDropDown);
     button->setPopupMode(QToolButton::MenuButtonPopup);
   }
   MainToolBar->addSeparator();
-  bnWindowsColorDialog = addButton(QStringLiteral("bnWindowsColorDialog"), QStringLiteral("Windows Color Dialog"), QColor(0x60, 0x60, 0xA0));
-  bnScreenColorPicker = addButton(QStringLiteral("bnScreenColorPicker"), QStringLiteral("Screen Color Picker"), QColor(0x20, 0x90, 0x60));
-  bnRandomColor = addButton(QStringLiteral("bnRandomColor"), QStringLiteral("Random Color"), QColor(0xC0, 0x50, 0x30));
-  btMakeWebsafe = addButton(QStringLiteral("btMakeWebsafe"), QStringLiteral("Make Websafe"), QColor(0x33, 0x66, 0xCC));
+  bnWindowsColorDialog = addButton(QStringLiteral("bnWindowsColorDialog"),
+                                   QStringLiteral("Windows Color Dialog"), QColor(0x60, 0x60, 0xA0));
+  bnScreenColorPicker = addButton(QStringLiteral("bnScreenColorPicker"),
+                                  QStringLiteral("Screen Color Picker"), QColor(0x20, 0x90, 0x60));
+  bnRandomColor =
+      addButton(QStringLiteral("bnRandomColor"), QStringLiteral("Random Color"), QColor(0xC0, 0x50, 0x30));
+  btMakeWebsafe =
+      addButton(QStringLiteral("btMakeWebsafe"), QStringLiteral("Make Websafe"), QColor(0x33, 0x66, 0xCC));
   MainToolBar->addSeparator();
   tbBack = addButton(QStringLiteral("tbBack"), QStringLiteral("Back"), QColor(0x50, 0x50, 0x50));
   tbNext = addButton(QStringLiteral("tbNext"), QStringLiteral("Forward"), QColor(0x50, 0x50, 0x50));
   HisColorBox = new HistoryBox(QStringLiteral("HisColorBox"), MainToolBar);
   MainToolBar->addWidget(HisColorBox);
   MainToolBar->addSeparator();
-  bnWebTemplate = addButton(QStringLiteral("bnWebTemplate"), QStringLiteral("Web Template"), QColor(0x90, 0x60, 0x20));
-  bnStayonTop = addButton(QStringLiteral("bnStayonTop"), QStringLiteral("Stay on top"), QColor(0x80, 0x30, 0x80));
+  bnWebTemplate =
+      addButton(QStringLiteral("bnWebTemplate"), QStringLiteral("Web Template"), QColor(0x90, 0x60, 0x20));
+  bnStayonTop =
+      addButton(QStringLiteral("bnStayonTop"), QStringLiteral("Stay on top"), QColor(0x80, 0x30, 0x80));
   bnStayonTop->setCheckable(true);
 
   connect(bnRandomColor, &QAction::triggered, this, &TGetcol::RandomColor);

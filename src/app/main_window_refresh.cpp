@@ -1,12 +1,10 @@
 // The main color and the one refresh that keeps every view in step with it.
 #include "app/main_window.h"
-
 #include "color/ui/channel_editor_tab.h"
 #include "color/ui/color_swatch.h"
 #include "history/ui/history_box.h"
 
 #include <QLabel>
-
 #include <algorithm>
 
 void TGetcol::SetMainColor(ColorRef color)
@@ -23,8 +21,7 @@ ChannelEditorTab* TGetcol::EditorOf(ChannelSpace space) const
   return nullptr;
 }
 
-namespace
-{
+namespace {
 /// The values of rows 0, 1, 2 of an editor: the axes of its channel space in the rows' order.
 std::array<int, 3> RowValues(const ChannelEditorTab* editor, const ChannelColor& channels)
 {
@@ -51,8 +48,7 @@ void TGetcol::RefreshColorViews()
 
   // DEC and HEX fields: RGB, HSV, CMY, HSL (hue, saturation, lightness), XYZ.
   for (const ChannelSpace space :
-       {ChannelSpace::Rgb, ChannelSpace::Hsv, ChannelSpace::Cmy, ChannelSpace::Hls, ChannelSpace::Xyz})
-  {
+       {ChannelSpace::Rgb, ChannelSpace::Hsv, ChannelSpace::Cmy, ChannelSpace::Hls, ChannelSpace::Xyz}) {
     ChannelEditorTab* editor = EditorOf(space);
     const auto position = std::find(RefreshSpaceOrder.begin(), RefreshSpaceOrder.end(), space);
     editor->ShowValues(RowValues(editor, Shown.Channels[size_t(position - RefreshSpaceOrder.begin())]));

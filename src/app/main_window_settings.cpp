@@ -1,7 +1,6 @@
 // Start-up of the main window (its creation steps and the guarded settings read) and the two ways out:
 // the exit command and the end of the desktop session.
 #include "app/main_window.h"
-
 #include "app/registry_store.h"
 #include "history/history_storage.h"
 #include "history/ui/history_box.h"
@@ -9,8 +8,7 @@
 #include <QAction>
 #include <QCoreApplication>
 
-namespace
-{
+namespace {
 const QString MainKey;
 } // namespace
 
@@ -29,13 +27,19 @@ void TGetcol::RunCreationSteps()
 }
 
 // Filled by the copy-format lists: read "ifd.tvd" and "ifn.tvd" from the data folder.
-void TGetcol::LoadCopyFormats() {}
+void TGetcol::LoadCopyFormats()
+{
+}
 
 // Filled by the copy-format menus: one entry per format in every Copy to Clipboard menu.
-void TGetcol::RebuildCopyMenu() {}
+void TGetcol::RebuildCopyMenu()
+{
+}
 
 // Filled by the Select Color panel: the Websafe and Standard palette pictures.
-void TGetcol::BuildPaletteImages() {}
+void TGetcol::BuildPaletteImages()
+{
+}
 
 // Every read that fails (missing, or not of its kind) ends the block: what was read before stays in
 // force and the main color falls back to its default.

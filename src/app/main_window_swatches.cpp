@@ -1,7 +1,6 @@
 // The swatches (main color box, corners, quick colors), their context menu and drags, and the one-step
 // adjustments of the Adjust menu.
 #include "app/main_window.h"
-
 #include "color/adjustments.h"
 #include "color/ui/color_swatch.h"
 #include "wheel/ui/color_drag.h"
@@ -13,14 +12,14 @@
 #include <QMimeData>
 
 const std::array<TGetcol::QuickSwatch, 8> TGetcol::QuickSwatches{{
-  {"Shape1", 4, 0x0000FF},   // red
-  {"Shape3", 33, 0x00FF00},  // lime
-  {"Shape4", 62, 0xFF0000},  // blue
-  {"Shape2", 92, 0x00FFFF},  // yellow
-  {"Shape6", 121, 0xFF00FF}, // fuchsia
-  {"Shape5", 151, 0xFFFF00}, // aqua
-  {"Shape8", 180, 0x000000}, // black
-  {"Shape7", 210, 0xFFFFFF}, // white
+    {"Shape1", 4, 0x0000FF},   // red
+    {"Shape3", 33, 0x00FF00},  // lime
+    {"Shape4", 62, 0xFF0000},  // blue
+    {"Shape2", 92, 0x00FFFF},  // yellow
+    {"Shape6", 121, 0xFF00FF}, // fuchsia
+    {"Shape5", 151, 0xFFFF00}, // aqua
+    {"Shape8", 180, 0x000000}, // black
+    {"Shape7", 210, 0xFFFFFF}, // white
 }};
 
 void TGetcol::ConnectSwatch(ColorSwatch* swatch)
@@ -62,8 +61,7 @@ void TGetcol::SwatchRelease(ColorSwatch* swatch, Qt::MouseButton button, QPoint)
   if (button == Qt::LeftButton)
     PressedSwatch = nullptr;
 
-  if (button == Qt::RightButton)
-  {
+  if (button == Qt::RightButton) {
     OpenColorContextMenu(swatch->Color(), QCursor::pos(), swatch == icShow);
     return;
   }
@@ -92,11 +90,9 @@ bool TGetcol::eventFilter(QObject* watched, QEvent* event)
 {
   if (watched != icShow)
     return QMainWindow::eventFilter(watched, event);
-  switch (event->type())
-  {
+  switch (event->type()) {
   case QEvent::DragEnter:
-  case QEvent::DragMove:
-  {
+  case QEvent::DragMove: {
     auto* drag = static_cast<QDragMoveEvent*>(event);
     auto* source = qobject_cast<QWidget*>(drag->source());
     if ((source && source->window() == this) || ColorFromMimeData(drag->mimeData()))
@@ -105,8 +101,7 @@ bool TGetcol::eventFilter(QObject* watched, QEvent* event)
       drag->ignore();
     return true;
   }
-  case QEvent::Drop:
-  {
+  case QEvent::Drop: {
     auto* drop = static_cast<QDropEvent*>(event);
     auto* source = qobject_cast<QWidget*>(drop->source());
     std::optional<ColorRef> color;

@@ -8,7 +8,6 @@
 #include <QLockFile>
 #include <QStandardPaths>
 #include <QTimer>
-
 #include <memory>
 
 #ifdef Q_OS_UNIX
@@ -94,7 +93,7 @@ bool SingleInstance::TryBecomePrimary()
   // Two launches at the same moment would both find the channel free; the lock makes the look and the
   // listen one step. A lock left by a crashed process is taken over by QLockFile itself.
   const QString lockPath = QDir::isAbsolutePath(Name) ? Name + QStringLiteral(".lock")
-                                                     : QDir::temp().filePath(Name + QStringLiteral(".lock"));
+                                                      : QDir::temp().filePath(Name + QStringLiteral(".lock"));
   QLockFile lock(lockPath);
   lock.setStaleLockTime(5000);
   const bool locked = lock.tryLock(2000);

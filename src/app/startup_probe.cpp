@@ -4,7 +4,6 @@
 #include <QDateTime>
 #include <QFile>
 #include <QMetaObject>
-
 #include <chrono>
 #include <cstdio>
 
@@ -35,12 +34,12 @@ long ResidentKilobytes()
   if (!status.open(QIODevice::ReadOnly | QIODevice::Text)) {
     return -1;
   }
-  // The file is a few dozen short lines; the bound only guards against a surprise.
-  for (int line = 0; line < 200 && !status.atEnd(); ++line) {
-    const QByteArray text = status.readLine(256);
-    if (text.startsWith("VmRSS:")) {
+  // Files under /proc report a size of 0, so read a bounded block rather than up to the "end".
+  const QByteArray text = status.read(64 * 1024);
+  for (const QByteArray& line : text.split('\n')) {
+    if (line.startsWith("VmRSS:")) {
       bool ok = false;
-      const long value = text.mid(6).trimmed().split(' ').value(0).toLong(&ok);
+      const long value = line.mid(6).trimmed().split(' ').value(0).toLong(&ok);
       return ok ? value : -1;
     }
   }

@@ -1,5 +1,7 @@
 #include "app/themes.h"
 
+#include "app/icons.h"
+
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
@@ -8,7 +10,6 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTabWidget>
-
 #include <array>
 #include <memory>
 #include <utility>
@@ -64,16 +65,16 @@ struct ThemeLook
 };
 
 // Stripes draws fine horizontal pinstripes; the gradient repeats over a short span of the widget.
-#define PIGMENTRA_PINSTRIPES(span)                                                                     \
-  "qlineargradient(spread:repeat, x1:0, y1:0, x2:0, y2:" span                                          \
+#define PIGMENTRA_PINSTRIPES(span)                                                                           \
+  "qlineargradient(spread:repeat, x1:0, y1:0, x2:0, y2:" span                                                \
   ", stop:0 #F7F8FA, stop:0.5 #F7F8FA, stop:0.5001 #E9ECF1, stop:1 #E9ECF1)"
 
 // Menu order: "Default" first, the others by name.
 const std::array<ThemeLook, 6> Looks = {{
-    {"Aluminum", "#DDE1E6", "#FFFFFF", "#1F2933", "#D3D8DF", "#4A78A8", "#FFFFFF", "#8A939E",
-     "#F5F7F9", "#C7CDD6", "#97A1AD", "#ECEFF2", "#CDD3DB", "#F6F7F9", "#8F99A5", "#C9CFD7", "#E9F0F8",
-     "#C8D8EA", "#7E9CC0", "#0F1720", "#B5C8DE", "#F8F9FB", "#D0D6DE", "#8F99A5", "#F1F3F6", "#D3D8DF",
-     "#CED3DF", "#CBD1DA", "#97A1AD", "#4A78A8", "#F6F7F9",
+    {"Aluminum", "#DDE1E6", "#FFFFFF", "#1F2933", "#D3D8DF", "#4A78A8", "#FFFFFF", "#8A939E", "#F5F7F9",
+     "#C7CDD6", "#97A1AD", "#ECEFF2", "#CDD3DB", "#F6F7F9", "#8F99A5", "#C9CFD7", "#E9F0F8", "#C8D8EA",
+     "#7E9CC0", "#0F1720", "#B5C8DE", "#F8F9FB", "#D0D6DE", "#8F99A5", "#F1F3F6", "#D3D8DF", "#CED3DF",
+     "#CBD1DA", "#97A1AD", "#4A78A8", "#F6F7F9",
      // Brushed metal: a faint sheen across the toolbars.
      "QToolBar { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #F7F9FB, stop:0.45 #E2E6EB,"
      " stop:0.55 #D6DBE2, stop:1 #C7CDD6); }"},
@@ -109,16 +110,24 @@ const std::array<ThemeLook, 6> Looks = {{
      "#7FA6D6", "#0E1A2A", "#BCD3F0", "#FFFFFF", "#DDE3EA", "#8D97A5", "#FBFCFD", "#E1E6EC", "#EEF0F3",
      "#E9ECF1", "#A7AFBA", "#3778C7", "#FFFFFF",
      // Pinstripes on every bar, glossy two-tone buttons and tabs, menus highlighted in full accent.
-     "QMenuBar { background: " PIGMENTRA_PINSTRIPES("0.14") "; }"
-     " QToolBar { background: " PIGMENTRA_PINSTRIPES("0.1") "; }"
-     " QStatusBar { background: " PIGMENTRA_PINSTRIPES("0.14") "; }"
-     " QDockWidget::title { background: " PIGMENTRA_PINSTRIPES("0.14") "; }"
-     " QMenu::item:selected, QMenuBar::item:selected { background: #3778C7; color: #FFFFFF; }"
-     " QPushButton { border-radius: 4px; background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
-     " stop:0 #FFFFFF, stop:0.5 #EEF1F5, stop:0.51 #DDE3EA, stop:1 #E9EDF2); }"
-     " QTabBar::tab { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #FFFFFF,"
-     " stop:0.5 #EEF1F5, stop:0.51 #DFE4EB, stop:1 #EBEFF3); }"
-     " QTabBar::tab:selected { background: #EEF0F3; }"},
+     "QMenuBar { background: " PIGMENTRA_PINSTRIPES(
+         "0.14") "; }"
+                 " QToolBar { background: " PIGMENTRA_PINSTRIPES(
+                     "0.1") "; }"
+                            " QStatusBar { background: " PIGMENTRA_PINSTRIPES(
+                                "0.14") "; }"
+                                        " QDockWidget::title { background: " PIGMENTRA_PINSTRIPES(
+                                            "0.14") "; }"
+                                                    " QMenu::item:selected, QMenuBar::item:selected { "
+                                                    "background: #3778C7; color: #FFFFFF; }"
+                                                    " QPushButton { border-radius: 4px; background: "
+                                                    "qlineargradient(x1:0, y1:0, x2:0, y2:1,"
+                                                    " stop:0 #FFFFFF, stop:0.5 #EEF1F5, stop:0.51 #DDE3EA, "
+                                                    "stop:1 #E9EDF2); }"
+                                                    " QTabBar::tab { background: qlineargradient(x1:0, y1:0, "
+                                                    "x2:0, y2:1, stop:0 #FFFFFF,"
+                                                    " stop:0.5 #EEF1F5, stop:0.51 #DFE4EB, stop:1 #EBEFF3); }"
+                                                    " QTabBar::tab:selected { background: #EEF0F3; }"},
     {"Whidbey", "#F0F0F3", "#FFFFFF", "#000000", "#E9E9EE", "#316AC5", "#FFFFFF", "#8D8D99", "#FEFEFE",
      "#CBCAD5", "#A5A4B3", "#F0F0F4", "#DCDBE3", "#FCFCFC", "#8A8A97", "#C5C5CF", "#C1D2EE", "#C1D2EE",
      "#316AC5", "#000000", "#98B5E2", "#FFFFFF", "#E6E6EB", "#8A8A97", "#FAFAFC", "#E0E0E6", "#D4D4D8",
@@ -133,7 +142,11 @@ const std::array<ThemeLook, 6> Looks = {{
 #undef PIGMENTRA_PINSTRIPES
 
 // One template for every theme: colors, borders and gradients only. Paddings stay small so that the
-// fixed-size main window keeps its layout (tabs of the channel editors, status bar panels, toolbar).
+// fixed-size main window keeps its layout (tabs of the channel editors, status bar panels, toolbar);
+// push buttons have no side padding, since the step buttons of the channel editors are 10 pixels wide.
+// Line edits, spin boxes and combo boxes are left to Fusion and the palette: a sheet rule would paint
+// their background from the application palette and hide the colors that single fields set for
+// themselves (the status bar's hex field).
 const char* const SheetTemplate = R"(
 QMenuBar {
   background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 @BarTop, stop:1 @BarBottom);
@@ -164,6 +177,10 @@ QToolButton:hover {
 }
 QToolButton:pressed, QToolButton:checked { background: @PressedFill; border-color: @HoverBorder; }
 QToolButton:disabled { color: @Disabled; }
+QToolButton[popupMode="1"] { padding-right: 12px; }
+QToolButton::menu-button { border: 1px solid transparent; border-left-color: transparent; width: 11px; background: transparent; }
+QToolButton::menu-button:hover { border-color: @HoverBorder; background: @HoverBottom; }
+QToolButton::menu-arrow { image: url(:/icons/png/menu-arrow-16.png); width: 8px; height: 8px; }
 QStatusBar {
   background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 @StatusTop, stop:1 @StatusBottom);
   border-top: 1px solid @BarBorder;
@@ -191,21 +208,20 @@ QPushButton {
   background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 @ButtonTop, stop:1 @ButtonBottom);
   border: 1px solid @ButtonBorder;
   border-radius: 3px;
-  padding: 2px 6px;
+  padding: 1px 0px;
   color: @Text;
 }
+QDialogButtonBox QPushButton { padding: 2px 12px; min-width: 52px; }
 QPushButton:hover { border-color: @HoverBorder; }
 QPushButton:pressed, QPushButton:checked { background: @PressedFill; }
 QPushButton:default, QPushButton:focus { border-color: @Accent; }
 QPushButton:disabled { color: @Disabled; }
-QLineEdit, QPlainTextEdit, QTextEdit, QAbstractItemView {
+QPlainTextEdit, QTextEdit, QAbstractItemView {
   border: 1px solid @FrameBorder;
-  background: palette(base);
   selection-background-color: @Highlight;
   selection-color: @HighlightedText;
 }
-QLineEdit:focus, QPlainTextEdit:focus, QTextEdit:focus, QAbstractItemView:focus { border-color: @Accent; }
-QAbstractSpinBox QLineEdit, QComboBox QLineEdit { border: none; }
+QPlainTextEdit:focus, QTextEdit:focus, QAbstractItemView:focus { border-color: @Accent; }
 QToolTip { background: @ToolTip; color: @Text; border: 1px solid @FrameBorder; }
 )";
 
@@ -338,6 +354,8 @@ QString ThemeStyleSheet(const QString& name)
 QString ApplyTheme(QApplication& application, const QString& name)
 {
   const QString theme = CanonicalThemeName(name);
+  // The sheets name pictures of the icon set.
+  RegisterProgramIcons();
   // Palettes only take full effect on Fusion; the platform styles draw many parts natively. The style is
   // installed once: while a sheet is in force the application reports a wrapper style, not Fusion, and
   // QApplication deletes the style it replaces, which empties the pointer should anyone change it.

@@ -4,7 +4,6 @@
 #include <QPalette>
 #include <QString>
 #include <QStringList>
-
 #include <functional>
 
 class QActionGroup;

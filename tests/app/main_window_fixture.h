@@ -7,9 +7,7 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
-
 #include <gtest/gtest.h>
-
 #include <memory>
 
 /// A main window over a settings store in a temporary folder, shown and active on the offscreen

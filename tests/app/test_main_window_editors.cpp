@@ -1,9 +1,8 @@
 // The channel editors and the status-bar hex field, driven through their controls.
-#include "main_window_fixture.h"
-
 #include "color/channel_space.h"
 #include "color/ui/channel_slider.h"
 #include "history/ui/history_box.h"
+#include "main_window_fixture.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -11,8 +10,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 
-namespace
-{
+namespace {
 class EditorsTest : public MainWindowTest
 {
 protected:
@@ -100,9 +98,12 @@ TEST_F(EditorsTest, ClearingAFieldChangesNothingUntilADigitIsTyped)
 TEST_F(EditorsTest, HueAbove240IsIgnoredInHsv)
 {
   ShowTab("HSV");
+  // Full saturation and value keep every typed hue as it is, so the keystrokes add up to 300.
+  Window->SetMainColor(MakeColorRef(255, 0, 0));
   TypeInto("hvd", QStringLiteral("30"));
   const ColorRef afterThirty = Main();
-  EXPECT_EQ(FromColor(ChannelSpace::Hsv, afterThirty).Axis[0], 30);
+  EXPECT_EQ(Text("hvd"), "30");
+  EXPECT_EQ(afterThirty, ToColor(ChannelSpace::Hsv, ChannelColor{{30, 255, 255}}));
   QTest::keyClicks(Field("hvd"), QStringLiteral("0"));
   EXPECT_EQ(Text("hvd"), "300");
   EXPECT_EQ(Main(), afterThirty);
@@ -111,9 +112,16 @@ TEST_F(EditorsTest, HueAbove240IsIgnoredInHsv)
 TEST_F(EditorsTest, XyzAppliesTheLowEightBits)
 {
   ShowTab("XYZ");
-  TypeInto("xd", QStringLiteral("30"));
+  {
+    // The refresh rewrites X after every keystroke (the space does not round-trip), so 30 is put in
+    // place as the field would hold it and only the last digit is typed.
+    const QSignalBlocker blocker(Field("xd"));
+    Field("xd")->setText(QStringLiteral("30"));
+  }
   const int y = Text("yd").toInt();
   const int z = Text("zd").toInt();
+  Field("xd")->setFocus();
+  Field("xd")->end(false);
   QTest::keyClicks(Field("xd"), QStringLiteral("0"));
   const ChannelColor expected{{44, std::uint8_t(y), std::uint8_t(z)}};
   EXPECT_EQ(Main(), ToColor(ChannelSpace::Xyz, expected));
@@ -261,13 +269,12 @@ TEST_F(EditorsTest, StatusHexFieldTakesAPaste)
 
 TEST_F(EditorsTest, EveryEditorControlCarriesItsName)
 {
-  for (const char* name : {"rn", "gn", "bn", "hvn", "svn", "vvn", "hln", "sln", "lln", "cn", "mn", "yn", "xxx",
-                           "yyy", "zzz"})
+  for (const char* name :
+       {"rn", "gn", "bn", "hvn", "svn", "vvn", "hln", "sln", "lln", "cn", "mn", "yn", "xxx", "yyy", "zzz"})
     EXPECT_NE(Window->findChild<ChannelSlider*>(QLatin1String(name)), nullptr) << name;
   for (const char* name :
        {"rd", "gd", "bd", "ccd", "mmd", "yyd", "hvd", "svd", "vvd", "hld", "sld", "lld", "xd", "yd", "zd",
-        "rh", "gh", "bh", "cch", "mmh", "yyh", "hvh", "svh", "vvh", "hlh", "slh", "llh", "xh", "yh", "zh"})
-  {
+        "rh", "gh", "bh", "cch", "mmh", "yyh", "hvh", "svh", "vvh", "hlh", "slh", "llh", "xh", "yh", "zh"}) {
     auto* field = Window->findChild<QLineEdit*>(QLatin1String(name));
     ASSERT_NE(field, nullptr) << name;
     EXPECT_EQ(field->maxLength(), QString(QLatin1String(name)).endsWith(u'h') ? 2 : 3) << name;

@@ -1,13 +1,11 @@
 // The history box: filled by every refresh, Back and Forward, Clear History, kept across restarts.
-#include "main_window_fixture.h"
-
 #include "history/ui/history_box.h"
+#include "main_window_fixture.h"
 
 #include <QAction>
 #include <QToolButton>
 
-namespace
-{
+namespace {
 class HistoryTest : public MainWindowTest
 {
 protected:
@@ -29,7 +27,8 @@ protected:
     Store->WriteText(QStringLiteral("Theme"), QStringLiteral("Default"));
     Store->OpenKey(QStringLiteral("History"), true);
     for (int position = 0; position < count; ++position)
-      Store->WriteInteger(QString::number(position), std::int32_t(MakeColorRef(position % 256, position / 256, 7)));
+      Store->WriteInteger(QString::number(position),
+                          std::int32_t(MakeColorRef(position % 256, position / 256, 7)));
     Store->CloseKey();
     ASSERT_TRUE(Store->Sync());
   }

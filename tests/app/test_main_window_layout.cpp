@@ -1,8 +1,7 @@
 // The window's layout, its menus and toolbar in order, and how the panels resize the window.
-#include "main_window_fixture.h"
-
 #include "color/ui/color_swatch.h"
 #include "history/ui/history_box.h"
+#include "main_window_fixture.h"
 
 #include <QDockWidget>
 #include <QLabel>
@@ -13,8 +12,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
-namespace
-{
+namespace {
 class LayoutTest : public MainWindowTest
 {
 protected:
@@ -28,8 +26,7 @@ protected:
   static QStringList Entries(const QList<QAction*>& actions)
   {
     QStringList entries;
-    for (QAction* action : actions)
-    {
+    for (QAction* action : actions) {
       if (action->isSeparator())
         entries << QStringLiteral("-");
       else if (action->shortcut().isEmpty())
@@ -65,11 +62,9 @@ TEST_F(LayoutTest, ColorPanelControls)
     QRect Place;
     const char* Hint;
   };
-  for (const Corner& corner : {Corner{"cE", QRect(8, 5, 17, 17), "Saturate"},
-                               Corner{"cF", QRect(118, 5, 17, 17), "Desaturate"},
-                               Corner{"cD", QRect(118, 54, 17, 17), "Darken"},
-                               Corner{"cB", QRect(8, 54, 17, 17), "Lighten"}})
-  {
+  for (const Corner& corner :
+       {Corner{"cE", QRect(8, 5, 17, 17), "Saturate"}, Corner{"cF", QRect(118, 5, 17, 17), "Desaturate"},
+        Corner{"cD", QRect(118, 54, 17, 17), "Darken"}, Corner{"cB", QRect(8, 54, 17, 17), "Lighten"}}) {
     auto* swatch = Find<ColorSwatch>(corner.Name);
     ASSERT_NE(swatch, nullptr);
     EXPECT_EQ(swatch->geometry(), corner.Place) << corner.Name;
@@ -95,8 +90,7 @@ TEST_F(LayoutTest, QuickSwatchesInOrder)
   } expected[] = {{"Shape1", 4, 0x0000FF},   {"Shape3", 33, 0x00FF00},  {"Shape4", 62, 0xFF0000},
                   {"Shape2", 92, 0x00FFFF},  {"Shape6", 121, 0xFF00FF}, {"Shape5", 151, 0xFFFF00},
                   {"Shape8", 180, 0x000000}, {"Shape7", 210, 0xFFFFFF}};
-  for (const auto& quick : expected)
-  {
+  for (const auto& quick : expected) {
     auto* swatch = Find<ColorSwatch>(quick.Name);
     ASSERT_NE(swatch, nullptr);
     EXPECT_EQ(swatch->geometry(), QRect(quick.X, 3, 28, 14)) << quick.Name;
@@ -133,10 +127,11 @@ TEST_F(LayoutTest, MenusInOrder)
     titles << action->text();
   EXPECT_EQ(titles, (QStringList{"&File", "&Edit", "&View", "&Adjust", "&Tools", "&Help"}));
 
-  EXPECT_EQ(Entries(Menu("MenuFile")->actions()),
-            (QStringList{"New Project\tCtrl+N", "-", "Open Project\tCtrl+O", "Save Project\tCtrl+S", "-", "Exit"}));
-  EXPECT_EQ(Entries(Menu("MenuEdit")->actions()),
-            (QStringList{"Back", "Forward", "-", "Copy to Clipboard", "-", "Clear History", "-", "Options..."}));
+  EXPECT_EQ(
+      Entries(Menu("MenuFile")->actions()),
+      (QStringList{"New Project\tCtrl+N", "-", "Open Project\tCtrl+O", "Save Project\tCtrl+S", "-", "Exit"}));
+  EXPECT_EQ(Entries(Menu("MenuEdit")->actions()), (QStringList{"Back", "Forward", "-", "Copy to Clipboard",
+                                                               "-", "Clear History", "-", "Options..."}));
   EXPECT_EQ(Entries(Menu("MenuView")->actions()),
             (QStringList{"Favorites", "Select Color", "Web Template", "-", "Theme"}));
   EXPECT_EQ(Entries(Menu("mnTheme")->actions()),
@@ -148,7 +143,8 @@ TEST_F(LayoutTest, MenusInOrder)
             (QStringList{"&Standard Color Picker...\tCtrl+Alt+S", "&Circle Color Picker...\tCtrl+Alt+C",
                          "C&ustom Color Picker...\tCtrl+Alt+U", "&Hexagon Color Picker...\tCtrl+Alt+H", "-",
                          "&Windows Color Dialog...\tCtrl+Alt+W"}));
-  EXPECT_EQ(Entries(Menu("MenuHelp")->actions()), (QStringList{"Pigmentra Pro Help\tF1", "-", "Visit Our Website"}));
+  EXPECT_EQ(Entries(Menu("MenuHelp")->actions()),
+            (QStringList{"Pigmentra Pro Help\tF1", "-", "Visit Our Website"}));
   EXPECT_TRUE(Find<QAction>("mnFav")->isCheckable());
   EXPECT_TRUE(Find<QAction>("mnSelectColor")->isCheckable());
   EXPECT_EQ(Find<QMenu>("mnCopyToClipboard")->menuAction()->text(), "Copy to Clipboard");
@@ -160,14 +156,12 @@ TEST_F(LayoutTest, ToolbarInOrder)
   EXPECT_EQ(toolbar->toolButtonStyle(), Qt::ToolButtonIconOnly);
   EXPECT_EQ(toolbar->allowedAreas(), Qt::TopToolBarArea | Qt::BottomToolBarArea);
   QStringList items;
-  for (QAction* action : toolbar->actions())
-  {
+  for (QAction* action : toolbar->actions()) {
     if (action->isSeparator())
       items << QStringLiteral("-");
     else if (auto* widget = toolbar->widgetForAction(action); widget && !qobject_cast<QToolButton*>(widget))
       items << widget->objectName();
-    else
-    {
+    else {
       items << action->objectName();
       EXPECT_EQ(action->toolTip(), action->text());
       EXPECT_FALSE(action->icon().isNull()) << action->objectName().toStdString();
@@ -247,8 +241,8 @@ TEST_F(LayoutTest, NamedControlsCarryTheirNames)
   for (const char* name : {"icShow", "cB", "cD", "cE", "cF", "Shape1", "Shape2", "Shape3", "Shape4", "Shape5",
                            "Shape6", "Shape7", "Shape8"})
     EXPECT_NE(Window->findChild<ColorSwatch*>(QLatin1String(name)), nullptr) << name;
-  for (const char* name : {"HisColorBox", "Hex", "MainToolBar", "SelectColorPanel", "FavPanel", "CPopupMenu",
-                           "WheelSlot"})
+  for (const char* name :
+       {"HisColorBox", "Hex", "MainToolBar", "SelectColorPanel", "FavPanel", "CPopupMenu", "WheelSlot"})
     EXPECT_NE(Window->findChild<QWidget*>(QLatin1String(name)), nullptr) << name;
   for (const char* name : {"tbBack", "tbNext", "bnRandomColor", "btMakeWebsafe", "bnStayonTop", "mnFav",
                            "mnSelectColor", "TBXItem40"})

@@ -1,14 +1,12 @@
 // Start-up from each state of the settings store, and what the ways out save.
-#include "main_window_fixture.h"
-
 #include "history/ui/history_box.h"
+#include "main_window_fixture.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QDockWidget>
 
-namespace
-{
+namespace {
 class StartupTest : public MainWindowTest
 {
 protected:
@@ -117,8 +115,7 @@ TEST_F(StartupTest, TextInTheHistoryKeepsTheEntriesReadSoFar)
 
 TEST_F(StartupTest, UnknownThemeMeansDefault)
 {
-  for (const QString& theme : {QStringLiteral("Chrome"), QStringLiteral("dream"), QString()})
-  {
+  for (const QString& theme : {QStringLiteral("Chrome"), QStringLiteral("dream"), QString()}) {
     WriteSettings(MakeColorRef(4, 5, 6), theme);
     Flush();
     Restart();

@@ -1,7 +1,6 @@
 // The swatches, their context menu and drags, and the Adjust commands.
-#include "main_window_fixture.h"
-
 #include "color/ui/color_swatch.h"
+#include "main_window_fixture.h"
 
 #include <QAction>
 #include <QDropEvent>
@@ -9,8 +8,7 @@
 #include <QMimeData>
 #include <QToolButton>
 
-namespace
-{
+namespace {
 class SwatchesTest : public MainWindowTest
 {
 protected:
@@ -37,8 +35,7 @@ TEST_F(SwatchesTest, AdjustCommandsFromTheDefaultColor)
   } cases[] = {{"mnMakeWebsafe", MakeColorRef(51, 102, 204)}, {"mnMakeGrey", MakeColorRef(115, 115, 115)},
                {"mnLighten", MakeColorRef(81, 139, 215)},     {"mnDarken", MakeColorRef(46, 111, 198)},
                {"mnSaturate", MakeColorRef(54, 124, 216)},    {"mnDesaturate", MakeColorRef(66, 125, 204)}};
-  for (const auto& adjustment : cases)
-  {
+  for (const auto& adjustment : cases) {
     Window->SetMainColor(0xD27D3C);
     Trigger(adjustment.Action);
     EXPECT_EQ(Main(), adjustment.Expected) << adjustment.Action;
@@ -61,8 +58,7 @@ TEST_F(SwatchesTest, CornerSwatchesPreviewTheAdjustments)
 
 TEST_F(SwatchesTest, RandomColorStaysBelowTheLimit)
 {
-  for (int draw = 0; draw < 20; ++draw)
-  {
+  for (int draw = 0; draw < 20; ++draw) {
     QTest::mouseClick(Find<QToolButton>("bnRandomColor"), Qt::LeftButton);
     EXPECT_LT(Main(), 16581375u);
     EXPECT_EQ(Swatch("icShow")->Color(), Main());

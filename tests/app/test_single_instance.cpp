@@ -11,11 +11,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThread>
-
-#include <gtest/gtest.h>
-
 #include <functional>
-
+#include <gtest/gtest.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -263,8 +260,8 @@ TEST_F(SingleInstanceServer, AnythingButShowIsDropped)
       QByteArray("SHOW\n"),
       QByteArray("show now\n"),
       QByteArray("\n"),
-      QByteArray(5000, 'x'),                  // far too long, no line end
-      QByteArray("showshowshowshowshow\n"),   // a first line beyond the bound
+      QByteArray(5000, 'x'),                // far too long, no line end
+      QByteArray("showshowshowshowshow\n"), // a first line beyond the bound
   };
   for (const QByteArray& message : messages) {
     SCOPED_TRACE(message.left(24).toStdString());

@@ -15,10 +15,8 @@
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
-
-#include <gtest/gtest.h>
-
 #include <array>
+#include <gtest/gtest.h>
 #include <memory>
 
 namespace {
@@ -67,7 +65,8 @@ std::unique_ptr<QTabWidget> MakeChannelTabs()
 
 TEST_F(ThemeTest, NamesComeInMenuOrder)
 {
-  EXPECT_EQ(ThemeNames(), (QStringList{"Default", "Aluminum", "Dream", "Monai", "Relifer", "Stripes", "Whidbey"}));
+  EXPECT_EQ(ThemeNames(),
+            (QStringList{"Default", "Aluminum", "Dream", "Monai", "Relifer", "Stripes", "Whidbey"}));
 }
 
 TEST_F(ThemeTest, OnlyExactNamesAreKnown)
@@ -82,7 +81,8 @@ TEST_F(ThemeTest, OnlyExactNamesAreKnown)
   };
   for (const auto& testCase : cases) {
     SCOPED_TRACE(testCase.Stored);
-    EXPECT_EQ(CanonicalThemeName(QString::fromLatin1(testCase.Stored)), QString::fromLatin1(testCase.Canonical));
+    EXPECT_EQ(CanonicalThemeName(QString::fromLatin1(testCase.Stored)),
+              QString::fromLatin1(testCase.Canonical));
     EXPECT_EQ(IsKnownTheme(QString::fromLatin1(testCase.Stored)),
               QString::fromLatin1(testCase.Stored) == QString::fromLatin1(testCase.Canonical));
   }
@@ -145,10 +145,10 @@ TEST_F(ThemeTest, ChannelTabBackgroundFollowsTheTable)
     const char* Theme;
     QColor Expected;
   } cases[] = {
-      {"Default", QColor(0x11, 0x22, 0x33)},  {"Aluminum", QColor(0xCE, 0xD3, 0xDF)},
-      {"Dream", QColor(0xFF, 0xFC, 0xE7)},    {"Monai", QColor(0x44, 0x55, 0x66)},
-      {"Relifer", QColor(0xEB, 0xEB, 0xEB)},  {"Stripes", QColor(0x44, 0x55, 0x66)},
-      {"Whidbey", QColor(0xD4, 0xD4, 0xD8)},  {"Unknown", QColor(0x11, 0x22, 0x33)},
+      {"Default", QColor(0x11, 0x22, 0x33)}, {"Aluminum", QColor(0xCE, 0xD3, 0xDF)},
+      {"Dream", QColor(0xFF, 0xFC, 0xE7)},   {"Monai", QColor(0x44, 0x55, 0x66)},
+      {"Relifer", QColor(0xEB, 0xEB, 0xEB)}, {"Stripes", QColor(0x44, 0x55, 0x66)},
+      {"Whidbey", QColor(0xD4, 0xD4, 0xD8)}, {"Unknown", QColor(0x11, 0x22, 0x33)},
   };
   for (const auto& testCase : cases) {
     EXPECT_EQ(ChannelTabBackground(QString::fromLatin1(testCase.Theme), palette), testCase.Expected)
@@ -206,8 +206,9 @@ TEST_F(ThemeTest, ThemesKeepTheFixedLayoutsSizes)
     status.addWidget(new QLabel(QStringLiteral("RGB: 60:125:210")));
     QLineEdit hex;
     auto tabs = MakeChannelTabs();
-    return std::array<int, 5>{bar.sizeHint().height(), toolbar.sizeHint().height(), status.sizeHint().height(),
-                              tabs->tabBar()->sizeHint().width(), hex.sizeHint().height()};
+    return std::array<int, 5>{bar.sizeHint().height(), toolbar.sizeHint().height(),
+                              status.sizeHint().height(), tabs->tabBar()->sizeHint().width(),
+                              hex.sizeHint().height()};
   };
   ApplyTheme(*qApp, QStringLiteral("Default"));
   const auto reference = measure();

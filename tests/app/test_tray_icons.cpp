@@ -7,7 +7,6 @@
 #include <QSignalSpy>
 #include <QSystemTrayIcon>
 #include <QUrl>
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -16,7 +15,8 @@ QStringList MenuLayout(const QMenu& menu)
 {
   QStringList layout;
   for (const QAction* action : menu.actions()) {
-    layout << (action->isSeparator() ? QStringLiteral("-") : action->objectName() + QLatin1Char(':') + action->text());
+    layout << (action->isSeparator() ? QStringLiteral("-")
+                                     : action->objectName() + QLatin1Char(':') + action->text());
   }
   return layout;
 }
@@ -131,10 +131,11 @@ TEST(ProgramIcons, ApplicationIconHasEverySize)
 TEST(ProgramIcons, EveryIconHasMenuAndToolbarSizesWithSharpDoubleVersions)
 {
   const QStringList names = ProgramIconNames();
-  for (const char* needed : {"copy", "color-dialog", "screen-picker", "random-color", "websafe", "make-grey",
-                             "lighten", "darken", "saturate", "desaturate", "back", "forward", "web-template",
-                             "stay-on-top", "help", "options", "exit", "new-project", "open-project",
-                             "save-project", "favorites"}) {
+  for (const char* needed :
+       {"copy",         "color-dialog", "screen-picker", "random-color", "websafe", "make-grey",
+        "lighten",      "darken",       "saturate",      "desaturate",   "back",    "forward",
+        "web-template", "stay-on-top",  "help",          "options",      "exit",    "new-project",
+        "open-project", "save-project", "favorites"}) {
     EXPECT_TRUE(names.contains(QString::fromLatin1(needed))) << needed;
   }
   for (const QString& name : names) {

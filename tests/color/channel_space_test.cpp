@@ -127,6 +127,20 @@ int ChannelDistance(ColorRef first, ColorRef second)
                    std::abs(BlueOf(first) - BlueOf(second))});
 }
 
+// Sanitizer builds are unoptimised and many times slower: there a stride coprime to 256 still visits
+// every value of every channel, and about one color in thirteen.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr ColorRef kColorStride = 13;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr ColorRef kColorStride = 13;
+#else
+constexpr ColorRef kColorStride = 1;
+#endif
+#else
+constexpr ColorRef kColorStride = 1;
+#endif
+
 // Every color through every space in one pass: axes within their limits, RGB and CMY exact, the lossy
 // spaces close (integer HSV and HLS lose a few units at sextant edges, XYZ at most 2 by its matrices),
 // and the HSV value axis and its round trip keep the brightest channel exactly.
@@ -135,15 +149,22 @@ TEST(ChannelSpace, EveryColorInEverySpace)
   constexpr ChannelSpace spaces[] = {ChannelSpace::Rgb, ChannelSpace::Cmy, ChannelSpace::Hsv,
                                      ChannelSpace::Hls, ChannelSpace::Xyz};
   constexpr int allowedError[] = {0, 0, 6, 7, 2};
+  int limits[5][3][2];
+  for (int index = 0; index < 5; ++index) {
+    for (int axis = 0; axis < 3; ++axis) {
+      limits[index][axis][0] = AxisMin(spaces[index], axis);
+      limits[index][axis][1] = AxisMax(spaces[index], axis);
+    }
+  }
   int failures = 0;
-  for (ColorRef color = 0; color < 0x1000000 && failures < 20; ++color) {
+  for (ColorRef color = 0; color < 0x1000000 && failures < 20; color += kColorStride) {
     for (int index = 0; index < 5; ++index) {
       const ChannelSpace space = spaces[index];
       const ChannelColor channels = FromColor(space, color);
       bool good = true;
       for (int axis = 0; axis < 3; ++axis) {
-        good = good && channels.Axis[axis] >= AxisMin(space, axis) &&
-               channels.Axis[axis] <= AxisMax(space, axis);
+        good = good && channels.Axis[axis] >= limits[index][axis][0] &&
+               channels.Axis[axis] <= limits[index][axis][1];
       }
       const ColorRef back = ToColor(space, channels);
       good = good && (back >> 24) == 0 && ChannelDistance(back, color) <= allowedError[index];

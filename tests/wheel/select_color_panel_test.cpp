@@ -102,6 +102,19 @@ TEST_F(SelectColorPanelTest, TabsAndControlsAsDesigned)
   EXPECT_EQ(Panel.SchemesMenu()->objectName(), QStringLiteral("mnColorSchemes"));
 }
 
+TEST_F(SelectColorPanelTest, AtItsSmallestAllTabsShowBesideTheSchemesButton)
+{
+  Panel.resize(Panel.minimumSizeHint());
+  QApplication::processEvents();
+  const QTabBar* tabs = Panel.tabBar();
+  const QWidget* corner = Panel.cornerWidget(Qt::TopRightCorner);
+  const QRect last = tabs->tabRect(3).translated(tabs->pos());
+  EXPECT_LE(last.right(), tabs->geometry().right());
+  EXPECT_LT(last.right(), corner->geometry().left());
+  EXPECT_GE(Panel.widget(0)->width(), 372);
+  EXPECT_GE(Panel.widget(0)->height(), 67);
+}
+
 TEST_F(SelectColorPanelTest, PointingShowsTheColorAndReleasingChoosesIt)
 {
   QSignalSpy status(&Panel, &SelectColorPanelWidget::StatusText);

@@ -10,8 +10,7 @@ QValidator::State UpperHexValidator::validate(QString& input, int&) const
 {
   if (input.size() > MaxLength)
     return Invalid;
-  for (const QChar character : input)
-  {
+  for (const QChar character : input) {
     const char16_t code = character.unicode();
     if (!((code >= u'0' && code <= u'9') || (code >= u'a' && code <= u'f') || (code >= u'A' && code <= u'F')))
       return Invalid;
@@ -44,8 +43,7 @@ void RefreshedLineEdit::ShowRefreshed(const QString& text)
 
 void RefreshedLineEdit::keyPressEvent(QKeyEvent* event)
 {
-  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier)
-  {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
     // Giving back the refreshed text must not apply it again: it already is the main color.
     const QSignalBlocker blocker(this);
     setText(LastRefreshed);
@@ -58,22 +56,56 @@ void RefreshedLineEdit::keyPressEvent(QKeyEvent* event)
 const std::array<ChannelEditorModel, 5>& ChannelEditorModels()
 {
   static const std::array<ChannelEditorModel, 5> models{{
-    {ChannelSpace::Rgb, "RGB", {"R:", "G:", "B:"}, {"rn", "gn", "bn"}, {"rd", "gd", "bd"}, {"rh", "gh", "bh"},
-     "JvXPButton2", "JvXPButton3", {0, 1, 2}},
-    {ChannelSpace::Cmy, "CMY", {"C:", "M:", "Y:"}, {"cn", "mn", "yn"}, {"ccd", "mmd", "yyd"},
-     {"cch", "mmh", "yyh"}, "JvXPButton7", "JvXPButton8", {0, 1, 2}},
-    {ChannelSpace::Hsv, "HSV", {"H:", "S:", "V:"}, {"hvn", "svn", "vvn"}, {"hvd", "svd", "vvd"},
-     {"hvh", "svh", "vvh"}, "JvXPButton1", "JvXPButton4", {0, 1, 2}},
-    {ChannelSpace::Hls, "HSL", {"H:", "S:", "L:"}, {"hln", "sln", "lln"}, {"hld", "sld", "lld"},
-     {"hlh", "slh", "llh"}, "JvXPButton5", "JvXPButton6", {0, 2, 1}},
-    {ChannelSpace::Xyz, "XYZ", {"X:", "Y:", "Z:"}, {"xxx", "yyy", "zzz"}, {"xd", "yd", "zd"}, {"xh", "yh", "zh"},
-     "JvXPButton101", "JvXPButton100", {0, 1, 2}},
+      {ChannelSpace::Rgb,
+       "RGB",
+       {"R:", "G:", "B:"},
+       {"rn", "gn", "bn"},
+       {"rd", "gd", "bd"},
+       {"rh", "gh", "bh"},
+       "JvXPButton2",
+       "JvXPButton3",
+       {0, 1, 2}},
+      {ChannelSpace::Cmy,
+       "CMY",
+       {"C:", "M:", "Y:"},
+       {"cn", "mn", "yn"},
+       {"ccd", "mmd", "yyd"},
+       {"cch", "mmh", "yyh"},
+       "JvXPButton7",
+       "JvXPButton8",
+       {0, 1, 2}},
+      {ChannelSpace::Hsv,
+       "HSV",
+       {"H:", "S:", "V:"},
+       {"hvn", "svn", "vvn"},
+       {"hvd", "svd", "vvd"},
+       {"hvh", "svh", "vvh"},
+       "JvXPButton1",
+       "JvXPButton4",
+       {0, 1, 2}},
+      {ChannelSpace::Hls,
+       "HSL",
+       {"H:", "S:", "L:"},
+       {"hln", "sln", "lln"},
+       {"hld", "sld", "lld"},
+       {"hlh", "slh", "llh"},
+       "JvXPButton5",
+       "JvXPButton6",
+       {0, 2, 1}},
+      {ChannelSpace::Xyz,
+       "XYZ",
+       {"X:", "Y:", "Z:"},
+       {"xxx", "yyy", "zzz"},
+       {"xd", "yd", "zd"},
+       {"xh", "yh", "zh"},
+       "JvXPButton101",
+       "JvXPButton100",
+       {0, 1, 2}},
   }};
   return models;
 }
 
-namespace
-{
+namespace {
 constexpr int SliderX = 16;
 constexpr int SliderY[3] = {8, 29, 50};
 constexpr int LabelX = 20;
@@ -109,7 +141,7 @@ QToolButton* MakeStepButton(const QString& name, const QString& caption, int x, 
 } // namespace
 
 ChannelEditorTab::ChannelEditorTab(const ChannelEditorModel& model, QWidget* parent)
-  : QWidget(parent), EditorModel(model)
+    : QWidget(parent), EditorModel(model)
 {
   setObjectName(QStringLiteral("Tab") + QLatin1String(model.Caption));
   auto* decValidator = new DigitsValidator(3, this);
@@ -122,15 +154,13 @@ ChannelEditorTab::ChannelEditorTab(const ChannelEditorModel& model, QWidget* par
   connect(StepDown, &QToolButton::clicked, this, [this] { emit StepClicked(false); });
   connect(StepUp, &QToolButton::clicked, this, [this] { emit StepClicked(true); });
 
-  for (const auto& [caption, x] : {std::pair{"DEC", DecX}, std::pair{"HEX", HexX}})
-  {
+  for (const auto& [caption, x] : {std::pair{"DEC", DecX}, std::pair{"HEX", HexX}}) {
     auto* heading = new QLabel(QLatin1String(caption), this);
     heading->setAlignment(Qt::AlignCenter);
     heading->setGeometry(x, HeadingY, FieldWidth, 14);
   }
 
-  for (int row = 0; row < 3; ++row)
-  {
+  for (int row = 0; row < 3; ++row) {
     auto* slider = new ChannelSlider(QLatin1String(model.SliderNames[size_t(row)]), model.Space,
                                      model.RowAxis[size_t(row)], this);
     slider->move(SliderX, SliderY[row]);
@@ -168,20 +198,17 @@ void ChannelEditorTab::SetSliderChannels(ChannelColor channels)
 
 void ChannelEditorTab::ShowValues(const std::array<int, 3>& rowValues)
 {
-  for (size_t row = 0; row < 3; ++row)
-  {
+  for (size_t row = 0; row < 3; ++row) {
     DecFields[row]->ShowRefreshed(QString::number(rowValues[row]));
     HexFields[row]->ShowRefreshed(QString::number(rowValues[row], 16).toUpper());
   }
 }
 
-namespace
-{
+namespace {
 std::array<std::optional<int>, 3> ReadValues(const std::array<RefreshedLineEdit*, 3>& fields, int base)
 {
   std::array<std::optional<int>, 3> values;
-  for (size_t row = 0; row < 3; ++row)
-  {
+  for (size_t row = 0; row < 3; ++row) {
     bool valid = false;
     const int value = fields[row]->text().toInt(&valid, base);
     if (valid)

@@ -5,7 +5,6 @@
 #include <QLineEdit>
 #include <QValidator>
 #include <QWidget>
-
 #include <array>
 #include <optional>
 

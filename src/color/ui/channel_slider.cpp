@@ -3,12 +3,11 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-
 #include <algorithm>
 
 ChannelSlider::ChannelSlider(const QString& name, ChannelSpace space, int axis, QWidget* parent)
-  : QWidget(parent), SliderSpace(space), SliderAxis(axis), AxisLimit(AxisMax(space, axis)),
-    Gradient(GradientWidth, 1, QImage::Format_RGB32)
+    : QWidget(parent), SliderSpace(space), SliderAxis(axis), AxisLimit(AxisMax(space, axis)),
+      Gradient(GradientWidth, 1, QImage::Format_RGB32)
 {
   setObjectName(name);
   setFixedSize(BarWidth, BarHeight);
@@ -54,8 +53,7 @@ void ChannelSlider::RebuildGradient()
   // One row is enough: painting stretches it over the nine rows of the bar.
   auto* row = reinterpret_cast<QRgb*>(Gradient.scanLine(0));
   ChannelColor channels = Current;
-  for (int column = 0; column < GradientWidth; ++column)
-  {
+  for (int column = 0; column < GradientWidth; ++column) {
     channels.Axis[size_t(SliderAxis)] = std::uint8_t(ColumnValue(column));
     const ColorRef color = ToColor(SliderSpace, channels);
     row[column] = qRgb(RedOf(color), GreenOf(color), BlueOf(color));
@@ -76,7 +74,8 @@ void ChannelSlider::paintEvent(QPaintEvent*)
   const QPoint arrow[3] = {QPoint(tip, GradientHeight), QPoint(tip - ArrowMargin, BarHeight),
                            QPoint(tip + ArrowMargin, BarHeight)};
   painter.setRenderHint(QPainter::Antialiasing);
-  const QColor arrowColor = hasFocus() ? palette().color(QPalette::Highlight) : palette().color(QPalette::WindowText);
+  const QColor arrowColor =
+      hasFocus() ? palette().color(QPalette::Highlight) : palette().color(QPalette::WindowText);
   painter.setPen(Qt::NoPen);
   painter.setBrush(arrowColor);
   painter.drawPolygon(arrow, 3);
@@ -99,8 +98,7 @@ void ChannelSlider::mouseMoveEvent(QMouseEvent* event)
 
 void ChannelSlider::keyPressEvent(QKeyEvent* event)
 {
-  switch (event->key())
-  {
+  switch (event->key()) {
   case Qt::Key_Left:
     SetValueByUser(Value() - 1);
     break;

@@ -21,12 +21,14 @@ CopyFormatMenus::~CopyFormatMenus()
 
 void CopyFormatMenus::AddMenu(QMenu* menu)
 {
+  // Menus destroyed meanwhile are only forgotten here: comparing a pointer to a half-destroyed menu, as a
+  // destroyed() handler would, is not allowed.
+  Menus.removeIf([](const QPointer<QMenu>& known) { return known.isNull(); });
   if (menu == nullptr || Menus.contains(menu)) {
     return;
   }
   Menus.append(menu);
   menu->addActions(Entries);
-  connect(menu, &QObject::destroyed, this, [this, menu] { Menus.removeAll(menu); });
 }
 
 void CopyFormatMenus::AddMenu(QMenu* menu, int source, std::function<std::optional<ColorRef>()> colorOnOpen)
@@ -44,6 +46,7 @@ void CopyFormatMenus::AddMenu(QMenu* menu, int source, std::function<std::option
 
 void CopyFormatMenus::RemoveMenu(QMenu* menu)
 {
+  Menus.removeIf([](const QPointer<QMenu>& known) { return known.isNull(); });
   if (menu == nullptr || !Menus.contains(menu)) {
     return;
   }
@@ -69,10 +72,9 @@ void CopyFormatMenus::RebuildCopyMenu()
     connect(entry, &QAction::triggered, this, [this, index] { CopyFormattedColor(index); });
     Entries.append(entry);
   }
+  Menus.removeIf([](const QPointer<QMenu>& known) { return known.isNull(); });
   for (const QPointer<QMenu>& menu : std::as_const(Menus)) {
-    if (menu) {
-      menu->addActions(Entries);
-    }
+    menu->addActions(Entries);
   }
 }
 

@@ -4,8 +4,7 @@
 #include <QPixmap>
 #include <QStyledItemDelegate>
 
-namespace
-{
+namespace {
 constexpr int EntryHeight = 16;
 constexpr QSize SwatchSize{22, 12};
 
@@ -71,8 +70,7 @@ void HistoryBox::SelectPosition(int position)
 void HistoryBox::AddToHistory(ColorRef color)
 {
   const HistoryList::AddResult result = Entries.AddToHistory(color);
-  if (result.Inserted)
-  {
+  if (result.Inserted) {
     Syncing = true;
     if (result.RemovedLast)
       removeItem(count() - 1);

@@ -8,7 +8,9 @@
 #include "wheel/ui/scheme_menu.h"
 #include "wheel/ui/spectrum_picture.h"
 
+#include <QTabBar>
 #include <QToolButton>
+#include <algorithm>
 
 namespace {
 
@@ -138,4 +140,18 @@ ColorSwatch* SelectColorPanelWidget::LighterSwatch(int index) const
 ColorSwatch* SelectColorPanelWidget::DarkerSwatch(int index) const
 {
   return index >= 1 && index <= 10 ? Monochrome[std::size_t(9 + index)] : nullptr;
+}
+
+QSize SelectColorPanelWidget::minimumSizeHint() const
+{
+  QSize hint = QTabWidget::minimumSizeHint();
+  const int tabs = tabBar()->sizeHint().width() + SchemesButton->sizeHint().width() + 4;
+  const int pages = PageSize.width() + 4; // the page frame
+  hint.setWidth(std::max({hint.width(), tabs, pages}));
+  return hint;
+}
+
+QSize SelectColorPanelWidget::sizeHint() const
+{
+  return QTabWidget::sizeHint().expandedTo(minimumSizeHint());
 }

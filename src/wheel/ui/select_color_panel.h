@@ -43,6 +43,11 @@ public:
 
   ColorSchemesMenu* SchemesMenu() const { return Schemes; }
 
+  /// Wide enough for the pages and for all four tabs beside the "Color Schemes" button, so the tab bar
+  /// never hides a tab behind scroll arrows.
+  QSize minimumSizeHint() const override;
+  QSize sizeHint() const override;
+
 signals:
   /// A palette color was picked (button released over it): make it the main color.
   void ColorChosen(ColorRef color);

@@ -1,0 +1,84 @@
+// The refresh after a color change runs on every slider movement: its cost, alone and with the repaint
+// of the whole window that follows it.
+#include "app/main_window.h"
+#include "app/registry_store.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+namespace {
+struct BenchWindow
+{
+  QTemporaryDir Folder;
+  RegistryStore Store{Folder.filePath(QStringLiteral("settings.ini"))};
+  TGetcol Window{Store, Folder.path()};
+
+  BenchWindow()
+  {
+    Window.show();
+    QApplication::processEvents();
+  }
+};
+
+BenchWindow& Shared()
+{
+  static BenchWindow window;
+  return window;
+}
+
+// Two colors far apart in every model, so every slider, field and swatch changes on each call.
+constexpr ColorRef Alternating[2] = {0xD27D3C, 0x2B8AE1};
+
+void BM_RefreshAlternatingColors(benchmark::State& state)
+{
+  TGetcol& window = Shared().Window;
+  int index = 0;
+  for (auto _ : state) {
+    window.MainColor = ColorRefToRgb(Alternating[index]);
+    window.RefreshColorViews();
+    index ^= 1;
+  }
+  QApplication::processEvents();
+}
+BENCHMARK(BM_RefreshAlternatingColors)->Repetitions(7)->DisplayAggregatesOnly(true);
+
+// A slider drag: every call brings a color the history has not seen, so an entry is inserted at the
+// top and the oldest one dropped.
+void BM_RefreshNewColors(benchmark::State& state)
+{
+  TGetcol& window = Shared().Window;
+  ColorRef color = 0x102030;
+  for (auto _ : state) {
+    color = (color + 0x010305) & 0xFFFFFF;
+    window.MainColor = ColorRefToRgb(color);
+    window.RefreshColorViews();
+  }
+  QApplication::processEvents();
+}
+BENCHMARK(BM_RefreshNewColors)->Repetitions(7)->DisplayAggregatesOnly(true);
+
+void BM_RefreshAndRepaintWindow(benchmark::State& state)
+{
+  TGetcol& window = Shared().Window;
+  int index = 0;
+  for (auto _ : state) {
+    window.MainColor = ColorRefToRgb(Alternating[index]);
+    window.RefreshColorViews();
+    window.repaint();
+    index ^= 1;
+  }
+}
+BENCHMARK(BM_RefreshAndRepaintWindow)->Repetitions(7)->DisplayAggregatesOnly(true);
+} // namespace
+
+int main(int argc, char** argv)
+{
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
