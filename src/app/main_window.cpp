@@ -5,9 +5,11 @@
 #include "app/registry_store.h"
 #include "color/ui/channel_editor_tab.h"
 #include "color/ui/color_swatch.h"
+#include "history/ui/history_box.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDockWidget>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSessionManager>
@@ -49,7 +51,14 @@ TGetcol::TGetcol(RegistryStore& store, const QString& dataFolder, QWidget* paren
   RunCreationSteps();
 }
 
-TGetcol::~TGetcol() = default;
+TGetcol::~TGetcol()
+{
+  // The base class destroys the panels and the history box after this class is gone; what they
+  // report on their way out must not reach its handlers.
+  FavPanel->disconnect(this);
+  SelectColorPanel->disconnect(this);
+  HisColorBox->disconnect(this);
+}
 
 // The close box never ends the program: the window goes to the tray, or is minimised where there is
 // none. Only a close while the session ends is allowed, and then the settings are saved.

@@ -77,8 +77,12 @@ template <typename Plot> void WalkLine(QPoint from, QPoint to, Plot plot)
 /// outline pixel (the triangle is convex, so that is its interior).
 void FillTriangle(QImage& canvas, const std::array<QPoint, 3>& corners, QRgb color)
 {
-  const int top = std::min({corners[0].y(), corners[1].y(), corners[2].y()});
-  const int bottom = std::max({corners[0].y(), corners[1].y(), corners[2].y()});
+  // Only the rows inside the canvas are kept, so a far-off head costs no memory.
+  const int top = std::max(std::min({corners[0].y(), corners[1].y(), corners[2].y()}), 0);
+  const int bottom =
+      std::min(std::max({corners[0].y(), corners[1].y(), corners[2].y()}), canvas.height() - 1);
+  if (top > bottom)
+    return;
   const int rows = bottom - top + 1;
   std::array<int, 64> leftStore{};
   std::array<int, 64> rightStore{};
@@ -96,20 +100,26 @@ void FillTriangle(QImage& canvas, const std::array<QPoint, 3>& corners, QRgb col
   std::fill(right, right + rows, std::numeric_limits<int>::min());
   for (int edge = 0; edge < 3; ++edge) {
     WalkLine(corners[std::size_t(edge)], corners[std::size_t((edge + 1) % 3)], [&](int x, int y) {
+      if (y < top || y > bottom)
+        return;
       left[y - top] = std::min(left[y - top], x);
       right[y - top] = std::max(right[y - top], x);
     });
   }
   for (int row = 0; row < rows; ++row) {
-    const int y = top + row;
-    if (y < 0 || y >= canvas.height())
-      continue;
     const int from = std::max(left[row], 0);
     const int to = std::min(right[row], canvas.width() - 1);
-    auto* line = reinterpret_cast<QRgb*>(canvas.scanLine(y));
+    auto* line = reinterpret_cast<QRgb*>(canvas.scanLine(top + row));
     for (int x = from; x <= to; ++x)
       line[x] = color;
   }
+}
+
+/// The drawing helpers write whole 32-bit pixels; any other canvas is converted first.
+void MakeDrawable(QImage& canvas)
+{
+  if (!canvas.isNull() && canvas.depth() != 32)
+    canvas.convertTo(QImage::Format_ARGB32_Premultiplied);
 }
 
 /// Four-way fill of everything connected to (x, y) that is not `border`. A start on the border color
@@ -190,6 +200,7 @@ std::array<QPoint, 3> ArrowHeadCorners(int x1, int y1, int x2, int y2, int size)
 
 void DrawAliasedLine(QImage& canvas, QPoint from, QPoint to, QRgb color)
 {
+  MakeDrawable(canvas);
   if (from == to)
     return;
   WalkLine(from, to, [&](int x, int y) {
@@ -200,6 +211,7 @@ void DrawAliasedLine(QImage& canvas, QPoint from, QPoint to, QRgb color)
 
 void DrawArrow(QImage& canvas, int x1, int y1, int x2, int y2, int size, bool fill, QRgb color)
 {
+  MakeDrawable(canvas);
   DrawAliasedLine(canvas, QPoint(x1, y1), QPoint(x2, y2), color);
   const std::array<QPoint, 3> corners = ArrowHeadCorners(x1, y1, x2, y2, size);
   FillTriangle(canvas, corners, color);

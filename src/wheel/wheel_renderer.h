@@ -29,13 +29,14 @@ std::span<const WheelArrow> SchemeArrows(int schemeKind);
 std::array<QPoint, 3> ArrowHeadCorners(int x1, int y1, int x2, int y2, int size);
 
 /// An aliased 1-pixel line in the manner of a move-to/line-to pair: the end point itself is not drawn.
-/// Pixels outside the image are skipped.
+/// Pixels outside the image are skipped; a canvas that is not 32 bits per pixel is converted first.
 void DrawAliasedLine(QImage& canvas, QPoint from, QPoint to, QRgb color);
 
 /// An aliased arrow: a 1-pixel shaft from (x1, y1) to (x2, y2) and a solid triangular head with its tip at
 /// (x2, y2). With `fill`, the region around the mean of the head's corners is flood-filled up to pixels of
 /// `color` as well (the head is already solid, so this only matters for degenerate heads).
-/// `canvas` must be Format_ARGB32_Premultiplied or Format_RGB32; `color` is opaque.
+/// A canvas that is not 32 bits per pixel is converted to Format_ARGB32_Premultiplied first; `color` is
+/// opaque.
 void DrawArrow(QImage& canvas, int x1, int y1, int x2, int y2, int size, bool fill, QRgb color);
 
 /// Draws the whole wheel for `colors` (as from ComputeSchemeColors) and `schemeKind` into `target`,

@@ -96,6 +96,14 @@ TEST(DrawArrow, SolidHeadAndShaftClippedToTheCanvas)
   small.fill(White);
   DrawArrow(small, -10, -10, 30, 30, 8, true, Black); // mostly outside: must not write out of bounds
   EXPECT_EQ(small.pixel(2, 2), Black);
+  DrawArrow(small, 5000, 5000, 90000, 90000, 100000, true, Black); // far away: nothing, no huge buffers
+  EXPECT_EQ(small.pixel(0, 3), White);
+
+  QImage narrow(12, 12, QImage::Format_RGB888); // 24-bit: must not be written as 32-bit pixels
+  narrow.fill(Qt::white);
+  DrawArrow(narrow, 1, 6, 10, 6, 3, false, Black);
+  EXPECT_EQ(narrow.pixel(5, 6), Black);
+  EXPECT_EQ(narrow.pixel(11, 11), White);
 }
 
 TEST(DrawAliasedLine, LeavesOutTheEndPoint)
