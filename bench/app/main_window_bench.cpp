@@ -1,11 +1,15 @@
 // The refresh after a color change runs on every slider movement: its cost, alone and with the repaint
-// of the whole window that follows it.
+// of the whole window that follows it. The window is measured as the user has it: the wheel is redrawn
+// on every call and the Select Color panel's swatches and squares follow the color.
 #include "app/main_window.h"
 #include "app/registry_store.h"
+#include "wheel/ui/select_color_panel.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -17,6 +21,11 @@ struct BenchWindow
 
   BenchWindow()
   {
+    // Figures without the wheel or the palettes would flatter the refresh.
+    if (Window.Wheel() == nullptr || Window.SelectColorContent() == nullptr) {
+      std::fputs("the main window lacks its wheel or its Select Color panel\n", stderr);
+      std::exit(1);
+    }
     Window.show();
     QApplication::processEvents();
   }
@@ -71,6 +80,24 @@ void BM_RefreshAndRepaintWindow(benchmark::State& state)
   }
 }
 BENCHMARK(BM_RefreshAndRepaintWindow)->Repetitions(7)->DisplayAggregatesOnly(true);
+
+// The same with the Monochrome tab in front, whose twenty swatches all change with the color.
+void BM_RefreshAndRepaintMonochrome(benchmark::State& state)
+{
+  TGetcol& window = Shared().Window;
+  SelectColorPanelWidget* tabs = window.SelectColorContent();
+  const int shownTab = tabs->currentIndex();
+  tabs->setCurrentIndex(tabs->count() - 1);
+  int index = 0;
+  for (auto _ : state) {
+    window.MainColor = ColorRefToRgb(Alternating[index]);
+    window.RefreshColorViews();
+    window.repaint();
+    index ^= 1;
+  }
+  tabs->setCurrentIndex(shownTab);
+}
+BENCHMARK(BM_RefreshAndRepaintMonochrome)->Repetitions(7)->DisplayAggregatesOnly(true);
 } // namespace
 
 int main(int argc, char** argv)

@@ -5,6 +5,8 @@
 #include "app/registry_store.h"
 #include "color/ui/channel_editor_tab.h"
 #include "color/ui/color_swatch.h"
+#include "copyformat/ui/copy_menu.h"
+#include "copyformat/ui/options_dialog.h"
 #include "history/ui/history_box.h"
 
 #include <QCloseEvent>
@@ -20,7 +22,8 @@ constexpr QSize DesignedClientSize{534, 423};
 
 TGetcol::TGetcol(RegistryStore& store, const QString& dataFolder, QWidget* parent)
     : QMainWindow(parent), Store(store),
-      DataFolderPath(dataFolder.isEmpty() ? DataFolder::ProgramFolder() : dataFolder)
+      DataFolderPath(dataFolder.isEmpty() ? DataFolder::ProgramFolder() : dataFolder),
+      GivenDataFolder(dataFolder)
 {
   setObjectName(QStringLiteral("Getcol"));
   setWindowTitle(QStringLiteral("Pigmentra v1.5 Pro"));
@@ -39,6 +42,7 @@ TGetcol::TGetcol(RegistryStore& store, const QString& dataFolder, QWidget* paren
     ConnectSwatch(corner);
   for (ColorSwatch* quick : QuickSwatchControls)
     ConnectSwatch(quick);
+  BuildFeatures();
 
   setFixedSize(DesignedClientSize);
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -48,7 +52,9 @@ TGetcol::TGetcol(RegistryStore& store, const QString& dataFolder, QWidget* paren
   }
 
   connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) { SessionEndQuery(); });
+  BuildShell();
   RunCreationSteps();
+  FinishShell();
 }
 
 TGetcol::~TGetcol()
@@ -58,6 +64,11 @@ TGetcol::~TGetcol()
   FavPanel->disconnect(this);
   SelectColorPanel->disconnect(this);
   HisColorBox->disconnect(this);
+  // Both work on CopyFormats, a member that is gone before the base class deletes the children.
+  delete Options;
+  Options = nullptr;
+  delete CopyFormatEntries;
+  CopyFormatEntries = nullptr;
 }
 
 // The close box never ends the program: the window goes to the tray, or is minimised where there is
@@ -72,14 +83,8 @@ void TGetcol::closeEvent(QCloseEvent* event)
   }
   SaveSettings();
   event->accept();
-}
-
-void TGetcol::HideToTray()
-{
-  if (Hooks.HideToTray)
-    Hooks.HideToTray();
-  else
-    showMinimized();
+  // The tray keeps the program alive after its last window closed; this close is meant to end it.
+  EndProgram();
 }
 
 void TGetcol::changeEvent(QEvent* event)
@@ -88,21 +93,4 @@ void TGetcol::changeEvent(QEvent* event)
   if (event->type() == QEvent::ActivationChange && isActiveWindow() && bnStayonTop)
     ApplyStayOnTop(bnStayonTop->isChecked());
   QMainWindow::changeEvent(event);
-}
-
-void TGetcol::ApplyStayOnTop(bool on)
-{
-  const bool onTop = windowFlags().testFlag(Qt::WindowStaysOnTopHint);
-  if (onTop != on) {
-    // Changing the flag re-creates the native window; keep where it is and show it again.
-    const QPoint position = pos();
-    const bool visible = isVisible();
-    setWindowFlag(Qt::WindowStaysOnTopHint, on);
-    move(position);
-    if (visible)
-      show();
-  }
-  bnStayonTop->setChecked(on);
-  if (Hooks.StayOnTopChanged)
-    Hooks.StayOnTopChanged(on);
 }

@@ -3,6 +3,7 @@
 #include "color/channel_space.h"
 #include "color/color_types.h"
 #include "color/color_views.h"
+#include "copyformat/copy_format_state.h"
 
 #include <QMainWindow>
 #include <array>
@@ -11,7 +12,9 @@
 
 class ChannelEditorTab;
 class ChannelSlider;
+class ColorSchemesMenu;
 class ColorSwatch;
+class CopyFormatMenus;
 class HistoryBox;
 class QAction;
 class QActionGroup;
@@ -24,31 +27,26 @@ class QToolButton;
 class QVBoxLayout;
 class RefreshedLineEdit;
 class RegistryStore;
+class SelectColorPanelWidget;
+class SingleInstance;
+class TFOptions;
+class TrayIcon;
+class WheelWidget;
 
 /// Places where features built elsewhere plug into the main window. Every hook may stay empty; the
 /// window then simply skips that step.
 struct MainWindowHooks
 {
-  /// Refresh step 15: redraw the wheel around the color (the wheel skips it while locked).
+  /// Refresh step 15: redraw the wheel around the color (the wheel skips it while locked). The window
+  /// fills it with its own wheel `PaintBox` when it is created.
   std::function<void(ColorRef)> DrawWheel;
-  /// Refresh steps 3 and 4: the Monochrome swatches L1..L10 and S1..S10 (Lighter, Darker of the values).
-  std::function<void(const ColorViewValues&)> ShowMonochrome;
-  /// Refresh step 13: the palettes' current-color squares CDo, CDo2, CDo3.
-  std::function<void(ColorRef)> ShowPaletteCurrent;
-  /// Begins a color drag carrying DragColor (the wheel picture is the drag's source).
+  /// Runs a color drag carrying DragColor, from the wheel or a swatch, in place of the real drag (which
+  /// runs an event loop of its own until the drop). Empty: the real drag with `PaintBox` as its source.
   std::function<void(ColorRef)> StartColorDrag;
-  /// Restyles the application; returns the name of the theme now in force.
-  std::function<QString(const QString&)> ApplyTheme;
-  /// The close box: hide in the tray. Without a tray the window is minimised instead.
-  std::function<void()> HideToTray;
-  /// Told after the stay-on-top state changed, so the tray menu's "Stay on top" follows.
-  std::function<void(bool)> StayOnTopChanged;
   /// Start-up: open the recorded project, or the favorites file when the path is empty.
   std::function<void(const QString& projectPath)> OpenStartProject;
   /// Exit: save a changed named project and the favorites file.
   std::function<void()> SaveProjectOnExit;
-  /// Every opening of the color context menu, after it was armed (fills its "Copy to Clipboard").
-  std::function<void(QMenu* copyMenu)> ColorMenuAboutToShow;
 };
 
 /// The main window: owns the main color and every piece of state the views are derived from, builds
@@ -102,6 +100,13 @@ public:
   QMenu* EditCopyMenu() const { return mnCopyToClipboard; }
   QMenu* ToolbarCopyMenu() const { return ToolbarCopyDropDown; }
   QAction* ToolbarCopyAction() const { return bnCopyToClipboard; }
+  /// The copy-format entries of every Copy to Clipboard menu and the copy commands. Other windows
+  /// register their own copy menus here (AddMenu) so that they show the same entries.
+  CopyFormatMenus* CopyMenus() const { return CopyFormatEntries; }
+  /// The Options dialog, created with the window and kept until it ends.
+  TFOptions* OptionsDialog() const { return Options; }
+  WheelWidget* Wheel() const { return PaintBox; }
+  SelectColorPanelWidget* SelectColorContent() const { return SelectColorTabs; }
 
   // Life cycle.
   /// File > Exit: saves the project state, the settings and the history, then ends the program.
@@ -109,6 +114,12 @@ public:
   /// Writes the settings values and the history to the store; errors end it silently.
   void SaveSettings();
   void HideToTray();
+  /// Brings the window back from the tray or the task bar, in front and active.
+  void ShowMainWindow();
+  /// A later launch of the program (handed over by `instance`) shows this window.
+  void ListenForLaunches(SingleInstance& instance);
+  /// The notification-area icon and its menu, made with the window.
+  TrayIcon* Tray() const { return SystemTray; }
   /// The desktop asks whether the session may end: saves what an exit saves, then answers yes.
   void SessionEndQuery();
   void ApplyStayOnTop(bool on);
@@ -120,8 +131,13 @@ public:
   RgbTriple MainColor{};
   bool Refreshing = true;
   ColorRef DragColor = 0;
-  ColorRef PendingCopyColor = 0;
-  int PendingCopySource = 0;
+  /// The copy formats and the color armed for the next copy; the names below are views of it, so the
+  /// copy commands and the window's handlers share one copy of each.
+  CopyFormatState CopyFormats;
+  QStringList& FormatNames = CopyFormats.Formats.FormatNames;
+  QStringList& FormatTexts = CopyFormats.Formats.FormatTexts;
+  ColorRef& PendingCopyColor = CopyFormats.PendingCopyColor;
+  int& PendingCopySource = CopyFormats.PendingCopySource;
   bool WheelDragActive = false;
   bool ShapeDragActive = false;
   bool SessionEnding = false;
@@ -131,6 +147,7 @@ protected:
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
 private:
   // Layout (main_window_layout.cpp).
@@ -153,6 +170,11 @@ private:
   void OpenHelp();
   void OpenWebsite();
 
+  // Tray, theme at start, stay on top (main_window_shell.cpp).
+  void BuildShell();
+  void FinishShell();
+  void EndProgram();
+
   // Channel editors (main_window_editors.cpp).
   void ConnectEditors();
   void ApplyDecFields(ChannelEditorTab* tab);
@@ -173,6 +195,15 @@ private:
   void MakeGrey();
   void RandomColor();
   void BuildColorContextMenu();
+  void RunColorDrag(ColorRef color);
+
+  // Wheel, Select Color panel, copy formats and Options (main_window_features.cpp).
+  void BuildFeatures();
+  void BuildWheel();
+  void BuildCopyFormats();
+  void OpenOptions();
+  QString CopyFormatsReadFolder() const;
+  QString CopyFormatsWriteFolder() const;
 
   // History (main_window_history.cpp).
   void SelectHistoryEntry();
@@ -190,8 +221,12 @@ private:
 
   RegistryStore& Store;
   QString DataFolderPath;
+  /// The folder the creator named; empty when the program's own data folder is meant.
+  QString GivenDataFolder;
   ColorViewValues Shown;
   QString CurrentTheme = QStringLiteral("Default");
+  TrayIcon* SystemTray = nullptr;
+  bool ShownBefore = false;
   // Whether each panel is shown and docked, as the window's size last reflected it.
   bool FavoritesTakeRoom = true;
   bool SelectColorTakesRoom = true;
@@ -211,6 +246,11 @@ public:
   QTabWidget* ChannelTabs = nullptr;
   std::array<ChannelEditorTab*, 5> Editors{};
   QWidget* WheelFrame = nullptr;
+  WheelWidget* PaintBox = nullptr;
+  SelectColorPanelWidget* SelectColorTabs = nullptr;
+  ColorSchemesMenu* mnColorSchemes = nullptr;
+  CopyFormatMenus* CopyFormatEntries = nullptr;
+  TFOptions* Options = nullptr;
   QVBoxLayout* WheelLayout = nullptr;
   QDockWidget* SelectColorPanel = nullptr;
   QDockWidget* FavPanel = nullptr;

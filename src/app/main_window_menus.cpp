@@ -1,7 +1,7 @@
 // The menu bar and the main toolbar, and the menu commands that belong to the window itself.
-#include "app/help.h"
 #include "app/icons.h"
 #include "app/main_window.h"
+#include "app/themes.h"
 #include "color/ui/color_swatch.h"
 #include "history/ui/history_box.h"
 
@@ -34,9 +34,6 @@ QIcon PlaceholderIcon(const QString& caption, const QColor& tint)
   painter.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, initials);
   return QIcon(pixmap);
 }
-
-const char* const ThemeNamesInMenuOrder[] = {"Default", "Aluminum", "Dream",  "Monai",
-                                             "Relifer", "Stripes",  "Whidbey"};
 } // namespace
 
 QAction* TGetcol::MakeAction(const QString& name, const QString& caption, const QKeySequence& shortcut)
@@ -161,16 +158,7 @@ void TGetcol::BuildMenus()
   view->addSeparator();
   mnTheme = view->addMenu(QStringLiteral("Theme"));
   mnTheme->setObjectName(QStringLiteral("mnTheme"));
-  ThemeGroup = new QActionGroup(mnTheme);
-  ThemeGroup->setExclusive(true);
-  for (const char* name : ThemeNamesInMenuOrder) {
-    auto* entry = MakeAction(QStringLiteral("mnTheme") + QLatin1String(name), QLatin1String(name));
-    entry->setCheckable(true);
-    entry->setChecked(CurrentTheme == QLatin1String(name));
-    ThemeGroup->addAction(entry);
-    mnTheme->addAction(entry);
-    connect(entry, &QAction::triggered, this, [this, name] { ApplyTheme(QLatin1String(name)); });
-  }
+  ThemeGroup = BuildThemeMenu(mnTheme, CurrentTheme, [this](const QString& name) { ApplyTheme(name); });
   connect(mnFav, &QAction::triggered, this, &TGetcol::FavoritesPanelCommand);
   connect(mnSelectColor, &QAction::triggered, this, &TGetcol::SelectColorPanelCommand);
 
@@ -253,7 +241,7 @@ void TGetcol::BuildToolBar()
     return action;
   };
 
-  // The split button copies the main color in the first format; its arrow lists every format.
+  // The split button copies the main color as six hexadecimal digits; its arrow lists every format.
   bnCopyToClipboard = addButton(QStringLiteral("bnCopyToClipboard"), QStringLiteral("Copy to Clipboard"),
                                 QColor(0x3C, 0x7D, 0xD2));
   ToolbarCopyDropDown = new QMenu(this);
@@ -289,29 +277,4 @@ void TGetcol::BuildToolBar()
   connect(tbNext, &QAction::triggered, this, &TGetcol::HistoryForward);
   connect(HisColorBox, &QComboBox::currentIndexChanged, this, &TGetcol::SelectHistoryEntry);
   connect(bnStayonTop, &QAction::triggered, this, [this](bool on) { ApplyStayOnTop(on); });
-}
-
-void TGetcol::OpenHelp()
-{
-  // A missing help file is no error worth a message: the command just does nothing.
-  ::OpenHelp(DataFolderPath);
-}
-
-void TGetcol::OpenWebsite()
-{
-  OpenHomePage();
-}
-
-void TGetcol::ApplyTheme(const QString& name)
-{
-  QString applied = QStringLiteral("Default");
-  for (const char* known : ThemeNamesInMenuOrder)
-    if (name == QLatin1String(known))
-      applied = name;
-  if (Hooks.ApplyTheme)
-    applied = Hooks.ApplyTheme(applied);
-  CurrentTheme = applied;
-  for (QAction* entry : ThemeGroup->actions())
-    if (entry->text() == applied)
-      entry->setChecked(true);
 }

@@ -3,6 +3,7 @@
 #include "color/ui/channel_editor_tab.h"
 #include "color/ui/color_swatch.h"
 #include "history/ui/history_box.h"
+#include "wheel/ui/select_color_panel.h"
 
 #include <QLabel>
 #include <algorithm>
@@ -43,8 +44,8 @@ void TGetcol::RefreshColorViews()
     EditorOf(RefreshSpaceOrder[index])->SetSliderChannels(Shown.Channels[index]);
 
   // The Monochrome swatches, lighter and darker rows.
-  if (Hooks.ShowMonochrome)
-    Hooks.ShowMonochrome(Shown);
+  if (SelectColorTabs)
+    SelectColorTabs->ShowMonochrome(Shown.Lighter, Shown.Darker);
 
   // DEC and HEX fields: RGB, HSV, CMY, HSL (hue, saturation, lightness), XYZ.
   for (const ChannelSpace space :
@@ -63,8 +64,8 @@ void TGetcol::RefreshColorViews()
   cE->SetColor(Shown.Saturate);
   cF->SetColor(Shown.Desaturate);
 
-  if (Hooks.ShowPaletteCurrent)
-    Hooks.ShowPaletteCurrent(color);
+  if (SelectColorTabs)
+    SelectColorTabs->ShowCurrentColor(color);
   if (StatusMainColor->text() != Shown.StatusText)
     StatusMainColor->setText(Shown.StatusText);
   if (Hooks.DrawWheel)

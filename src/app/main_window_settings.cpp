@@ -26,21 +26,6 @@ void TGetcol::RunCreationSteps()
   SessionEnding = false;
 }
 
-// Filled by the copy-format lists: read "ifd.tvd" and "ifn.tvd" from the data folder.
-void TGetcol::LoadCopyFormats()
-{
-}
-
-// Filled by the copy-format menus: one entry per format in every Copy to Clipboard menu.
-void TGetcol::RebuildCopyMenu()
-{
-}
-
-// Filled by the Select Color panel: the Websafe and Standard palette pictures.
-void TGetcol::BuildPaletteImages()
-{
-}
-
 // Every read that fails (missing, or not of its kind) ends the block: what was read before stays in
 // force and the main color falls back to its default.
 void TGetcol::ReadSettings()
@@ -114,7 +99,7 @@ void TGetcol::ExitApplication()
   if (Hooks.SaveProjectOnExit)
     Hooks.SaveProjectOnExit();
   SaveSettings();
-  QCoreApplication::quit();
+  EndProgram();
 }
 
 // The session may end at any moment after this answer, and nothing runs afterwards: everything an

@@ -4,6 +4,7 @@
 #include "color/adjustments.h"
 #include "color/ui/color_swatch.h"
 #include "wheel/ui/color_drag.h"
+#include "wheel/ui/wheel_widget.h"
 
 #include <QApplication>
 #include <QDragEnterEvent>
@@ -78,24 +79,38 @@ void TGetcol::SwatchRelease(ColorSwatch* swatch, Qt::MouseButton button, QPoint)
 void TGetcol::BeginColorDrag(ColorRef color)
 {
   DragColor = color;
+  // The wheel keeps the color of the last drag for a drag begun outside its rings.
+  if (PaintBox)
+    PaintBox->SetDragColor(color);
+  RunColorDrag(color);
+}
+
+// Every color drag of the window, from the wheel or a swatch, has the wheel as its source.
+void TGetcol::RunColorDrag(ColorRef color)
+{
   if (Hooks.StartColorDrag)
     Hooks.StartColorDrag(color);
   else
     StartColorDrag(DragSource(), color);
 }
 
-// Drops on the main color box: a color drag of this window carries its color in DragColor (the
-// favorites tree sets it too); a drag from another program is read from its data.
+// Drops on the main color box: every color drag of this window has the wheel as its source and carries
+// its color in DragColor. Anything else (another program, a text dragged out of one of the window's
+// fields) is read from its data, so a stale DragColor never lands through a drag that carried no color.
 bool TGetcol::eventFilter(QObject* watched, QEvent* event)
 {
+  // DragColor may have been set by another drag source (the favorites tree) since the wheel's last
+  // drag: a wheel drag begun outside the rings carries whatever DragColor holds now.
+  if (PaintBox && watched == PaintBox && event->type() == QEvent::MouseButtonPress)
+    PaintBox->SetDragColor(DragColor);
   if (watched != icShow)
     return QMainWindow::eventFilter(watched, event);
   switch (event->type()) {
   case QEvent::DragEnter:
   case QEvent::DragMove: {
     auto* drag = static_cast<QDragMoveEvent*>(event);
-    auto* source = qobject_cast<QWidget*>(drag->source());
-    if ((source && source->window() == this) || ColorFromMimeData(drag->mimeData()))
+    const bool colorDrag = drag->source() != nullptr && drag->source() == DragSource();
+    if (colorDrag || ColorFromMimeData(drag->mimeData()))
       drag->acceptProposedAction();
     else
       drag->ignore();
@@ -103,9 +118,8 @@ bool TGetcol::eventFilter(QObject* watched, QEvent* event)
   }
   case QEvent::Drop: {
     auto* drop = static_cast<QDropEvent*>(event);
-    auto* source = qobject_cast<QWidget*>(drop->source());
     std::optional<ColorRef> color;
-    if (source && source->window() == this)
+    if (drop->source() != nullptr && drop->source() == DragSource())
       color = DragColor;
     else
       color = ColorFromMimeData(drop->mimeData());
@@ -136,11 +150,9 @@ void TGetcol::BuildColorContextMenu()
   connect(TBXItem40, &QAction::triggered, this, [this] { SetMainColor(PendingCopyColor); });
   connect(CPopupMenu, &QMenu::aboutToShow, this, [this] {
     // Whatever opened the menu, its copy command now copies the armed color.
-    PendingCopySource = 30;
+    PendingCopySource = ColorContextMenuCopySource;
     WheelDragActive = false;
     ShapeDragActive = false;
-    if (Hooks.ColorMenuAboutToShow)
-      Hooks.ColorMenuAboutToShow(CPopupCopyMenu);
   });
   connect(CPopupMenu, &QMenu::aboutToHide, this, [this] { TBXItem40->setVisible(true); });
 }

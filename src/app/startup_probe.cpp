@@ -59,9 +59,12 @@ void WindowShown()
   std::printf("startup-ms %lld rss-kb %ld shown-unix-ms %lld\n", static_cast<long long>(elapsed),
               ResidentKilobytes(), static_cast<long long>(QDateTime::currentMSecsSinceEpoch()));
   std::fflush(stdout);
-  // The window is usually shown before the event loop starts; a queued call quits as soon as it runs.
+  // The window is usually shown before the event loop starts; a queued call ends it as soon as it runs.
+  // exit() rather than quit(): quit() asks the windows to close, and the main window refuses (it hides
+  // in the tray instead).
   if (QCoreApplication::instance()) {
-    QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
   }
 }
 

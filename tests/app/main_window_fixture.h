@@ -3,8 +3,11 @@
 #include "app/main_window.h"
 #include "app/registry_store.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -66,6 +69,39 @@ protected:
   }
 
   ColorRef Main() const { return Window->MainColorRef(); }
+
+  /// The entry of a menu with that caption (separators and hidden entries included).
+  static QAction* Entry(const QMenu* menu, const QString& caption)
+  {
+    for (QAction* action : menu->actions())
+      if (action->text() == caption)
+        return action;
+    ADD_FAILURE() << "no entry " << caption.toStdString() << " in " << menu->objectName().toStdString();
+    return nullptr;
+  }
+  static QStringList EntryTexts(const QMenu* menu)
+  {
+    QStringList texts;
+    for (const QAction* action : menu->actions())
+      texts << action->text();
+    return texts;
+  }
+  /// Triggers the entry, as a click on it in the open menu would.
+  static void TriggerEntry(const QMenu* menu, const QString& caption)
+  {
+    if (QAction* action = Entry(menu, caption))
+      action->trigger();
+  }
+  static QString ClipboardText() { return QGuiApplication::clipboard()->text(); }
+  /// "#RRGGBB", what the "HTML Code" format gives.
+  static QString HtmlCode(ColorRef color)
+  {
+    return QStringLiteral("#%1%2%3")
+        .arg(RedOf(color), 2, 16, QLatin1Char('0'))
+        .arg(GreenOf(color), 2, 16, QLatin1Char('0'))
+        .arg(BlueOf(color), 2, 16, QLatin1Char('0'))
+        .toUpper();
+  }
 
   QTemporaryDir Folder;
   std::unique_ptr<RegistryStore> Store;

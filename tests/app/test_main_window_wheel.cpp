@@ -1,0 +1,257 @@
+// The wheel inside the main window: clicks, right clicks, drags, the Lock box and the scheme menu.
+#include "color/ui/color_swatch.h"
+#include "main_window_fixture.h"
+#include "wheel/scheme_colors.h"
+#include "wheel/ui/color_drag.h"
+#include "wheel/ui/scheme_menu.h"
+#include "wheel/ui/wheel_widget.h"
+#include "wheel/wheel_renderer.h"
+
+#include <QCheckBox>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QTimer>
+#include <QToolButton>
+#include <memory>
+#include <vector>
+
+namespace {
+// Points of the wheel picture and what lies under them.
+constexpr QPoint Segment9{200, 119};   // direction 1.45 degrees, ring
+constexpr QPoint Segment1{50, 50};     // direction 135 degrees, ring
+constexpr QPoint Quadrant16{125, 100}; // direction 79 degrees, inner disc
+constexpr QPoint WhiteDisc{71, 71};    // between the quadrants and the ring
+constexpr QPoint OnDivision{200, 121}; // direction 0: the dead zone between segments 9 and 8
+
+class WheelTest : public MainWindowTest
+{
+protected:
+  void SetUp() override
+  {
+    MainWindowTest::SetUp();
+    Open();
+    Wheel = Find<WheelWidget>("PaintBox");
+    ASSERT_NE(Wheel, nullptr);
+  }
+
+  void Click(QPoint at, Qt::MouseButton button = Qt::LeftButton) { QTest::mouseClick(Wheel, button, {}, at); }
+
+  /// Press, move past the drag distance, release: what the user does to drag from the wheel.
+  void Drag(QPoint from)
+  {
+    const QPoint to = from + QPoint(QApplication::startDragDistance() + 3, 0);
+    QTest::mousePress(Wheel, Qt::LeftButton, {}, from);
+    QTest::mouseMove(Wheel, to);
+    QTest::mouseRelease(Wheel, Qt::LeftButton, {}, to);
+  }
+
+  std::vector<ColorRef>& RecordDrags()
+  {
+    Window->Hooks.StartColorDrag = [this](ColorRef color) {
+      Dragged.push_back(color);
+      DragActiveDuringDrag = Window->WheelDragActive;
+    };
+    return Dragged;
+  }
+
+  static QImage Expected(ColorRef color, int scheme)
+  {
+    QImage picture;
+    RenderWheel(picture, ComputeSchemeColors(color), scheme);
+    return picture;
+  }
+
+  WheelWidget* Wheel = nullptr;
+  std::vector<ColorRef> Dragged;
+  bool DragActiveDuringDrag = false;
+};
+
+TEST_F(WheelTest, SitsInItsSlotAndShowsTheStartColor)
+{
+  EXPECT_EQ(Wheel->parentWidget(), Window->WheelSlot());
+  EXPECT_EQ(Wheel->geometry(), QRect(0, 0, 242, 239));
+  EXPECT_EQ(Window->DragSource(), Wheel);
+  EXPECT_EQ(Wheel->SchemeColors(), ComputeSchemeColors(TGetcol::DefaultMainColor));
+  EXPECT_EQ(Wheel->Picture(), Expected(TGetcol::DefaultMainColor, SchemeNone));
+  auto* lock = Find<QCheckBox>("cbLock");
+  ASSERT_NE(lock, nullptr);
+  EXPECT_EQ(lock->text(), QStringLiteral("Lock"));
+  EXPECT_FALSE(lock->isChecked());
+}
+
+TEST_F(WheelTest, ClickSelectsTheColorUnderThePointerAndRedraws)
+{
+  const SchemeColorArray start = ComputeSchemeColors(TGetcol::DefaultMainColor);
+  // Nothing happens in the white disc or on a division.
+  for (const QPoint inert : {WhiteDisc, OnDivision}) {
+    Click(inert);
+    EXPECT_EQ(Main(), TGetcol::DefaultMainColor) << inert.x() << "," << inert.y();
+  }
+  Click(Segment9);
+  ASSERT_NE(start[8], TGetcol::DefaultMainColor);
+  EXPECT_EQ(Main(), start[8]);
+  EXPECT_EQ(Find<ColorSwatch>("icShow")->Color(), start[8]);
+  // The wheel now turns around the chosen color: it is segment 1.
+  EXPECT_EQ(Wheel->SchemeColor(1), start[8]);
+  EXPECT_EQ(Wheel->Picture(), Expected(start[8], SchemeNone));
+  // So the same point now gives the next step round the wheel.
+  Click(Segment9);
+  EXPECT_EQ(Main(), ComputeSchemeColors(start[8])[8]);
+}
+
+TEST_F(WheelTest, RightClickArmsTheSegmentForOneCopy)
+{
+  const ColorRef segment = ComputeSchemeColors(TGetcol::DefaultMainColor)[8];
+  Click(Segment9, Qt::RightButton);
+  QMenu* menu = Window->ColorContextMenu();
+  ASSERT_TRUE(menu->isVisible());
+  EXPECT_TRUE(Find<QAction>("TBXItem40")->isVisible());
+  EXPECT_EQ(Window->PendingCopyColor, segment);
+  EXPECT_EQ(Window->PendingCopySource, 30);
+  EXPECT_EQ(Main(), TGetcol::DefaultMainColor);
+  menu->close();
+  QApplication::processEvents();
+
+  // Closed without a choice: the segment stays armed for the Edit menu's copy, once.
+  QMenu* edit = Window->EditCopyMenu();
+  TriggerEntry(edit, QStringLiteral("HTML Code"));
+  EXPECT_EQ(ClipboardText(), HtmlCode(segment));
+  EXPECT_EQ(Window->PendingCopySource, 0);
+  TriggerEntry(edit, QStringLiteral("HTML Code"));
+  EXPECT_EQ(ClipboardText(), QStringLiteral("#3C7DD2"));
+}
+
+TEST_F(WheelTest, RightClickSetAsMainColorTakesTheQuadrant)
+{
+  const ColorRef quadrant = ComputeSchemeColors(TGetcol::DefaultMainColor)[15];
+  Click(Quadrant16, Qt::RightButton);
+  ASSERT_TRUE(Window->ColorContextMenu()->isVisible());
+  Find<QAction>("TBXItem40")->trigger();
+  Window->ColorContextMenu()->close();
+  EXPECT_EQ(Main(), quadrant);
+}
+
+TEST_F(WheelTest, RightClickOutsideTheColorsOpensNothing)
+{
+  Window->PendingCopySource = 0;
+  for (const QPoint inert : {WhiteDisc, OnDivision, QPoint(5, 230)}) {
+    Click(inert, Qt::RightButton);
+    EXPECT_FALSE(Window->ColorContextMenu()->isVisible()) << inert.x() << "," << inert.y();
+    EXPECT_EQ(Window->PendingCopySource, 0);
+  }
+}
+
+TEST_F(WheelTest, LockedWheelLetsSuccessiveClicksPickFromTheFrozenPicture)
+{
+  const SchemeColorArray frozen = ComputeSchemeColors(TGetcol::DefaultMainColor);
+  auto* lock = Find<QCheckBox>("cbLock");
+  QTest::mouseClick(lock, Qt::LeftButton, {}, QPoint(8, lock->height() / 2));
+  ASSERT_TRUE(lock->isChecked());
+  const QImage picture = Wheel->Picture();
+
+  Click(Segment9);
+  EXPECT_EQ(Main(), frozen[8]);
+  Click(Segment9);
+  EXPECT_EQ(Main(), frozen[8]);
+  Click(Segment1);
+  EXPECT_EQ(Main(), frozen[0]);
+  Click(Quadrant16);
+  EXPECT_EQ(Main(), frozen[15]);
+  EXPECT_EQ(Wheel->Picture(), picture);
+  EXPECT_EQ(Wheel->SchemeColors(), frozen);
+
+  // Clearing the box does not redraw by itself; the next color change does.
+  QTest::mouseClick(lock, Qt::LeftButton, {}, QPoint(8, lock->height() / 2));
+  ASSERT_FALSE(lock->isChecked());
+  EXPECT_EQ(Wheel->Picture(), picture);
+  Window->SetMainColor(0x123456);
+  EXPECT_EQ(Wheel->Picture(), Expected(0x123456, SchemeNone));
+}
+
+TEST_F(WheelTest, DragCarriesTheSegmentWithoutSelecting)
+{
+  RecordDrags();
+  const ColorRef segment = ComputeSchemeColors(TGetcol::DefaultMainColor)[8];
+  Drag(Segment9);
+  ASSERT_EQ(Dragged, std::vector<ColorRef>{segment});
+  EXPECT_TRUE(DragActiveDuringDrag);
+  EXPECT_FALSE(Window->WheelDragActive);
+  EXPECT_EQ(Window->DragColor, segment);
+  EXPECT_EQ(Main(), TGetcol::DefaultMainColor);
+
+  // A drag begun on a division starts nothing.
+  Drag(OnDivision);
+  EXPECT_EQ(Dragged.size(), 1u);
+
+  // What the drag carries, dropped on the main color box, becomes the main color.
+  std::unique_ptr<QMimeData> data(CreateColorMimeData(Dragged.back()));
+  ColorSwatch* box = Find<ColorSwatch>("icShow");
+  QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(box, &enter);
+  ASSERT_TRUE(enter.isAccepted());
+  QDropEvent drop(QPointF(10, 10), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(box, &drop);
+  EXPECT_EQ(Main(), segment);
+}
+
+TEST_F(WheelTest, RealDragFromTheWheelLandsOnTheMainColorBox)
+{
+  // The real drag runs an event loop of its own until the drop; the pointer moves to the main color
+  // box and is released there from inside that loop.
+  ColorSwatch* box = Find<ColorSwatch>("icShow");
+  QTimer::singleShot(0, [box] {
+    QTest::mouseMove(box, QPoint(30, 20));
+    QTest::mouseMove(box, QPoint(40, 25));
+    QTest::mouseRelease(box, Qt::LeftButton, {}, QPoint(40, 25));
+  });
+  Drag(Segment9);
+  const ColorRef segment = ComputeSchemeColors(TGetcol::DefaultMainColor)[8];
+  EXPECT_EQ(Window->DragColor, segment);
+  EXPECT_EQ(Main(), segment);
+  EXPECT_FALSE(Window->WheelDragActive);
+}
+
+TEST_F(WheelTest, DragFromTheWhiteDiscCarriesTheWindowsLastDragColor)
+{
+  RecordDrags();
+  // A swatch drag sets DragColor...
+  ColorSwatch* lime = Find<ColorSwatch>("Shape3");
+  QTest::mousePress(lime, Qt::LeftButton, {}, QPoint(3, 3));
+  QTest::mouseMove(lime, QPoint(3 + QApplication::startDragDistance() + 2, 3));
+  QTest::mouseRelease(lime, Qt::LeftButton, {}, QPoint(3 + QApplication::startDragDistance() + 2, 3));
+  Drag(WhiteDisc);
+  EXPECT_EQ(Dragged, (std::vector<ColorRef>{0x00FF00, 0x00FF00}));
+
+  // ...and so does a drag from the favorites tree, which writes the window's DragColor directly.
+  Window->DragColor = 0x445566;
+  Drag(WhiteDisc);
+  ASSERT_EQ(Dragged.size(), 3u);
+  EXPECT_EQ(Dragged.back(), 0x445566u);
+  EXPECT_EQ(Main(), TGetcol::DefaultMainColor);
+}
+
+TEST_F(WheelTest, SchemeMenuRedrawsUnlessLocked)
+{
+  auto* schemes = Find<ColorSchemesMenu>("mnColorSchemes");
+  ASSERT_NE(schemes, nullptr);
+  EXPECT_EQ(Find<QToolButton>("ColorSchemesButton")->menu(), schemes);
+  EXPECT_EQ(schemes->title(), QStringLiteral("Color Schemes"));
+
+  Window->SetMainColor(MakeColorRef(200, 100, 50));
+  schemes->SchemeAction(SchemeComplementary)->trigger();
+  EXPECT_EQ(Wheel->SchemeKind(), SchemeComplementary);
+  EXPECT_EQ(Wheel->Picture(), Expected(MakeColorRef(200, 100, 50), SchemeComplementary));
+  EXPECT_NE(Wheel->Picture(), Expected(MakeColorRef(200, 100, 50), SchemeNone));
+
+  // Locked: the choice is kept and shows at the first redraw after the box is cleared.
+  auto* lock = Find<QCheckBox>("cbLock");
+  lock->setChecked(true);
+  const QImage frozen = Wheel->Picture();
+  schemes->SchemeAction(SchemeTriadic)->trigger();
+  EXPECT_TRUE(schemes->SchemeAction(SchemeTriadic)->isChecked());
+  EXPECT_EQ(Wheel->Picture(), frozen);
+  lock->setChecked(false);
+  Window->SetMainColor(Main());
+  EXPECT_EQ(Wheel->Picture(), Expected(MakeColorRef(200, 100, 50), SchemeTriadic));
+}
+} // namespace
