@@ -174,6 +174,7 @@ private:
   void BuildShell();
   void FinishShell();
   void EndProgram();
+  void FitHexField();
 
   // Channel editors (main_window_editors.cpp).
   void ConnectEditors();

@@ -7,6 +7,7 @@
 #include "app/startup_probe.h"
 #include "app/themes.h"
 #include "app/tray_icon.h"
+#include "color/ui/channel_editor_tab.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -14,6 +15,7 @@
 #include <QShowEvent>
 #include <QSystemTrayIcon>
 #include <QThread>
+#include <algorithm>
 
 // Creation step 1 for the shell: the tray icon exists (and is shown) before the settings are read, and
 // the window starts in the plain theme, so a theme read from the settings is applied over a known state.
@@ -27,7 +29,44 @@ void TGetcol::BuildShell()
   connect(SystemTray, &TrayIcon::StayOnTopToggled, this, &TGetcol::ApplyStayOnTop);
   connect(SystemTray, &TrayIcon::CloseProgramRequested, this, &TGetcol::ExitApplication);
   SystemTray->Show();
+  FitHexField();
   ApplyTheme(QStringLiteral("Default"));
+}
+
+// The status bar's hex field is 50 pixels wide: the frame of the style and the line edit's own side
+// margins leave too little of it for six digits of the window's font, and the field would scroll its
+// first digit out of sight. It gets a one-pixel border and no inner margin (the glyphs' own side
+// bearings keep the digits off the border); should six of the widest digit still not fit, the digits
+// move closer together and then the font shrinks, until they do.
+void TGetcol::FitHexField()
+{
+  Hex->setStyleSheet(
+      QStringLiteral("QLineEdit { border: 1px solid #9A9A9A; padding: 0px; background: #F0EFEC; }"));
+  constexpr int BorderWidth = 1;
+  constexpr int LineEditSideMargin = 2; // QLineEdit's fixed margin inside its contents
+  Hex->setTextMargins(-LineEditSideMargin, 0, -LineEditSideMargin, 0);
+  const qreal room = Hex->width() - 2 * BorderWidth;
+
+  const QString digits = QStringLiteral("0123456789ABCDEF");
+  const auto widestSix = [&digits](const QFont& font) {
+    const QFontMetricsF metrics(font);
+    qreal widest = 0;
+    for (const QChar digit : digits)
+      widest = std::max(widest, metrics.horizontalAdvance(QString(6, digit)));
+    return widest;
+  };
+  QFont font = Hex->font();
+  for (int pixelSize = font.pixelSize() > 0 ? font.pixelSize() : 11; pixelSize >= 8; --pixelSize) {
+    font.setPixelSize(pixelSize);
+    for (const qreal spacing : {0.0, -0.5, -1.0}) {
+      font.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
+      if (widestSix(font) <= room) {
+        Hex->setFont(font);
+        return;
+      }
+    }
+  }
+  Hex->setFont(font);
 }
 
 // After the settings were read: the tray's hint is the caption as the settings left it (a project name

@@ -103,7 +103,6 @@ const std::array<ThemeLook, 6> Looks = {{
      " QPushButton:pressed, QToolButton:pressed, QToolButton:checked"
      " { border-color: #8C8C8C #FFFFFF #FFFFFF #8C8C8C; border-radius: 0px; }"
      " QToolButton:hover { border-color: #FFFFFF #8C8C8C #8C8C8C #FFFFFF; border-radius: 0px; }"
-     " QStatusBar::item { border-color: #8C8C8C #FFFFFF #FFFFFF #8C8C8C; border-radius: 0px; }"
      " QDockWidget::title { border-color: #FFFFFF #8C8C8C #8C8C8C #FFFFFF; }"},
     {"Stripes", "#EEF0F3", "#FFFFFF", "#1E242C", "#E8EBEF", "#3778C7", "#FFFFFF", "#939AA5", "#F7F8FA",
      "#E9ECF1", "#A7AFBA", "#F7F8FA", "#E9ECF1", "#F9FAFB", "#9AA3AF", "#D5DAE1", "#EAF2FC", "#CFE0F5",
@@ -146,7 +145,8 @@ const std::array<ThemeLook, 6> Looks = {{
 // push buttons have no side padding, since the step buttons of the channel editors are 10 pixels wide.
 // Line edits, spin boxes and combo boxes are left to Fusion and the palette: a sheet rule would paint
 // their background from the application palette and hide the colors that single fields set for
-// themselves (the status bar's hex field).
+// themselves (the status bar's hex field). Status bar items get no frame of their own: the panels that
+// are framed carry a sunken frame themselves, and the "#" and hex panels are meant to stand unframed.
 const char* const SheetTemplate = R"(
 QMenuBar {
   background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 @BarTop, stop:1 @BarBottom);
@@ -186,7 +186,7 @@ QStatusBar {
   border-top: 1px solid @BarBorder;
   color: @Text;
 }
-QStatusBar::item { border: 1px solid @FrameBorder; border-radius: 2px; }
+QStatusBar::item { border: none; }
 QDockWidget { color: @Text; }
 QDockWidget::title { background: @DockTitle; border: 1px solid @FrameBorder; padding: 2px; }
 QDockWidget::close-button, QDockWidget::float-button { border: 1px solid transparent; background: transparent; }

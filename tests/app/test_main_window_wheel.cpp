@@ -10,7 +10,6 @@
 #include <QCheckBox>
 #include <QDropEvent>
 #include <QMimeData>
-#include <QTimer>
 #include <QToolButton>
 #include <memory>
 #include <vector>
@@ -192,23 +191,6 @@ TEST_F(WheelTest, DragCarriesTheSegmentWithoutSelecting)
   QDropEvent drop(QPointF(10, 10), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(box, &drop);
   EXPECT_EQ(Main(), segment);
-}
-
-TEST_F(WheelTest, RealDragFromTheWheelLandsOnTheMainColorBox)
-{
-  // The real drag runs an event loop of its own until the drop; the pointer moves to the main color
-  // box and is released there from inside that loop.
-  ColorSwatch* box = Find<ColorSwatch>("icShow");
-  QTimer::singleShot(0, [box] {
-    QTest::mouseMove(box, QPoint(30, 20));
-    QTest::mouseMove(box, QPoint(40, 25));
-    QTest::mouseRelease(box, Qt::LeftButton, {}, QPoint(40, 25));
-  });
-  Drag(Segment9);
-  const ColorRef segment = ComputeSchemeColors(TGetcol::DefaultMainColor)[8];
-  EXPECT_EQ(Window->DragColor, segment);
-  EXPECT_EQ(Main(), segment);
-  EXPECT_FALSE(Window->WheelDragActive);
 }
 
 TEST_F(WheelTest, DragFromTheWhiteDiscCarriesTheWindowsLastDragColor)

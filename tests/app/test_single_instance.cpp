@@ -42,18 +42,23 @@ bool IsEmptyFolder(const QString& path)
   return !entries.hasNext();
 }
 
-// One launch of the stand-in program, with its own settings folder and the shared runtime folder.
+// One launch of the stand-in program (or of the program itself), with its own settings and data folders
+// and the shared runtime folder.
 class Launch
 {
 public:
-  Launch(const QString& runtime, const QString& config)
+  Launch(const QString& runtime, const QString& config,
+         const QString& program = QStringLiteral(SINGLE_INSTANCE_HELPER))
   {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), config + QStringLiteral("/data"));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.remove(QStringLiteral("PIGMENTRA_SETTINGS_FILE"));
+    environment.remove(QStringLiteral("PIGMENTRA_STARTUP_PROBE"));
     Process.setProcessEnvironment(environment);
-    Process.setProgram(QStringLiteral(SINGLE_INSTANCE_HELPER));
+    Process.setProgram(program);
     Process.setArguments({QStringLiteral("--some"), QStringLiteral("argument")});
     Process.start();
   }
@@ -156,6 +161,26 @@ TEST_F(SingleInstanceProcesses, SocketLeftByACrashDoesNotStopTheNextStart)
   ASSERT_TRUE(third.Process.waitForFinished(WaitMs));
   EXPECT_EQ(third.Process.exitCode(), 0);
   EXPECT_TRUE(next.Printed(QStringLiteral("show")));
+}
+
+// The program itself: a second start while one runs hands over and ends with 0 before it reads or writes
+// any setting, and the first keeps running.
+TEST_F(SingleInstanceProcesses, SecondStartOfTheProgramEndsAtOnce)
+{
+  Launch first(Runtime.path(), FirstConfig.path(), QStringLiteral(PIGMENTRA_PROGRAM));
+  // Its socket appears once it is the running instance.
+  ASSERT_TRUE(WaitUntil([this, &first] {
+    return first.Process.state() == QProcess::Running &&
+           QDirIterator(Runtime.path(), {QStringLiteral("pigmentra-*.sock")}, QDir::System | QDir::Files)
+               .hasNext();
+  })) << first.Process.readAllStandardError().toStdString();
+
+  Launch second(Runtime.path(), SecondConfig.path(), QStringLiteral(PIGMENTRA_PROGRAM));
+  ASSERT_TRUE(second.Process.waitForFinished(WaitMs));
+  EXPECT_EQ(second.Process.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(second.Process.exitCode(), 0);
+  EXPECT_TRUE(IsEmptyFolder(SecondConfig.path()));
+  EXPECT_EQ(first.Process.state(), QProcess::Running);
 }
 
 TEST(SingleInstance, NobodyRunningMeansNoHandOver)
