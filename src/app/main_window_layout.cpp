@@ -20,6 +20,7 @@ constexpr int UpperHeight = 259;
 constexpr int WheelAreaWidth = 242;
 constexpr int QuickStripHeight = 20;
 constexpr int WheelHeight = 239;
+constexpr int FavoritesPanelWidth = 138;
 
 // Window sizes the panels ask for, as outer sizes (frame included).
 constexpr int WidthWithFavorites = 542;
@@ -230,10 +231,12 @@ void TGetcol::BuildDocks()
   FavPanel->setFeatures(features);
   auto* favoritesContent = new QWidget;
   favoritesContent->setObjectName(QStringLiteral("FavoritesSlot"));
+  // The docked panel is 138 wide; without a minimum the empty panel would give its room to the left area.
+  favoritesContent->setMinimumWidth(FavoritesPanelWidth);
   FavPanel->setWidget(favoritesContent);
   addDockWidget(Qt::RightDockWidgetArea, FavPanel);
 
-  resizeDocks({FavPanel}, {138}, Qt::Horizontal);
+  resizeDocks({FavPanel}, {FavoritesPanelWidth}, Qt::Horizontal);
   resizeDocks({SelectColorPanel}, {89}, Qt::Vertical);
 
   connect(FavPanel, &QDockWidget::visibilityChanged, this, [this] { FavoritesPanelChanged(); });
@@ -293,7 +296,7 @@ void TGetcol::FavoritesPanelCommand()
   if (mnFav->isChecked()) {
     FavPanel->setFloating(false);
     addDockWidget(Qt::RightDockWidgetArea, FavPanel);
-    resizeDocks({FavPanel}, {138}, Qt::Horizontal);
+    resizeDocks({FavPanel}, {FavoritesPanelWidth}, Qt::Horizontal);
   }
 }
 

@@ -56,6 +56,10 @@ SelectColorPanelWidget::SelectColorPanelWidget(QWidget* parent) : QTabWidget(par
   SchemesButton->setPopupMode(QToolButton::InstantPopup);
   SchemesButton->setAutoRaise(true);
   setCornerWidget(SchemesButton, Qt::TopRightCorner);
+  // The panel shares the 392-pixel left area with its vertical caption: the pages go without a frame
+  // and the tabs stay compact so the four tabs and the schemes button fit above a 372-pixel page.
+  setDocumentMode(true);
+  tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 2px 6px; min-width: 0px; }"));
 }
 
 QWidget* SelectColorPanelWidget::AddPalettePage(const QString& title, const QString& upperName,
@@ -146,7 +150,7 @@ QSize SelectColorPanelWidget::minimumSizeHint() const
 {
   QSize hint = QTabWidget::minimumSizeHint();
   const int tabs = tabBar()->sizeHint().width() + SchemesButton->sizeHint().width() + 4;
-  const int pages = PageSize.width() + 4; // the page frame
+  const int pages = PageSize.width();
   hint.setWidth(std::max({hint.width(), tabs, pages}));
   return hint;
 }
