@@ -13,7 +13,12 @@ int main(int argc, char** argv)
   QApplication app(argc, argv);
   QCoreApplication::setOrganizationName(QStringLiteral("Tovu"));
   QCoreApplication::setApplicationName(QStringLiteral("Tintwork"));
+#ifdef Q_OS_WIN
+  // The task-bar button's text. Elsewhere the display name would be appended to every window title
+  // ("Pigmentra v1.5 Pro — Pigmentra Pro"), and the task bar already names the program by its
+  // desktop entry, so it is left unset there.
   QGuiApplication::setApplicationDisplayName(QStringLiteral("Pigmentra Pro"));
+#endif
   QGuiApplication::setDesktopFileName(QStringLiteral("pigmentra"));
 
   // A second launch hands over to the running instance before anything reads or writes a setting.
