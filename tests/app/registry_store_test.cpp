@@ -1,4 +1,5 @@
 #include "app/registry_store.h"
+#include "support/settings_file_fixture.h"
 
 #include <QFile>
 #include <QRandomGenerator>
@@ -7,23 +8,8 @@
 
 namespace {
 
-class RegistryStoreTest : public ::testing::Test
+class RegistryStoreTest : public SettingsFileTest
 {
-protected:
-  // Each hand-written file gets a fresh name: QSettings caches files by path and could miss a rewrite
-  // of the same size within its time-stamp resolution.
-  QString SettingsPath() const { return Folder.filePath(QStringLiteral("Tintwork%1.ini").arg(FileNumber)); }
-
-  void WriteSettingsFile(const QByteArray& content)
-  {
-    ++FileNumber;
-    QFile file(SettingsPath());
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(content);
-  }
-
-  int FileNumber = 0;
-  QTemporaryDir Folder;
 };
 
 TEST_F(RegistryStoreTest, KeysExistOnlyWithContent)
