@@ -1,5 +1,6 @@
 // The main window's fixed layout: color panel, wheel area, the two dockable panels and the status bar.
 #include "app/main_window.h"
+#include "app/dock_title_bar.h"
 #include "color/ui/channel_editor_tab.h"
 #include "color/ui/color_swatch.h"
 
@@ -220,6 +221,9 @@ void TGetcol::BuildDocks()
   SelectColorPanel->setObjectName(QStringLiteral("SelectColorPanel"));
   SelectColorPanel->setAllowedAreas(Qt::BottomDockWidgetArea);
   SelectColorPanel->setFeatures(features | QDockWidget::DockWidgetVerticalTitleBar);
+  // The panel is only 89 pixels high: the standard vertical title bar's caption font leaves room for
+  // "Select ..." beside the two buttons, so the panel draws its own bar with a caption that fits.
+  SelectColorPanel->setTitleBarWidget(new DockTitleBar(SelectColorPanel));
   auto* selectContent = new QWidget;
   selectContent->setObjectName(QStringLiteral("SelectColorSlot"));
   SelectColorPanel->setWidget(selectContent);

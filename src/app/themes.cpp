@@ -60,93 +60,352 @@ struct ThemeLook
   const char* FrameBorder;
   const char* Accent;
   const char* ToolTip;
+  // Dark themes let the style draw the drop-down arrows in their light text color: the arrow picture of
+  // the icon set is dark.
+  bool Dark;
   // Rules of this theme alone, appended after the template so they win.
   const char* Extra;
 };
 
-// Stripes draws fine horizontal pinstripes; the gradient repeats over a short span of the widget.
-#define PIGMENTRA_PINSTRIPES(span)                                                                           \
-  "qlineargradient(spread:repeat, x1:0, y1:0, x2:0, y2:" span                                                \
-  ", stop:0 #F7F8FA, stop:0.5 #F7F8FA, stop:0.5001 #E9ECF1, stop:1 #E9ECF1)"
+// Thin bands of color, for the striped theme: the gradient repeats every `span` of the widget's size
+// (a fraction, so the band is about three pixels on the bars it is used on).
+#define PIGMENTRA_BANDS(direction, span, light, dark)                                                        \
+  "qlineargradient(spread:repeat, x1:0, y1:0, " direction ":" span ", stop:0 " light ", stop:0.5 " light     \
+  ", stop:0.5001 " dark ", stop:1 " dark ")"
+
+// A tab with a line of accent color along its outer edge, drawn by the background so the tab keeps its
+// size: `edge` is the line's share of the tab's height.
+#define PIGMENTRA_EDGE_TOP(accent, edge, fill)                                                               \
+  "qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 " accent ", stop:" edge " " accent ", stop:" edge          \
+  "01 " fill ", stop:1 " fill ")"
+#define PIGMENTRA_EDGE_BOTTOM(accent, edge, fill)                                                            \
+  "qlineargradient(x1:0, y1:1, x2:0, y2:0, stop:0 " accent ", stop:" edge " " accent ", stop:" edge          \
+  "01 " fill ", stop:1 " fill ")"
 
 // Menu order: "Default" first, the others by name.
 const std::array<ThemeLook, 6> Looks = {{
-    {"Aluminum", "#DDE1E6", "#FFFFFF", "#1F2933", "#D3D8DF", "#4A78A8", "#FFFFFF", "#8A939E", "#F5F7F9",
-     "#C7CDD6", "#97A1AD", "#ECEFF2", "#CDD3DB", "#F6F7F9", "#8F99A5", "#C9CFD7", "#E9F0F8", "#C8D8EA",
-     "#7E9CC0", "#0F1720", "#B5C8DE", "#F8F9FB", "#D0D6DE", "#8F99A5", "#F1F3F6", "#D3D8DF", "#CED3DF",
-     "#CBD1DA", "#97A1AD", "#4A78A8", "#F6F7F9",
-     // Brushed metal: a faint sheen across the toolbars.
-     "QToolBar { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #F7F9FB, stop:0.45 #E2E6EB,"
-     " stop:0.55 #D6DBE2, stop:1 #C7CDD6); }"},
-    {"Dream", "#FBF6EE", "#FFFFFF", "#3B3350", "#F6EEF6", "#9B86CF", "#FFFFFF", "#A79FB5", "#FFFDF8",
-     "#EEE2F3", "#CDBFDD", "#FFFBF4", "#F1E8F4", "#FFFDF9", "#BDAED6", "#E7DDF0", "#FCEFF6", "#EADCF6",
-     "#B9A3DE", "#2E2642", "#DCCBF1", "#FFFFFF", "#F1E7F4", "#C2B2DA", "#FFFDF6", "#F3EAF5", "#FFFCE7",
-     "#F0E6F6", "#CDBFDD", "#8A72C8", "#FFFDF6",
-     // Soft, rounded and airy: pastel dawn colors with round corners on the raised controls.
-     "QPushButton { border-radius: 5px; }"
-     " QMenuBar { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #FFF6EC, stop:0.5 #FDF3F6,"
-     " stop:1 #EFE6FA); }"},
-    {"Monai", "#F4EFE4", "#FFFDF8", "#2B2622", "#EDE6D8", "#C4553C", "#FFFFFF", "#A0968A", "#FBF8F1",
-     "#E6DDCB", "#B8AB92", "#F8F4EB", "#E6DDCB", "#FFFCF5", "#A89A80", "#E2D8C6", "#F8E6DF", "#F0D2C6",
-     "#C9836F", "#2B2622", "#E9C2B3", "#FFFDF8", "#E8E0D0", "#AFA189", "#FAF6EE", "#E9E1D2", "#F4EFE4",
-     "#E6DDCB", "#B8AB92", "#C4553C", "#FFFCF5",
-     // Paper and ink: a vermilion line under the menu bar, square corners.
-     "QMenuBar { border-bottom: 2px solid #C4553C; }"
-     " QPushButton, QToolButton, QTabBar::tab { border-radius: 0px; }"},
-    {"Relifer", "#E4E4E4", "#FFFFFF", "#202020", "#E9E9E9", "#3E8E5E", "#FFFFFF", "#9A9A9A", "#F7F7F7",
-     "#DADADA", "#A0A0A0", "#E8E8E8", "#DADADA", "#F8F8F8", "#8C8C8C", "#C8C8C8", "#E2F0E6", "#CBE3D3",
-     "#3E8E5E", "#102016", "#BCD9C6", "#F9F9F9", "#DEDEDE", "#8C8C8C", "#F4F4F4", "#DCDCDC", "#EBEBEB",
-     "#D6D6D6", "#A0A0A0", "#3E8E5E", "#F8F8F8",
-     // Relief: raised controls light on the top and left, shaded on the bottom and right; pressed ones sunk.
-     "QToolBar, QMenuBar { border-top: 1px solid #FFFFFF; }"
-     " QPushButton, QTabBar::tab { border-color: #FFFFFF #8C8C8C #8C8C8C #FFFFFF; border-radius: 0px; }"
-     " QPushButton:pressed, QToolButton:pressed, QToolButton:checked"
-     " { border-color: #8C8C8C #FFFFFF #FFFFFF #8C8C8C; border-radius: 0px; }"
-     " QToolButton:hover { border-color: #FFFFFF #8C8C8C #8C8C8C #FFFFFF; border-radius: 0px; }"
-     " QDockWidget::title { border-color: #FFFFFF #8C8C8C #8C8C8C #FFFFFF; }"},
-    {"Stripes", "#EEF0F3", "#FFFFFF", "#1E242C", "#E8EBEF", "#3778C7", "#FFFFFF", "#939AA5", "#F7F8FA",
-     "#E9ECF1", "#A7AFBA", "#F7F8FA", "#E9ECF1", "#F9FAFB", "#9AA3AF", "#D5DAE1", "#EAF2FC", "#CFE0F5",
-     "#7FA6D6", "#0E1A2A", "#BCD3F0", "#FFFFFF", "#DDE3EA", "#8D97A5", "#FBFCFD", "#E1E6EC", "#EEF0F3",
-     "#E9ECF1", "#A7AFBA", "#3778C7", "#FFFFFF",
-     // Pinstripes on every bar, glossy two-tone buttons and tabs, menus highlighted in full accent.
-     "QMenuBar { background: " PIGMENTRA_PINSTRIPES(
-         "0.14") "; }"
-                 " QToolBar { background: " PIGMENTRA_PINSTRIPES(
-                     "0.1") "; }"
-                            " QStatusBar { background: " PIGMENTRA_PINSTRIPES(
-                                "0.14") "; }"
-                                        " QDockWidget::title { background: " PIGMENTRA_PINSTRIPES(
-                                            "0.14") "; }"
-                                                    " QMenu::item:selected, QMenuBar::item:selected { "
-                                                    "background: #3778C7; color: #FFFFFF; }"
-                                                    " QPushButton { border-radius: 4px; background: "
-                                                    "qlineargradient(x1:0, y1:0, x2:0, y2:1,"
-                                                    " stop:0 #FFFFFF, stop:0.5 #EEF1F5, stop:0.51 #DDE3EA, "
-                                                    "stop:1 #E9EDF2); }"
-                                                    " QTabBar::tab { background: qlineargradient(x1:0, y1:0, "
-                                                    "x2:0, y2:1, stop:0 #FFFFFF,"
-                                                    " stop:0.5 #EEF1F5, stop:0.51 #DFE4EB, stop:1 #EBEFF3); }"
-                                                    " QTabBar::tab:selected { background: #EEF0F3; }"},
-    {"Whidbey", "#F0F0F3", "#FFFFFF", "#000000", "#E9E9EE", "#316AC5", "#FFFFFF", "#8D8D99", "#FEFEFE",
-     "#CBCAD5", "#A5A4B3", "#F0F0F4", "#DCDBE3", "#FCFCFC", "#8A8A97", "#C5C5CF", "#C1D2EE", "#C1D2EE",
-     "#316AC5", "#000000", "#98B5E2", "#FFFFFF", "#E6E6EB", "#8A8A97", "#FAFAFC", "#E0E0E6", "#D4D4D8",
-     "#D2D1DB", "#A5A4B3", "#316AC5", "#FFFFE1",
-     // The development studio look: a horizontal wash on the menu bar, flat blue hover boxes.
-     "QMenuBar { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #DCDCE4, stop:1 #F7F7F9); }"
-     " QToolBar { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #FEFEFE, stop:0.5 #E9E8EE,"
-     " stop:1 #CBCAD5); }"
-     " QMenu::item:selected { border: 1px solid #316AC5; }"},
+    // Brushed cool metal: steel greys with a sheen across every bar, crisp dark edges, steel-blue selection.
+    {.Name = "Aluminum",
+     .Window = "#D5D9DE",
+     .Base = "#FBFCFD",
+     .Text = "#1B232C",
+     .Button = "#D9DDE2",
+     .Highlight = "#4F6F94",
+     .HighlightedText = "#FFFFFF",
+     .Disabled = "#7F8892",
+     .BarTop = "#F4F6F8",
+     .BarBottom = "#B4BCC6",
+     .BarBorder = "#6E7884",
+     .StatusTop = "#E6E9EC",
+     .StatusBottom = "#BAC1C9",
+     .MenuBackground = "#F2F4F6",
+     .MenuBorder = "#69737F",
+     .MenuSeparator = "#C2C8CF",
+     .HoverTop = "#E4ECF5",
+     .HoverBottom = "#C0D0E2",
+     .HoverBorder = "#56769B",
+     .HoverText = "#0D141B",
+     .PressedFill = "#A9BBD0",
+     .ButtonTop = "#FBFCFD",
+     .ButtonBottom = "#C3C9D1",
+     .ButtonBorder = "#707A86",
+     .TabTop = "#F1F3F5",
+     .TabBottom = "#C6CCD4",
+     .TabSelected = "#CED3DF",
+     .DockTitle = "#C9CFD7",
+     .FrameBorder = "#7C8692",
+     .Accent = "#3E6690",
+     .ToolTip = "#F4F6F8",
+     .Dark = false,
+     .Extra =
+         "QMenuBar, QToolBar { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #F8F9FA,"
+         " stop:0.45 #E2E6EA, stop:0.55 #D2D7DD, stop:1 #B9C0C9); }"
+         " QStatusBar { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #E9ECEF, stop:0.5 #D6DBE0,"
+         " stop:1 #BFC6CE); }"
+         " QMenuBar::item:selected, QMenuBar::item:pressed, QMenu::item:selected"
+         " { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #6A89AE, stop:1 #45688E);"
+         " color: #FFFFFF; }"
+         " QDockWidget::title, DockTitleBar { background: qlineargradient(x1:0, y1:0, x2:1, y2:0,"
+         " stop:0 #EEF0F3, stop:0.5 #D3D8DE, stop:1 #B5BDC7); border: 1px solid #6E7884; }"
+         " QTabBar::tab:selected { border-color: #5E6975; }"},
+    // Soft warm pastels: cream turning to lavender, round tabs and buttons.
+    {.Name = "Dream",
+     .Window = "#FBF4EA",
+     .Base = "#FFFDF9",
+     .Text = "#463A5A",
+     .Button = "#F4EAF4",
+     .Highlight = "#8C6FCB",
+     .HighlightedText = "#FFFFFF",
+     .Disabled = "#A398B2",
+     .BarTop = "#FFF9F0",
+     .BarBottom = "#F0E4F5",
+     .BarBorder = "#D6C6E6",
+     .StatusTop = "#F6EEF7",
+     .StatusBottom = "#FBF4EA",
+     .MenuBackground = "#FFFCF7",
+     .MenuBorder = "#C8B4E2",
+     .MenuSeparator = "#EDE2F4",
+     .HoverTop = "#FBEFF8",
+     .HoverBottom = "#EEDDF8",
+     .HoverBorder = "#B89EE0",
+     .HoverText = "#3A2D52",
+     .PressedFill = "#E2CFF6",
+     .ButtonTop = "#FFFFFF",
+     .ButtonBottom = "#F1E5F7",
+     .ButtonBorder = "#C9B5E1",
+     .TabTop = "#FFFDF8",
+     .TabBottom = "#F1E6F6",
+     .TabSelected = "#FFFCE7",
+     .DockTitle = "#F3E8F7",
+     .FrameBorder = "#D6C6E6",
+     .Accent = "#9B7FD6",
+     .ToolTip = "#FFF8EC",
+     .Dark = false,
+     .Extra =
+         "QMenuBar { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #FFF3E4, stop:0.55 #FCEEF5,"
+         " stop:1 #ECE1FB); }"
+         " QToolBar { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #FFF9F0, stop:1 #F3E9FC); }"
+         " QStatusBar { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #FFF3E4, stop:1 #ECE1FB); "
+         "}"
+         " QMenuBar::item:selected, QMenu::item:selected { background: #E9DAF8; color: #3A2D52;"
+         " border-radius: 4px; }"
+         " QTabBar::tab:top { border-top-left-radius: 7px; border-top-right-radius: 7px; }"
+         " QTabBar::tab:bottom { border-bottom-left-radius: 7px; border-bottom-right-radius: 7px; }"
+         " QTabBar::tab:selected { border-color: #B89EE0; color: #6A4FB0; }"
+         " QPushButton { border-radius: 5px; } QToolButton, QComboBox { border-radius: 6px; }"
+         " QDockWidget::title, DockTitleBar { background: qlineargradient(x1:0, y1:0, x2:1, y2:0,"
+         " stop:0 #FDF0E6, stop:1 #ECE0FA); border: 1px solid #DCCDEB; border-radius: 4px; }"},
+    // Dark and quiet: charcoal surfaces, warm light text, a gold accent on what is selected.
+    {.Name = "Monai",
+     .Window = "#2D2F34",
+     .Base = "#1F2024",
+     .Text = "#E7E4DF",
+     .Button = "#3A3C42",
+     .Highlight = "#D1A24E",
+     .HighlightedText = "#1A1A1C",
+     .Disabled = "#80848C",
+     .BarTop = "#3C3F45",
+     .BarBottom = "#2B2D32",
+     .BarBorder = "#141517",
+     .StatusTop = "#34363B",
+     .StatusBottom = "#26282C",
+     .MenuBackground = "#2A2C30",
+     .MenuBorder = "#0F1012",
+     .MenuSeparator = "#45484F",
+     .HoverTop = "#4D4435",
+     .HoverBottom = "#433B2E",
+     .HoverBorder = "#D1A24E",
+     .HoverText = "#FFF7E8",
+     .PressedFill = "#5A4A2C",
+     .ButtonTop = "#4A4D54",
+     .ButtonBottom = "#36383E",
+     .ButtonBorder = "#151619",
+     .TabTop = "#3A3C42",
+     .TabBottom = "#303237",
+     .TabSelected = "#2D2F34",
+     .DockTitle = "#25272B",
+     .FrameBorder = "#17181B",
+     .Accent = "#D1A24E",
+     .ToolTip = "#3A3C42",
+     .Dark = true,
+     .Extra =
+         "QMenuBar { border-bottom: 1px solid #D1A24E; }"
+         " QMenuBar::item:selected, QMenu::item:selected { background: #D1A24E; color: #1A1A1C; }"
+         " QMenuBar::item:pressed { background: #2A2C30; color: #F2C46E; }"
+         " QComboBox::drop-down { background: #D1A24E; }"
+         " QComboBox::down-arrow { image: url(:/icons/png/menu-arrow-16.png); width: 8px; height: 8px; }"
+         " QTabBar::tab:!selected { color: #B8B4AD; }"
+         " QTabBar::tab:selected { color: #F2C46E; }"
+         " QTabBar::tab:selected:top { background: " PIGMENTRA_EDGE_TOP(
+             "#D1A24E", "0.1",
+             "#2D2F34") "; }"
+                        " QTabBar::tab:selected:bottom { background: " PIGMENTRA_EDGE_BOTTOM(
+                            "#D1A24E", "0.1", "#2D2F34") "; }"
+                                                         " QDockWidget::title, DockTitleBar { background: "
+                                                         "qlineargradient(x1:0, y1:0, x2:1, y2:0,"
+                                                         " stop:0 #23252A, stop:1 #34363C); border: 1px "
+                                                         "solid #141517; color: #E7E4DF; }"},
+    // Flat and modern: plain light greys without gradients, square corners, a strong blue for selection.
+    {.Name = "Relifer",
+     .Window = "#F2F2F2",
+     .Base = "#FFFFFF",
+     .Text = "#1F1F1F",
+     .Button = "#E8E8E8",
+     .Highlight = "#0A64D8",
+     .HighlightedText = "#FFFFFF",
+     .Disabled = "#9A9A9A",
+     .BarTop = "#FAFAFA",
+     .BarBottom = "#FAFAFA",
+     .BarBorder = "#D2D2D2",
+     .StatusTop = "#F5F5F5",
+     .StatusBottom = "#F5F5F5",
+     .MenuBackground = "#FFFFFF",
+     .MenuBorder = "#C4C4C4",
+     .MenuSeparator = "#E4E4E4",
+     .HoverTop = "#E1EDFC",
+     .HoverBottom = "#E1EDFC",
+     .HoverBorder = "#A9C8F2",
+     .HoverText = "#0A2F60",
+     .PressedFill = "#C7DCF8",
+     .ButtonTop = "#FAFAFA",
+     .ButtonBottom = "#FAFAFA",
+     .ButtonBorder = "#BDBDBD",
+     .TabTop = "#E2E2E2",
+     .TabBottom = "#E2E2E2",
+     .TabSelected = "#EBEBEB",
+     .DockTitle = "#E6E6E6",
+     .FrameBorder = "#CACACA",
+     .Accent = "#0A64D8",
+     .ToolTip = "#FFFFFF",
+     .Dark = false,
+     .Extra =
+         "QMenuBar::item:selected, QMenuBar::item:pressed, QMenu::item:selected"
+         " { background: #0A64D8; color: #FFFFFF; }"
+         " QPushButton, QToolButton, QComboBox, QTabBar::tab:top, QTabBar::tab:bottom { border-radius: 0px; }"
+         " QTabBar::tab { border-color: #D0D0D0; color: #4A4A4A; }"
+         " QTabBar::tab:selected { color: #0A58C0; }"
+         " QTabBar::tab:selected:top { background: " PIGMENTRA_EDGE_TOP(
+             "#0A64D8", "0.14",
+             "#EBEBEB") "; }"
+                        " QTabBar::tab:selected:bottom { background: " PIGMENTRA_EDGE_BOTTOM(
+                            "#0A64D8", "0.14",
+                            "#EBEBEB") "; }"
+                                       " QPushButton:hover, QComboBox:hover { background: #E1EDFC; "
+                                       "border-color: #0A64D8; }"
+                                       " QToolButton:checked { background: #C7DCF8; border-color: #0A64D8; }"
+                                       " QDockWidget::title, DockTitleBar { border: none; border-bottom: 1px "
+                                       "solid #D2D2D2; }"},
+    // Light with fine banded bars and a teal accent.
+    {.Name = "Stripes",
+     .Window = "#EEF1F3",
+     .Base = "#FFFFFF",
+     .Text = "#1E262E",
+     .Button = "#E6EAEE",
+     .Highlight = "#2A8C8C",
+     .HighlightedText = "#FFFFFF",
+     .Disabled = "#8E97A0",
+     .BarTop = "#F8FAFB",
+     .BarBottom = "#E6EBEF",
+     .BarBorder = "#A9B4BE",
+     .StatusTop = "#F8FAFB",
+     .StatusBottom = "#E6EBEF",
+     .MenuBackground = "#FBFCFD",
+     .MenuBorder = "#9AA6B1",
+     .MenuSeparator = "#D7DEE4",
+     .HoverTop = "#E6F4F3",
+     .HoverBottom = "#CDE8E6",
+     .HoverBorder = "#6FB3B0",
+     .HoverText = "#0C2B2B",
+     .PressedFill = "#B8DEDB",
+     .ButtonTop = "#FFFFFF",
+     .ButtonBottom = "#E3E8EC",
+     .ButtonBorder = "#8F9AA5",
+     .TabTop = "#FBFCFD",
+     .TabBottom = "#E2E7EB",
+     .TabSelected = "#EEF1F3",
+     .DockTitle = "#E6EBEF",
+     .FrameBorder = "#A9B4BE",
+     .Accent = "#2A8C8C",
+     .ToolTip = "#FFFFFF",
+     .Dark = false,
+     .Extra = "QMenuBar { background: " PIGMENTRA_BANDS(
+         "x2:0, y2", "0.14", "#F9FAFB",
+         "#E3E8ED") "; }"
+                    " QToolBar { background: " PIGMENTRA_BANDS(
+                        "x2:0, y2", "0.1", "#F9FAFB",
+                        "#E3E8ED") "; }"
+                                   " QStatusBar { background: " PIGMENTRA_BANDS(
+                                       "x2:0, y2", "0.14", "#F9FAFB",
+                                       "#E3E8ED") "; }"
+                                                  " QDockWidget::title { background: " PIGMENTRA_BANDS(
+                                                      "x2:0, y2", "0.17", "#F4F7F9",
+                                                      "#DCE3E9") "; }"
+                                                                 " DockTitleBar { "
+                                                                 "background: " PIGMENTRA_BANDS(
+                                                                     "x2:0.17, y2", "0", "#F4F7F9",
+                                                                     "#DCE3E9") "; }"
+                                                                                " QMenuBar::item:selected, "
+                                                                                "QMenu::item:selected { "
+                                                                                "background: #2A8C8C; color: "
+                                                                                "#FFFFFF; }"
+                                                                                " QPushButton { "
+                                                                                "border-radius: 4px; "
+                                                                                "background: "
+                                                                                "qlineargradient(x1:0, y1:0, "
+                                                                                "x2:0, y2:1,"
+                                                                                " stop:0 #FFFFFF, stop:0.5 "
+                                                                                "#EEF2F5, stop:0.51 #DDE4E9, "
+                                                                                "stop:1 #E9EEF2); }"
+                                                                                " QTabBar::tab { background: "
+                                                                                "qlineargradient(x1:0, y1:0, "
+                                                                                "x2:0, y2:1, stop:0 #FFFFFF,"
+                                                                                " stop:0.5 #EEF2F5, "
+                                                                                "stop:0.51 #DFE5EA, stop:1 "
+                                                                                "#EAEFF3); }"
+                                                                                " QTabBar::tab:selected { "
+                                                                                "background: #EEF1F3; color: "
+                                                                                "#1D6F6F; border-color: "
+                                                                                "#7FA9AC; }"},
+    // The development studio look of the mid 2000s: blue-grey gradients, a horizontal wash on the menu
+    // bar and warm orange boxes under the pointer.
+    {.Name = "Whidbey",
+     .Window = "#F0EFF4",
+     .Base = "#FFFFFF",
+     .Text = "#000000",
+     .Button = "#E7E6EE",
+     .Highlight = "#316AC5",
+     .HighlightedText = "#FFFFFF",
+     .Disabled = "#8D8D99",
+     .BarTop = "#FDFDFE",
+     .BarBottom = "#C9C8D6",
+     .BarBorder = "#9C9BAF",
+     .StatusTop = "#EEEDF3",
+     .StatusBottom = "#D7D6E1",
+     .MenuBackground = "#FCFCFC",
+     .MenuBorder = "#8A8A9C",
+     .MenuSeparator = "#C5C5D0",
+     .HoverTop = "#FFF3CF",
+     .HoverBottom = "#FFD88F",
+     .HoverBorder = "#C88A28",
+     .HoverText = "#000000",
+     .PressedFill = "#FFBE6B",
+     .ButtonTop = "#FFFFFF",
+     .ButtonBottom = "#DCDBE5",
+     .ButtonBorder = "#8A8A9C",
+     .TabTop = "#FDFDFE",
+     .TabBottom = "#E2E1EA",
+     .TabSelected = "#D4D4D8",
+     .DockTitle = "#D5D4DF",
+     .FrameBorder = "#9C9BAF",
+     .Accent = "#316AC5",
+     .ToolTip = "#FFFFE1",
+     .Dark = false,
+     .Extra =
+         "QMenuBar { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #E3E2EB, stop:1 #FAFAFC); }"
+         " QToolBar { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #FDFDFE, stop:0.45 #EDECF2,"
+         " stop:1 #C9C8D6); }"
+         " QMenuBar::item:selected, QMenu::item:selected { background: qlineargradient(x1:0, y1:0, x2:0,"
+         " y2:1, stop:0 #FFF3CF, stop:1 #FFD88F); color: #000000; }"
+         " QMenuBar::item:pressed { background: #F3F2F7; color: #000000; }"
+         " QMenu { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #F1F0F5, stop:0.08 #E6E5EE,"
+         " stop:0.0801 #FCFCFC, stop:1 #FCFCFC); }"
+         " QDockWidget::title, DockTitleBar { background: qlineargradient(x1:0, y1:0, x2:1, y2:0,"
+         " stop:0 #E6E5EE, stop:1 #BDBCCE); border: 1px solid #9C9BAF; }"
+         " QTabBar::tab:selected { border-color: #7F7E94; }"},
 }};
 
-#undef PIGMENTRA_PINSTRIPES
+#undef PIGMENTRA_BANDS
+#undef PIGMENTRA_EDGE_TOP
+#undef PIGMENTRA_EDGE_BOTTOM
 
 // One template for every theme: colors, borders and gradients only. Paddings stay small so that the
 // fixed-size main window keeps its layout (tabs of the channel editors, status bar panels, toolbar);
 // push buttons have no side padding, since the step buttons of the channel editors are 10 pixels wide.
-// Line edits, spin boxes and combo boxes are left to Fusion and the palette: a sheet rule would paint
-// their background from the application palette and hide the colors that single fields set for
-// themselves (the status bar's hex field). Status bar items get no frame of their own: the panels that
-// are framed carry a sunken frame themselves, and the "#" and hex panels are meant to stand unframed.
+// Line edits and spin boxes are left to Fusion and the palette: a sheet rule would paint their
+// background from the application palette and hide the colors that single fields set for themselves
+// (the status bar's hex field, whose light background also needs dark digits in a dark theme). Status
+// bar items get no frame of their own: the panels that are framed carry a sunken frame themselves, and
+// the "#" and hex panels are meant to stand unframed.
 const char* const SheetTemplate = R"(
 QMenuBar {
   background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 @BarTop, stop:1 @BarBottom);
@@ -180,17 +439,41 @@ QToolButton:disabled { color: @Disabled; }
 QToolButton[popupMode="1"] { padding-right: 12px; }
 QToolButton::menu-button { border: 1px solid transparent; border-left-color: transparent; width: 11px; background: transparent; }
 QToolButton::menu-button:hover { border-color: @HoverBorder; background: @HoverBottom; }
-QToolButton::menu-arrow { image: url(:/icons/png/menu-arrow-16.png); width: 8px; height: 8px; }
+@ArrowRules
+QComboBox {
+  background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 @ButtonTop, stop:1 @ButtonBottom);
+  border: 1px solid @ButtonBorder;
+  border-radius: 3px;
+  padding: 1px 2px 1px 3px;
+  color: @Text;
+}
+QComboBox:hover { border-color: @HoverBorder; }
+QComboBox:on { background: @PressedFill; }
+QComboBox:disabled { color: @Disabled; }
+QComboBox::drop-down { subcontrol-origin: padding; subcontrol-position: top right; width: 13px; border: none; border-left: 1px solid @ButtonBorder; }
+QComboBox QAbstractItemView {
+  background: @MenuBackground;
+  color: @Text;
+  border: 1px solid @MenuBorder;
+  selection-background-color: @Highlight;
+  selection-color: @HighlightedText;
+}
+QRadioButton:disabled, QLabel:disabled { color: @Disabled; }
+#LockPanel QCheckBox { color: #000000; }
+QLineEdit#Hex { color: #1B1B1B; }
 QStatusBar {
   background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 @StatusTop, stop:1 @StatusBottom);
   border-top: 1px solid @BarBorder;
   color: @Text;
 }
 QStatusBar::item { border: none; }
+QStatusBar QLabel { color: @Text; }
 QDockWidget { color: @Text; }
-QDockWidget::title { background: @DockTitle; border: 1px solid @FrameBorder; padding: 2px; }
+QDockWidget::title, DockTitleBar { background: @DockTitle; border: 1px solid @FrameBorder; }
+QDockWidget::title { padding: 2px; }
 QDockWidget::close-button, QDockWidget::float-button { border: 1px solid transparent; background: transparent; }
 QDockWidget::close-button:hover, QDockWidget::float-button:hover { background: @HoverBottom; border-color: @HoverBorder; }
+DockTitleBar QToolButton { border-radius: 2px; }
 QTabWidget::pane { border: 1px solid @FrameBorder; }
 QTabBar::tab {
   background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 @TabTop, stop:1 @TabBottom);
@@ -201,7 +484,7 @@ QTabBar::tab {
 QTabBar::tab:top { border-top-left-radius: 3px; border-top-right-radius: 3px; }
 QTabBar::tab:bottom { border-bottom-left-radius: 3px; border-bottom-right-radius: 3px; }
 QTabBar::tab:selected { background: @TabSelected; }
-QTabBar::tab:hover:!selected { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 @HoverTop, stop:1 @HoverBottom); }
+QTabBar::tab:hover:!selected { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 @HoverTop, stop:1 @HoverBottom); color: @HoverText; }
 QTabBar::tab:!selected:top { margin-top: 2px; }
 QTabBar::tab:!selected:bottom { margin-bottom: 2px; }
 QPushButton {
@@ -223,6 +506,12 @@ QPlainTextEdit, QTextEdit, QAbstractItemView {
 }
 QPlainTextEdit:focus, QTextEdit:focus, QAbstractItemView:focus { border-color: @Accent; }
 QToolTip { background: @ToolTip; color: @Text; border: 1px solid @FrameBorder; }
+)";
+
+// Rules for the drop-down arrows of light themes (the icon set's arrow is dark).
+const char* const ArrowRules = R"(
+QToolButton::menu-arrow { image: url(:/icons/png/menu-arrow-16.png); width: 8px; height: 8px; }
+QComboBox::down-arrow { image: url(:/icons/png/menu-arrow-16.png); width: 8px; height: 8px; }
 )";
 
 const ThemeLook* FindLook(const QString& name)
@@ -268,6 +557,7 @@ QString BuildSheet(const ThemeLook& look)
       {"@Text", look.Text},
   };
   QString sheet = QString::fromLatin1(SheetTemplate);
+  sheet.replace(QLatin1String("@ArrowRules"), look.Dark ? QLatin1String() : QLatin1String(ArrowRules));
   for (const auto& [key, value] : keys) {
     sheet.replace(QLatin1String(key), QLatin1String(value));
   }

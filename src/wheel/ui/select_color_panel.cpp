@@ -55,6 +55,17 @@ SelectColorPanelWidget::SelectColorPanelWidget(QWidget* parent) : QTabWidget(par
   SchemesButton->setMenu(Schemes);
   SchemesButton->setPopupMode(QToolButton::InstantPopup);
   SchemesButton->setAutoRaise(true);
+  // A point smaller than the tabs and a little room on the right, so the menu arrow clears the panel's
+  // edge while the four tabs and the button still fit the page width.
+  QFont schemesFont = SchemesButton->font();
+  if (schemesFont.pointSizeF() > 0)
+    schemesFont.setPointSizeF(schemesFont.pointSizeF() - 1);
+  else if (schemesFont.pixelSize() > 0)
+    schemesFont.setPixelSize(schemesFont.pixelSize() - 1);
+  SchemesButton->setFont(schemesFont);
+  SchemesButton->setStyleSheet(QStringLiteral("QToolButton { padding: 0px 10px 0px 1px; margin-right: 1px; }"
+                                              " QToolButton::menu-indicator { subcontrol-origin: padding;"
+                                              " subcontrol-position: center right; right: 2px; }"));
   setCornerWidget(SchemesButton, Qt::TopRightCorner);
   // The panel shares the 392-pixel left area with its vertical caption: the pages go without a frame
   // and the tabs stay compact so the four tabs and the schemes button fit above a 372-pixel page.

@@ -25,6 +25,10 @@ WheelWidget::WheelWidget(QWidget* parent) : QWidget(parent)
   QPalette panelPalette = lockPanel->palette();
   panelPalette.setColor(QPalette::Window, Qt::white);
   panelPalette.setColor(QPalette::WindowText, Qt::black);
+  // The panel is white in every theme, so its check box is drawn light even under a dark theme.
+  panelPalette.setColor(QPalette::Base, Qt::white);
+  panelPalette.setColor(QPalette::Text, Qt::black);
+  panelPalette.setColor(QPalette::Button, QColor(0xF0, 0xF0, 0xF0));
   lockPanel->setPalette(panelPalette);
 
   Lock = new QCheckBox(QStringLiteral("Lock"), lockPanel);
@@ -33,6 +37,7 @@ WheelWidget::WheelWidget(QWidget* parent) : QWidget(parent)
   boldFont.setBold(true);
   Lock->setFont(boldFont);
   Lock->setGeometry(3, 1, 53, 18);
+  Lock->setPalette(panelPalette);
 
   StartDrag = [](QWidget* source, ColorRef color) { StartColorDrag(source, color); };
 }
