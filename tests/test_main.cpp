@@ -1,5 +1,4 @@
 #include <QApplication>
-
 #include <gtest/gtest.h>
 
 // One application object for every test program: widget tests need it, core tests do not mind it.

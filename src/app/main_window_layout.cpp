@@ -1,6 +1,6 @@
 // The main window's fixed layout: color panel, wheel area, the two dockable panels and the status bar.
-#include "app/main_window.h"
 #include "app/dock_title_bar.h"
+#include "app/main_window.h"
 #include "color/ui/channel_editor_tab.h"
 #include "color/ui/color_swatch.h"
 

@@ -14,10 +14,22 @@ ColorRef GreyColor(ColorRef color);
 ColorRef ShiftLightness(ColorRef color, int delta);
 /// HSL saturation (on 0..255) moved by delta and clamped; hue and lightness kept.
 ColorRef ShiftSaturation(ColorRef color, int delta);
-inline ColorRef LighterBy13(ColorRef color) { return ShiftLightness(color, 13); }
-inline ColorRef DarkerBy13(ColorRef color) { return ShiftLightness(color, -13); }
-inline ColorRef SaturatedBy13(ColorRef color) { return ShiftSaturation(color, 13); }
-inline ColorRef DesaturatedBy13(ColorRef color) { return ShiftSaturation(color, -13); }
+inline ColorRef LighterBy13(ColorRef color)
+{
+  return ShiftLightness(color, 13);
+}
+inline ColorRef DarkerBy13(ColorRef color)
+{
+  return ShiftLightness(color, -13);
+}
+inline ColorRef SaturatedBy13(ColorRef color)
+{
+  return ShiftSaturation(color, 13);
+}
+inline ColorRef DesaturatedBy13(ColorRef color)
+{
+  return ShiftSaturation(color, -13);
+}
 /// Integer-HSV hue turned back by 30 degrees; saturation and value kept, a grey stays the same grey.
 ColorRef ShiftHueBack30(ColorRef color);
 /// A uniformly drawn ColorRef in 0..16,581,374 (255^3 - 1), from a generator seeded by the steady clock.

@@ -45,8 +45,8 @@ struct CmyTriple
 /// Red, green, blue of a ColorRef; the top byte is ignored.
 constexpr RgbTriple ColorRefToRgb(ColorRef color)
 {
-  return RgbTriple{static_cast<std::uint8_t>((color >> 16) & 0xFF), static_cast<std::uint8_t>((color >> 8) & 0xFF),
-                   static_cast<std::uint8_t>(color & 0xFF)};
+  return RgbTriple{static_cast<std::uint8_t>((color >> 16) & 0xFF),
+                   static_cast<std::uint8_t>((color >> 8) & 0xFF), static_cast<std::uint8_t>(color & 0xFF)};
 }
 
 /// red + green * 256 + blue * 65536; the top byte is always zero.
@@ -66,6 +66,15 @@ constexpr ColorRef MakeColorRef(int red, int green, int blue)
   return ColorRef(red & 0xFF) | (ColorRef(green & 0xFF) << 8) | (ColorRef(blue & 0xFF) << 16);
 }
 
-constexpr int RedOf(ColorRef color) { return int(color & 0xFF); }
-constexpr int GreenOf(ColorRef color) { return int((color >> 8) & 0xFF); }
-constexpr int BlueOf(ColorRef color) { return int((color >> 16) & 0xFF); }
+constexpr int RedOf(ColorRef color)
+{
+  return int(color & 0xFF);
+}
+constexpr int GreenOf(ColorRef color)
+{
+  return int((color >> 8) & 0xFF);
+}
+constexpr int BlueOf(ColorRef color)
+{
+  return int((color >> 16) & 0xFF);
+}
