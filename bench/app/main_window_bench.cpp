@@ -40,13 +40,18 @@ BenchWindow& Shared()
 // Two colors far apart in every model, so every slider, field and swatch changes on each call.
 constexpr ColorRef Alternating[2] = {0xD27D3C, 0x2B8AE1};
 
+void Refresh(TGetcol& window, ColorRef color)
+{
+  window.MainColor = ColorRefToRgb(color);
+  window.RefreshColorViews();
+}
+
 void BM_RefreshAlternatingColors(benchmark::State& state)
 {
   TGetcol& window = Shared().Window;
   int index = 0;
   for (auto _ : state) {
-    window.MainColor = ColorRefToRgb(Alternating[index]);
-    window.RefreshColorViews();
+    Refresh(window, Alternating[index]);
     index ^= 1;
   }
   QApplication::processEvents();
@@ -61,8 +66,7 @@ void BM_RefreshNewColors(benchmark::State& state)
   ColorRef color = 0x102030;
   for (auto _ : state) {
     color = (color + 0x010305) & 0xFFFFFF;
-    window.MainColor = ColorRefToRgb(color);
-    window.RefreshColorViews();
+    Refresh(window, color);
   }
   QApplication::processEvents();
 }
@@ -73,8 +77,7 @@ void BM_RefreshAndRepaintWindow(benchmark::State& state)
   TGetcol& window = Shared().Window;
   int index = 0;
   for (auto _ : state) {
-    window.MainColor = ColorRefToRgb(Alternating[index]);
-    window.RefreshColorViews();
+    Refresh(window, Alternating[index]);
     window.repaint();
     index ^= 1;
   }
@@ -90,8 +93,7 @@ void BM_RefreshAndRepaintMonochrome(benchmark::State& state)
   tabs->setCurrentIndex(tabs->count() - 1);
   int index = 0;
   for (auto _ : state) {
-    window.MainColor = ColorRefToRgb(Alternating[index]);
-    window.RefreshColorViews();
+    Refresh(window, Alternating[index]);
     window.repaint();
     index ^= 1;
   }

@@ -37,9 +37,6 @@ class WheelWidget;
 /// window then simply skips that step.
 struct MainWindowHooks
 {
-  /// Refresh step 15: redraw the wheel around the color (the wheel skips it while locked). The window
-  /// fills it with its own wheel `PaintBox` when it is created.
-  std::function<void(ColorRef)> DrawWheel;
   /// Runs a color drag carrying DragColor, from the wheel or a swatch, in place of the real drag (which
   /// runs an event loop of its own until the drop). Empty: the real drag with `PaintBox` as its source.
   std::function<void(ColorRef)> StartColorDrag;

@@ -27,7 +27,6 @@ void TGetcol::BuildWheel()
   PaintBox = new WheelWidget;
   // The first refresh draws the wheel; before it the main color is not read yet.
   InsertWheel(PaintBox);
-  Hooks.DrawWheel = [this](ColorRef color) { PaintBox->DrawWheel(color); };
   PaintBox->SetDragStarter([this](QWidget*, ColorRef color) { RunColorDrag(color); });
   PaintBox->installEventFilter(this);
 

@@ -187,8 +187,6 @@ QWidget* TGetcol::BuildWheelArea()
 void TGetcol::InsertWheel(QWidget* wheel)
 {
   WheelLayout->addWidget(wheel);
-  if (Hooks.DrawWheel)
-    Hooks.DrawWheel(MainColorRef());
 }
 
 void TGetcol::InsertSelectColorContent(QWidget* content)

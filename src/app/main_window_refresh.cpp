@@ -4,6 +4,7 @@
 #include "color/ui/color_swatch.h"
 #include "history/ui/history_box.h"
 #include "wheel/ui/select_color_panel.h"
+#include "wheel/ui/wheel_widget.h"
 
 #include <QLabel>
 #include <algorithm>
@@ -68,8 +69,7 @@ void TGetcol::RefreshColorViews()
     SelectColorTabs->ShowCurrentColor(color);
   if (StatusMainColor->text() != Shown.StatusText)
     StatusMainColor->setText(Shown.StatusText);
-  if (Hooks.DrawWheel)
-    Hooks.DrawWheel(color);
+  PaintBox->DrawWheel(color);
   HisColorBox->AddToHistory(color);
   Refreshing = false;
 }
