@@ -2,7 +2,7 @@
 // of the whole window that follows it. The window is measured as the user has it: the wheel is redrawn
 // on every call and the Select Color panel's swatches and squares follow the color.
 #include "app/main_window.h"
-#include "app/registry_store.h"
+#include "settings/registry_store.h"
 #include "wheel/ui/select_color_panel.h"
 
 #include <QApplication>

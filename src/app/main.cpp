@@ -1,6 +1,6 @@
 #include "app/icons.h"
 #include "app/main_window.h"
-#include "app/registry_store.h"
+#include "settings/registry_store.h"
 #include "app/single_instance.h"
 #include "app/startup_probe.h"
 #include "app/themes.h"

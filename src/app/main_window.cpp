@@ -1,8 +1,8 @@
 // Construction of the main window and its life cycle: close box, activation, stay on top.
 #include "app/main_window.h"
 
-#include "app/data_folder.h"
-#include "app/registry_store.h"
+#include "settings/data_folder.h"
+#include "settings/registry_store.h"
 #include "color/ui/channel_editor_tab.h"
 #include "color/ui/color_swatch.h"
 #include "copyformat/ui/copy_menu.h"

@@ -1,7 +1,7 @@
 // The pieces the main window owns besides its own controls: the color wheel `PaintBox`, the Select
 // Color panel with its palettes and the "Color Schemes" menu, the copy-format menus and the Options
 // dialog. Each piece only reports what the user did; here it is turned into the window's state changes.
-#include "app/data_folder.h"
+#include "settings/data_folder.h"
 #include "app/main_window.h"
 #include "color/ui/color_swatch.h"
 #include "copyformat/copy_format_list.h"

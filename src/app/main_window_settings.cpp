@@ -1,7 +1,7 @@
 // Start-up of the main window (its creation steps and the guarded settings read) and the two ways out:
 // the exit command and the end of the desktop session.
 #include "app/main_window.h"
-#include "app/registry_store.h"
+#include "settings/registry_store.h"
 #include "history/history_storage.h"
 #include "history/ui/history_box.h"
 

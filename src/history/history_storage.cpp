@@ -1,6 +1,6 @@
 #include "history/history_storage.h"
 
-#include "app/registry_store.h"
+#include "settings/registry_store.h"
 #include "history/history_list.h"
 
 namespace {

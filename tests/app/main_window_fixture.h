@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/main_window.h"
-#include "app/registry_store.h"
+#include "settings/registry_store.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "app/registry_store.h"
+#include "settings/registry_store.h"
 #include "history/history_list.h"
 #include "history/history_storage.h"
 #include "support/settings_file_fixture.h"

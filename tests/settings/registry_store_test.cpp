@@ -1,4 +1,4 @@
-#include "app/registry_store.h"
+#include "settings/registry_store.h"
 #include "support/settings_file_fixture.h"
 
 #include <QFile>

@@ -37,5 +37,6 @@ public:
 };
 
 /// Replaces the file at path with data through QSaveFile (temporary file, then rename): a failure at
-/// any point leaves the old file as it was. Creates the parent folder when missing. True on success.
-bool WriteFileAtomically(const QString& path, const QByteArray& data);
+/// any point leaves the old file as it was. Creates the parent folder when missing. True on success;
+/// on failure errorText (when given) receives the reason in words the user can read.
+bool WriteFileAtomically(const QString& path, const QByteArray& data, QString* errorText = nullptr);

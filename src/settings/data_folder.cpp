@@ -1,4 +1,4 @@
-#include "app/data_folder.h"
+#include "settings/data_folder.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -101,22 +101,28 @@ QString DataFolder::PathForWriting(const QString& fileName)
   return Join(folder, fileName);
 }
 
-bool WriteFileAtomically(const QString& path, const QByteArray& data)
+bool WriteFileAtomically(const QString& path, const QByteArray& data, QString* errorText)
 {
-  if (path.isEmpty()) {
+  const auto fail = [errorText](const QString& reason) {
+    if (errorText)
+      *errorText = reason;
     return false;
-  }
+  };
+  if (path.isEmpty())
+    return fail(QStringLiteral("No file name was given."));
   const QFileInfo info(path);
-  if (!QDir().mkpath(info.absolutePath())) {
-    return false;
-  }
+  if (!QDir().mkpath(info.absolutePath()))
+    return fail(QStringLiteral("The folder %1 cannot be created.")
+                    .arg(QDir::toNativeSeparators(info.absolutePath())));
   QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) {
-    return false;
-  }
+  if (!file.open(QIODevice::WriteOnly))
+    return fail(file.errorString());
   if (file.write(data) != data.size()) {
+    const QString reason = file.errorString();
     file.cancelWriting();
-    return false;
+    return fail(reason);
   }
-  return file.commit();
+  if (!file.commit())
+    return fail(file.errorString());
+  return true;
 }
