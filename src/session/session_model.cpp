@@ -1,0 +1,70 @@
+#include "session/session_model.h"
+
+#include <QFileInfo>
+
+SessionModel::SessionModel(QObject* parent) : QObject(parent)
+{
+  CopyFormats.Formats = DefaultCopyFormats();
+}
+
+void SessionModel::SetMainColor(ColorRef color)
+{
+  Main = ColorRefToRgb(color);
+  emit MainColorChanged(MainColorRef());
+  // The history comes last, after every view shows the color.
+  const HistoryList::AddResult added = HistoryEntries.AddToHistory(MainColorRef());
+  emit HistoryChanged(added);
+}
+
+void SessionModel::ReplaceHistory(const HistoryList& list)
+{
+  HistoryEntries = list;
+  HistoryEntries.SelectPosition(HistoryEntries.Count() > 0 ? 0 : -1);
+  emit HistoryChanged({});
+}
+
+void SessionModel::SelectHistoryPosition(int position)
+{
+  HistoryEntries.SelectPosition(position);
+  emit HistoryChanged({});
+  const int selected = HistoryEntries.SelectedPosition();
+  if (selected >= 0)
+    SetMainColor(HistoryEntries.At(selected).Color);
+}
+
+void SessionModel::ClearHistory()
+{
+  HistoryEntries.Clear();
+  emit HistoryChanged({});
+}
+
+void SessionModel::SetFormats(const CopyFormatList& formats)
+{
+  CopyFormats.Formats = formats;
+  emit FormatsChanged();
+}
+
+void SessionModel::ArmCopy(ColorRef color, int source)
+{
+  ArmPendingCopy(CopyFormats, color, source);
+}
+
+std::optional<QString> SessionModel::TakeCopyText(int index, QChar decimalSeparator)
+{
+  return FormattedCopyText(CopyFormats, index, Main, decimalSeparator);
+}
+
+void SessionModel::SetProjectChanged(bool changed)
+{
+  if (Changed == changed)
+    return;
+  Changed = changed;
+  emit ProjectStateChanged();
+}
+
+void SessionModel::SetProjectPath(const QString& path)
+{
+  Path = path;
+  Name = path.isEmpty() ? QString() : QFileInfo(path).completeBaseName();
+  emit ProjectStateChanged();
+}
