@@ -1,48 +1,9 @@
 #include "color/color_views.h"
 
+#include "color/color_text.h"
 #include "color/conversions.h"
 
 #include <algorithm>
-#include <charconv>
-
-namespace {
-
-// Writes "R:G:B" in decimal after a prefix into buffer; returns the length. 4 + 3 * 3 + 2 fits in 24.
-int FormatChannels(char (&buffer)[24], const char* prefix, ColorRef color)
-{
-  char* end = buffer + sizeof(buffer);
-  char* out = buffer;
-  while (*prefix != '\0') {
-    *out++ = *prefix++;
-  }
-  out = std::to_chars(out, end, RedOf(color)).ptr;
-  *out++ = ':';
-  out = std::to_chars(out, end, GreenOf(color)).ptr;
-  *out++ = ':';
-  out = std::to_chars(out, end, BlueOf(color)).ptr;
-  return static_cast<int>(out - buffer);
-}
-
-} // namespace
-
-QString HistoryCaption(ColorRef color)
-{
-  char buffer[24];
-  const int length = FormatChannels(buffer, "RGB ", color);
-  return QString::fromLatin1(buffer, length);
-}
-
-QString HexColorText(ColorRef color)
-{
-  static constexpr char kDigits[] = "0123456789ABCDEF";
-  const int channels[3] = {RedOf(color), GreenOf(color), BlueOf(color)};
-  QChar text[6];
-  for (int index = 0; index < 3; ++index) {
-    text[2 * index] = QLatin1Char(kDigits[channels[index] >> 4]);
-    text[2 * index + 1] = QLatin1Char(kDigits[channels[index] & 0xF]);
-  }
-  return QString(text, 6);
-}
 
 ColorViewValues ComputeColorViews(ColorRef color)
 {
@@ -70,8 +31,6 @@ ColorViewValues ComputeColorViews(ColorRef color)
   values.Desaturate = DesaturatedBy13(color);
 
   values.HexText = HexColorText(color);
-  char buffer[24];
-  const int length = FormatChannels(buffer, "RGB: ", color);
-  values.StatusText = QString::fromLatin1(buffer, length);
+  values.StatusText = ColorStatusText(color);
   return values;
 }

@@ -38,7 +38,3 @@ struct ColorViewValues
 
 /// All values of the refresh for a color (its top byte is ignored). Allocates only the two texts.
 ColorViewValues ComputeColorViews(ColorRef color);
-/// The history entry's caption, "RGB 60:125:210": decimal channels without leading zeros.
-QString HistoryCaption(ColorRef color);
-/// RRGGBB in upper-case hexadecimal, "3C7DD2".
-QString HexColorText(ColorRef color);

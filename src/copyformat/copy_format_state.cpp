@@ -29,10 +29,3 @@ std::optional<QString> FormattedCopyText(CopyFormatState& state, int index, RgbT
   }
   return text;
 }
-
-QString HexColorText(RgbTriple color)
-{
-  return FormatChannelValue(color.Red, u"H", 255, 255, u'.') +
-         FormatChannelValue(color.Green, u"H", 255, 255, u'.') +
-         FormatChannelValue(color.Blue, u"H", 255, 255, u'.');
-}

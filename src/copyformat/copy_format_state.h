@@ -39,6 +39,3 @@ RgbTriple TakeCopyColor(CopyFormatState& state, RgbTriple mainColor);
 /// index outside FormatTexts or an empty result.
 std::optional<QString> FormattedCopyText(CopyFormatState& state, int index, RgbTriple mainColor,
                                          QChar decimalSeparator);
-
-/// Red, green, blue as six upper-case hexadecimal digits without a prefix, e.g. "3C7DD2".
-QString HexColorText(RgbTriple color);

@@ -1,6 +1,6 @@
 #include "history/history_list.h"
 
-#include "color/color_views.h"
+#include "color/color_text.h"
 
 namespace {
 

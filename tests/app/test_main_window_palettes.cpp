@@ -2,7 +2,7 @@
 // swatches behave as the window's other swatches.
 #include "color/ui/color_swatch.h"
 #include "main_window_fixture.h"
-#include "wheel/color_texts.h"
+#include "color/color_text.h"
 #include "wheel/palettes.h"
 #include "wheel/ui/palette_image.h"
 #include "wheel/ui/select_color_panel.h"

@@ -1,3 +1,4 @@
+#include "color/color_text.h"
 #include "color/color_views.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "wheel/color_texts.h"
+#include "color/color_text.h"
 #include "wheel/palettes.h"
 #include "wheel/ui/spectrum_picture.h"
 

@@ -1,5 +1,6 @@
 #include "copyformat/ui/copy_menu.h"
 
+#include "color/color_text.h"
 #include "copyformat/copy_format_renderer.h"
 
 #include <QAction>
@@ -89,7 +90,7 @@ void CopyFormatMenus::CopyFormattedColor(int index)
 
 void CopyFormatMenus::CopyHexColor()
 {
-  QGuiApplication::clipboard()->setText(HexColorText(MainColorSource()));
+  QGuiApplication::clipboard()->setText(HexColorText(RgbToColorRef(MainColorSource())));
 }
 
 void CopyFormatMenus::Arm(ColorRef color, int source)

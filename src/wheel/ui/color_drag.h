@@ -1,5 +1,6 @@
 #pragma once
 
+#include "color/color_text.h"
 #include "color/color_types.h"
 
 #include <QString>
@@ -12,16 +13,6 @@ class QWidget;
 // `PaintBox` as its source and carries its color in the mime data, both as the standard color type and
 // as "#RRGGBB" text, so other programs accept it and drops from other programs can be read back.
 
-/// "#RRGGBB" with upper-case hexadecimal digits.
-QString ColorDragText(ColorRef color);
-
-/// New mime data carrying `color` (application/x-color and the text "#RRGGBB"). The caller owns it.
-QMimeData* CreateColorMimeData(ColorRef color);
-
 /// Starts a color drag from `source` (always the wheel `PaintBox`) and returns when it is dropped or
 /// cancelled. Returns the drop action (Qt::IgnoreAction when nothing accepted it).
 Qt::DropAction StartColorDrag(QWidget* source, ColorRef color);
-
-/// The color a drop carries: the standard color type first, otherwise text such as "#3C7DD2",
-/// "3C7DD2" or "#3CD" (surrounding blanks allowed). No color for anything else.
-std::optional<ColorRef> ColorFromMimeData(const QMimeData* mimeData);

@@ -1,4 +1,4 @@
-#include "wheel/ui/color_drag.h"
+#include "color/color_text.h"
 
 #include <QColor>
 #include <QMimeData>
@@ -7,17 +7,17 @@
 
 namespace {
 
-TEST(ColorDrag, MimeDataCarriesTheColorBothWays)
+TEST(ColorText, MimeDataCarriesTheColorBothWays)
 {
   const std::unique_ptr<QMimeData> mimeData(CreateColorMimeData(MakeColorRef(0x3C, 0x7D, 0xD2)));
   EXPECT_TRUE(mimeData->hasColor());
   EXPECT_EQ(qvariant_cast<QColor>(mimeData->colorData()), QColor(0x3C, 0x7D, 0xD2));
   EXPECT_EQ(mimeData->text(), QStringLiteral("#3C7DD2"));
   EXPECT_EQ(ColorFromMimeData(mimeData.get()), MakeColorRef(0x3C, 0x7D, 0xD2));
-  EXPECT_EQ(ColorDragText(MakeColorRef(0, 10, 255)), QStringLiteral("#000AFF"));
+  EXPECT_EQ(HashHexColorText(MakeColorRef(0, 10, 255)), QStringLiteral("#000AFF"));
 }
 
-TEST(ColorDrag, ReadsDropsFromOtherPrograms)
+TEST(ColorText, ReadsDropsFromOtherPrograms)
 {
   struct Case
   {
@@ -39,6 +39,7 @@ TEST(ColorDrag, ReadsDropsFromOtherPrograms)
     QMimeData mimeData;
     mimeData.setText(QString::fromUtf8(c.Text));
     EXPECT_EQ(ColorFromMimeData(&mimeData), c.Expected) << c.Text;
+    EXPECT_EQ(ParseHexColorText(QString::fromUtf8(c.Text)), c.Expected) << c.Text;
   }
   QMimeData colorOnly;
   colorOnly.setColorData(QColor(Qt::magenta));

@@ -1,0 +1,118 @@
+#include "pickers/hue_sat_disk.h"
+
+#include "color/conversions.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+constexpr double Pi = std::numbers::pi;
+constexpr int Outside = -1;
+
+/// Hue and saturation of every pixel of the standard disk, worked out once: a redraw while the user
+/// drags only converts colors instead of taking an arctangent and a root per pixel.
+struct DiskTable
+{
+  std::array<std::int16_t, HueSatDiskSize * HueSatDiskSize> Hue{};
+  std::array<std::int16_t, HueSatDiskSize * HueSatDiskSize> Saturation{};
+};
+
+const DiskTable& StandardDisk()
+{
+  static const DiskTable table = [] {
+    DiskTable result;
+    const int radius = HueSatDiskRadius;
+    for (int y = 0; y < HueSatDiskSize; ++y) {
+      for (int x = 0; x < HueSatDiskSize; ++x) {
+        const size_t index = size_t(y * HueSatDiskSize + x);
+        const int dx = x - radius;
+        const int dy = y - radius;
+        if (dx * dx + dy * dy > radius * radius) {
+          result.Hue[index] = Outside;
+          continue;
+        }
+        const DiskPoint point = DiskPixelHueSat(x, y, radius);
+        result.Hue[index] = std::int16_t(point.Hue);
+        result.Saturation[index] = std::int16_t(point.Saturation);
+      }
+    }
+    return result;
+  }();
+  return table;
+}
+
+} // namespace
+
+DiskPoint DiskPixelHueSat(int x, int y, int radius)
+{
+  const int dx = x - radius;
+  const int dy = y - radius;
+  // 180 straight below the centre, 270 to the right, 360 above, 90 to the left; turned by a quarter so
+  // that red lies to the right and the hue grows counter-clockwise.
+  const int angle = int(RoundHalfEven((std::atan2(double(dx), double(dy)) / Pi + 1.0) * 180.0));
+  int hue = angle + 90;
+  if (hue > 360)
+    hue -= 360;
+  if (hue == 360)
+    hue = 0;
+  const double distance = std::sqrt(double(dx * dx + dy * dy));
+  const int saturation = int(RoundHalfEven(distance * 255.0 / radius));
+  return {hue, std::min(saturation, 255)};
+}
+
+DiskPoint PickOnDisk(int x, int y, int radius)
+{
+  const int dx = x - radius;
+  const int dy = y - radius;
+  int hue = int(RoundHalfEven(std::atan2(double(-dy), double(dx)) * 180.0 / Pi + 360.0));
+  if (hue < 0)
+    hue += 360;
+  else if (hue >= 360)
+    hue -= 360;
+  const long long distance = RoundHalfEven(std::sqrt(double(dx) * dx + double(dy) * dy));
+  const int saturation = distance < radius ? int(RoundHalfEven(double(distance * 255) / radius)) : 255;
+  return {hue, saturation};
+}
+
+QPoint DiskMarkerCentre(int hue, int saturation, int radius)
+{
+  const double angle = -hue * Pi / 180.0;
+  const long long distance = RoundHalfEven(double(saturation * radius) / 255.0);
+  return {radius + int(RoundHalfEven(double(distance) * std::cos(angle))),
+          radius + int(RoundHalfEven(double(distance) * std::sin(angle)))};
+}
+
+void DrawHueSatDisk(QImage& picture, HsvTriple hsv, QRgb faceColor)
+{
+  if (picture.size() != QSize(HueSatDiskSize, HueSatDiskSize) || picture.format() != QImage::Format_RGB32)
+    picture = QImage(HueSatDiskSize, HueSatDiskSize, QImage::Format_RGB32);
+  const DiskTable& table = StandardDisk();
+  const int value = std::clamp(hsv.V, 0, 255);
+  for (int y = 0; y < HueSatDiskSize; ++y) {
+    auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
+    for (int x = 0; x < HueSatDiskSize; ++x) {
+      const size_t index = size_t(y * HueSatDiskSize + x);
+      const int hue = table.Hue[index];
+      if (hue == Outside) {
+        line[x] = faceColor;
+        continue;
+      }
+      const RgbTriple rgb = HsvToRgb(HsvTriple{hue, table.Saturation[index], value});
+      line[x] = qRgb(rgb.Red, rgb.Green, rgb.Blue);
+    }
+  }
+  if (hsv.S == 0 || hsv.H < 0 || hsv.H > 360)
+    return;
+  const QPoint centre = DiskMarkerCentre(hsv.H, hsv.S);
+  QPainter painter(&picture);
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  painter.setBrush(Qt::NoBrush);
+  painter.setPen(QPen(Qt::black, 1));
+  painter.drawEllipse(QRect(centre.x() - 3, centre.y() - 3, 6, 6));
+  painter.setPen(QPen(Qt::white, 1));
+  painter.drawEllipse(QRect(centre.x() - 2, centre.y() - 2, 4, 4));
+}
