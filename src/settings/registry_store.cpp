@@ -11,6 +11,15 @@ QString& TestFile()
   return path;
 }
 
+// Without this, QSettings also reads the organisation-wide file (~/.config/Tovu.conf) and the
+// system-wide folders, so a value the user never wrote (another program's, or one an administrator
+// planted) would be taken for the user's own. The store is the current user's key and nothing else.
+std::unique_ptr<QSettings> OnlyThisFile(std::unique_ptr<QSettings> settings)
+{
+  settings->setFallbacksEnabled(false);
+  return settings;
+}
+
 std::unique_ptr<QSettings> OpenDefaultSettings()
 {
   QString path = TestFile();
@@ -18,10 +27,10 @@ std::unique_ptr<QSettings> OpenDefaultSettings()
     path = qEnvironmentVariable("PIGMENTRA_SETTINGS_FILE");
   }
   if (!path.isEmpty()) {
-    return std::make_unique<QSettings>(path, QSettings::IniFormat);
+    return OnlyThisFile(std::make_unique<QSettings>(path, QSettings::IniFormat));
   }
-  return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Tovu"),
-                                     QStringLiteral("Tintwork"));
+  return OnlyThisFile(std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+                                                  QStringLiteral("Tovu"), QStringLiteral("Tintwork")));
 }
 
 // The prefix callers may write in front of a key path, as the registry names it.
@@ -75,13 +84,28 @@ std::optional<std::int32_t> ParseInteger(const QString& text)
 
 } // namespace
 
-RegistryStore::RegistryStore() : Settings(OpenDefaultSettings())
+RegistryStore::RegistryStore()
+    : Settings(OpenDefaultSettings()), IntegersMayBeText(TextHoldsIntegers(Settings->format()))
 {
 }
 
 RegistryStore::RegistryStore(const QString& iniFilePath)
-    : Settings(std::make_unique<QSettings>(iniFilePath, QSettings::IniFormat))
+    : Settings(OnlyThisFile(std::make_unique<QSettings>(iniFilePath, QSettings::IniFormat))),
+      IntegersMayBeText(true)
 {
+}
+
+bool RegistryStore::TextHoldsIntegers(QSettings::Format format)
+{
+  if (format == QSettings::IniFormat) {
+    return true;
+  }
+#if defined(Q_OS_WIN) || defined(Q_OS_DARWIN)
+  // The registry and property lists keep a value's kind: a REG_SZ "42" is text, not a REG_DWORD.
+  return false;
+#else
+  return format == QSettings::NativeFormat; // an INI file here
+#endif
 }
 
 RegistryStore::~RegistryStore() = default;
@@ -150,6 +174,9 @@ std::optional<std::int32_t> RegistryStore::ReadInteger(const QString& name) cons
   const QVariant value = Settings->value(ValueKey(name));
   switch (value.typeId()) {
   case QMetaType::QString:
+    if (!IntegersMayBeText) {
+      return std::nullopt;
+    }
     return ParseInteger(value.toString());
   case QMetaType::Int:
   case QMetaType::Long:

@@ -8,6 +8,8 @@
 
 /// The per-user settings store: the key "\Software\Tovu\Tintwork" with its subkeys "History" and
 /// "Template", held in QSettings (the registry on Windows, ~/.config/Tovu/Tintwork.conf on Linux).
+/// Only that one place is read: QSettings' fallbacks (the organisation-wide and system-wide files or
+/// keys) are off, so nothing the user did not write is taken for a setting.
 ///
 /// Key paths are relative to the main key: "" is the main key, "History" and "Template" its subkeys.
 /// A full path ("\Software\Tovu\Tintwork\History") is accepted too; backslashes and slashes both
@@ -48,9 +50,10 @@ public:
   QString CurrentKey() const { return CurrentGroup; }
 
   bool ValueExists(const QString& name) const;
-  /// A whole 32-bit integer. Accepts integer types and decimal text of -2147483648..4294967295 (values
-  /// above 2147483647 wrap to negative, so a ColorRef or DWORD written elsewhere survives). Missing,
-  /// empty, "12abc", "1.5", " 7", lists and every other type fail.
+  /// A whole 32-bit integer. Accepts integer types and, where the store is an INI file (which keeps every
+  /// value as text), decimal text of -2147483648..4294967295 (values above 2147483647 wrap to negative,
+  /// so a ColorRef or DWORD written elsewhere survives). Missing, empty, "12abc", "1.5", " 7", lists and
+  /// every other type fail, and so does any text in the Windows registry (a REG_SZ is not a REG_DWORD).
   std::optional<std::int32_t> ReadInteger(const QString& name) const;
   /// An integer read as by ReadInteger: non-zero is true.
   std::optional<bool> ReadBoolean(const QString& name) const;
@@ -76,10 +79,15 @@ public:
 
   /// The key path in QSettings' group syntax: "" or "History" (exposed for tests).
   static QString NormalizeKeyPath(const QString& keyPath);
+  /// True when a store of this format keeps integers as text, so text is parsed by ReadInteger: the INI
+  /// format (and the native format where that is an INI file). False for the Windows registry and other
+  /// formats that keep each value's kind.
+  static bool TextHoldsIntegers(QSettings::Format format);
 
 private:
   QString ValueKey(const QString& name) const;
 
   std::unique_ptr<QSettings> Settings;
+  bool IntegersMayBeText = true;
   QString CurrentGroup;
 };

@@ -1,8 +1,12 @@
 #include "settings/registry_store.h"
 #include "support/settings_file_fixture.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLibraryInfo>
 #include <QRandomGenerator>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -148,21 +152,113 @@ TEST_F(RegistryStoreTest, BinaryGarbageFileReadsAsMissingOrFailed)
 {
   QRandomGenerator random(777);
   for (int round = 0; round < 20; ++round) {
+    // Every byte value, also "=", "[", "]", "%" and line breaks, so the parser meets broken keys, groups
+    // and escapes; no run of random bytes spells one of the names read below.
     QByteArray content;
     for (int index = 0; index < 2000; ++index) {
       content += char(random.bounded(256));
     }
     WriteSettingsFile(content);
     RegistryStore store(SettingsPath());
-    store.KeyExists(QString());
-    store.ReadInteger(QStringLiteral("MainColor"));
-    store.ReadText(QStringLiteral("Theme"));
-    store.OpenKey(QStringLiteral("History"), true);
+    EXPECT_FALSE(store.KeyExists(QStringLiteral("History"))) << round;
+    EXPECT_FALSE(store.OpenKey(QStringLiteral("History"), false)) << round;
+    EXPECT_FALSE(store.ValueExists(QStringLiteral("MainColor"))) << round;
+    EXPECT_EQ(store.ReadInteger(QStringLiteral("MainColor")), std::nullopt) << round;
+    EXPECT_EQ(store.ReadBoolean(QStringLiteral("StayOnTop")), std::nullopt) << round;
+    const std::optional<QString> theme = store.ReadText(QStringLiteral("Theme"));
+    EXPECT_TRUE(!theme || theme->isEmpty()) << round;
+    ASSERT_TRUE(store.OpenKey(QStringLiteral("History"), true));
     for (int index = 0; index < 30; ++index) {
-      store.ReadInteger(QString::number(index));
+      EXPECT_EQ(store.ReadInteger(QString::number(index)), std::nullopt) << round << " " << index;
     }
   }
-  SUCCEED(); // reaching here without a crash or sanitizer report is the point
+}
+
+TEST_F(RegistryStoreTest, GarbageAroundAValueKeepsEveryReadConsistent)
+{
+  // Whatever the parser makes of the garbage, a read never reports a value that does not exist, and
+  // the value written properly before the garbage still reads.
+  QRandomGenerator random(4242);
+  for (int round = 0; round < 20; ++round) {
+    QByteArray content = "[General]\nMainColor=13794620\n";
+    for (int index = 0; index < 2000; ++index) {
+      content += char(random.bounded(256));
+    }
+    WriteSettingsFile(content);
+    RegistryStore store(SettingsPath());
+    EXPECT_EQ(store.ReadInteger(QStringLiteral("MainColor")), 13794620) << round;
+    const QStringList names{QStringLiteral("Theme"), QStringLiteral("StayOnTop"), QStringLiteral("0")};
+    for (const QString& name : names) {
+      if (!store.ValueExists(name)) {
+        EXPECT_EQ(store.ReadInteger(name), std::nullopt) << round;
+        EXPECT_EQ(store.ReadText(name), QString()) << round;
+      }
+    }
+  }
+}
+
+// The store reads the current user's own file and nothing else: not the organisation-wide file beside
+// it, not the system-wide folders.
+TEST_F(RegistryStoreTest, FallbackFilesAreNotRead)
+{
+  const QByteArray environmentFile = qgetenv("PIGMENTRA_SETTINGS_FILE");
+  qunsetenv("PIGMENTRA_SETTINGS_FILE");
+  RegistryStore::SetTestFile(QString());
+  const QString userFolder = Folder.filePath(QStringLiteral("user"));
+  const QString systemFolder = Folder.filePath(QStringLiteral("system"));
+  for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat}) {
+    QSettings::setPath(format, QSettings::UserScope, userFolder);
+    QSettings::setPath(format, QSettings::SystemScope, systemFolder);
+  }
+  const auto write = [](const QString& path, const QByteArray& content) {
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(content);
+  };
+  write(userFolder + QStringLiteral("/Tovu.conf"), "[General]\nMainColor=5\nTheme=Planted\n");
+  write(systemFolder + QStringLiteral("/Tovu/Tintwork.conf"), "[General]\nStayOnTop=1\n[History]\n0=3\n");
+  write(systemFolder + QStringLiteral("/Tovu.conf"), "[General]\nProject=/tmp/planted.tvpj\n");
+  write(userFolder + QStringLiteral("/Tovu/Tintwork.conf"), "[General]\nShowFavorites=0\n");
+
+  {
+    RegistryStore store;
+    EXPECT_EQ(QFileInfo(store.Location()).canonicalFilePath(),
+              QFileInfo(userFolder + QStringLiteral("/Tovu/Tintwork.conf")).canonicalFilePath());
+    EXPECT_EQ(store.ReadBoolean(QStringLiteral("ShowFavorites")), false); // the user's own value
+    EXPECT_FALSE(store.ValueExists(QStringLiteral("MainColor")));
+    EXPECT_EQ(store.ReadInteger(QStringLiteral("MainColor")), std::nullopt);
+    EXPECT_EQ(store.ReadText(QStringLiteral("Theme")), QString());
+    EXPECT_EQ(store.ReadBoolean(QStringLiteral("StayOnTop")), std::nullopt);
+    EXPECT_EQ(store.ReadText(QStringLiteral("Project")), QString());
+    EXPECT_FALSE(store.KeyExists(QStringLiteral("History")));
+  }
+
+  const QString standardUserFolder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+  const QString standardSystemFolder = QLibraryInfo::path(QLibraryInfo::SettingsPath);
+  for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat}) {
+    QSettings::setPath(format, QSettings::UserScope, standardUserFolder);
+    QSettings::setPath(format, QSettings::SystemScope, standardSystemFolder);
+  }
+  if (!environmentFile.isNull()) {
+    qputenv("PIGMENTRA_SETTINGS_FILE", environmentFile);
+  }
+}
+
+TEST(RegistryStoreFormat, OnlyIniFilesReadTextAsIntegers)
+{
+  EXPECT_TRUE(RegistryStore::TextHoldsIntegers(QSettings::IniFormat));
+  EXPECT_FALSE(RegistryStore::TextHoldsIntegers(QSettings::InvalidFormat));
+#if defined(Q_OS_WIN) || defined(Q_OS_DARWIN)
+  // A REG_SZ "42" in the registry is text: only a REG_DWORD reads as an integer there.
+  EXPECT_FALSE(RegistryStore::TextHoldsIntegers(QSettings::NativeFormat));
+#if defined(Q_OS_WIN)
+  EXPECT_FALSE(RegistryStore::TextHoldsIntegers(QSettings::Registry32Format));
+  EXPECT_FALSE(RegistryStore::TextHoldsIntegers(QSettings::Registry64Format));
+#endif
+#else
+  EXPECT_TRUE(RegistryStore::TextHoldsIntegers(QSettings::NativeFormat)); // an INI file here
+#endif
 }
 
 TEST_F(RegistryStoreTest, WriteFailureIsReported)
