@@ -22,9 +22,9 @@ extern const std::array<ColorRef, HexagonCellCount> HexagonPalette;
 
 struct HexagonCell
 {
-  QPoint Centre;   ///< picture pixels
-  int Row = 0;     ///< 1..17
-  int Column = 0;  ///< 1..17 (the k of the layout; x = 15 k)
+  QPoint Centre;  ///< picture pixels
+  int Row = 0;    ///< 1..17
+  int Column = 0; ///< 1..17 (the k of the layout; x = 15 k)
   ColorRef Color = 0;
 };
 
