@@ -4,6 +4,8 @@
 
 #include <QLocale>
 #include <array>
+#include <charconv>
+#include <iterator>
 #include <limits>
 
 namespace {
@@ -95,35 +97,49 @@ void AppendUnsigned(QString& out, std::uint64_t value, unsigned base, int minimu
   out.append(QStringView(buffer + start, qsizetype(std::size(buffer)) - start));
 }
 
-/// Scale 1 in decimal: value / max with two decimals, rounded to two decimal places and to at most two
-/// significant digits. Done on the exact fraction so that ties such as 30 / 240 = 0.125 round to even.
+/// Scale 1 in decimal: x = value / max as a double, written with two decimals after rounding to two
+/// decimal places and to at most two significant digits. The digits are the correctly rounded decimal
+/// of that double, as printf("%.2f") writes it: 6 / 240 is stored as 0.025000000000000001 and so gives
+/// 0.03, while 30 / 240 is exactly 0.125 and gives 0.12 (an exact tie goes to the even digit).
 void AppendFraction(QString& out, int value, int max, QChar decimalSeparator)
 {
-  const bool negative = (value < 0) != (max < 0);
-  const std::int64_t magnitude = value < 0 ? -std::int64_t(value) : std::int64_t(value);
-  const std::int64_t divisor = max < 0 ? -std::int64_t(max) : std::int64_t(max);
-  int integerDigits = 0;
-  for (std::int64_t whole = magnitude / divisor; whole != 0; whole /= 10) {
-    ++integerDigits;
-  }
-  const int decimals = integerDigits == 0 ? 2 : 2 - integerDigits;
-  std::int64_t hundredths = 0;
-  if (decimals >= 0) {
-    const std::int64_t factor = decimals == 2 ? 100 : decimals == 1 ? 10 : 1;
-    hundredths = RoundDivHalfEven(magnitude * factor, divisor) * (100 / factor);
+  const double quotient = double(value) / double(max);
+  const double magnitude = quotient < 0 ? -quotient : quotient;
+  // At most 2147483647 / 1: "2.1e+09" or "0.99" fit easily.
+  char buffer[32];
+  QString digits;
+  if (magnitude < 1.0) {
+    const std::to_chars_result result =
+        std::to_chars(std::begin(buffer), std::end(buffer), magnitude, std::chars_format::fixed, 2);
+    // "0.49" or, rounded up, "1.00".
+    digits = QString::fromLatin1(buffer, result.ptr - buffer);
   } else {
-    std::int64_t unit = 1;
-    for (int i = 0; i < -decimals; ++i) {
-      unit *= 10;
+    // Two significant digits d.d times 10 to the NN: "d.d0" for NN = 0, else dd followed by NN - 1 zeros.
+    const std::to_chars_result result =
+        std::to_chars(std::begin(buffer), std::end(buffer), magnitude, std::chars_format::scientific, 1);
+    // buffer holds "d.de+NN"; the sign is "+" because magnitude >= 1.
+    int exponent = 0;
+    for (const char* digit = buffer + 5; digit < result.ptr; ++digit) {
+      exponent = exponent * 10 + (*digit - '0');
     }
-    hundredths = RoundDivHalfEven(magnitude, divisor * unit) * unit * 100;
+    const int zeros = exponent - 1;
+    digits.append(QLatin1Char(buffer[0]));
+    if (zeros < 0) {
+      digits.append(u'.');
+      digits.append(QLatin1Char(buffer[2]));
+      digits.append(u'0');
+    } else {
+      digits.append(QLatin1Char(buffer[2]));
+      digits.append(QString(zeros, u'0'));
+      digits.append(QStringLiteral(".00"));
+    }
   }
-  if (negative && hundredths != 0) {
+  const bool zero = digits == u"0.00";
+  if (quotient < 0 && !zero) {
     out.append(u'-');
   }
-  AppendUnsigned(out, std::uint64_t(hundredths / 100), 10, 1, true);
-  out.append(decimalSeparator);
-  AppendUnsigned(out, std::uint64_t(hundredths % 100), 10, 2, true);
+  digits.replace(u'.', decimalSeparator);
+  out.append(digits);
 }
 
 } // namespace

@@ -28,9 +28,10 @@ std::optional<std::int32_t> ParseScale(QStringView text);
 /// Formats one channel value v (0..max) rescaled to 0..scale.
 /// notation "H": upper-case hexadecimal, at least two digits; "h": the same in lower case; a negative
 /// result is written as the 16 digits of its 64-bit two's complement. Any other notation is decimal:
-/// with scale exactly 1 a fixed-point number with two decimals (rounded to two decimal places and to at
-/// most two significant digits, ties to even, no minus sign on a zero result) using decimalSeparator;
-/// otherwise a rounded integer with a leading "-" when negative.
+/// with scale exactly 1 the double-precision quotient value / max as a fixed-point number with two
+/// decimals (rounded to two decimal places and to at most two significant digits; the digits are the
+/// correctly rounded decimal of that double, as printf("%.2f") gives them; no minus sign on a zero
+/// result) using decimalSeparator; otherwise a rounded integer with a leading "-" when negative.
 /// A max of 0 has no meaning (no channel has it) and yields an empty text.
 QString FormatChannelValue(int value, QStringView notation, int scale, int max, QChar decimalSeparator);
 

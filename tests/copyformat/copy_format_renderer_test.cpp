@@ -1,6 +1,8 @@
 #include "color/channel_space.h"
 #include "copyformat/copy_format_renderer.h"
 
+#include <clocale>
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <limits>
 
@@ -70,6 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Literal text, line breaks and stray delimiters pass unchanged.
         RenderCase{u"a.b}c\r\nd\n{RGB.H.255.R}", u"a.b}c\r\nd\n3C"},
         RenderCase{u"\u00e9{RGB.D.255.R}\u4e2d", u"\u00e960\u4e2d"},
+        // Scale-1 fractions of other models.
+        RenderCase{u"{HSL.D.1.L}", u"0.53"}, RenderCase{u"{CMY.D.1.C}", u"0.76"},
         // Non-ASCII letters never fold into channel letters.
         RenderCase{u"{HSV.D.255.\u017f}", u""}));
 
@@ -84,6 +88,29 @@ TEST(RenderCopyFormat, DefaultSeparatorIsTheSystemOne)
 {
   EXPECT_EQ(RenderCopyFormat(u"{RGB.D.1.G}", Sample),
             QStringLiteral("0") + SystemDecimalSeparator() + QStringLiteral("49"));
+}
+
+TEST(RenderCopyFormat, FractionOfAHueOnTheDecimalTie)
+{
+  // Red 255, green 39, blue 0 has the hue 6 on the 240 scale: 6 / 240 is the double just above 0.025.
+  constexpr RgbTriple redOrange = MakeRgb(255, 39, 0);
+  ASSERT_EQ(FromColor(ChannelSpace::Hsv, RgbToColorRef(redOrange)).Axis[0], 6);
+  EXPECT_EQ(RenderCopyFormat(u"{HSV.D.1.H}", redOrange, u'.'), QStringLiteral("0.03"));
+  EXPECT_EQ(RenderCopyFormat(u"{HSV.D.1.H}", redOrange, u','), QStringLiteral("0,03"));
+}
+
+TEST(FormatChannelValue, FractionsMatchPrintfForEveryChannelValue)
+{
+  // printf writes the decimal separator of the C library's locale; the same one is handed over.
+  const QChar separator = QLatin1Char(std::localeconv()->decimal_point[0]);
+  for (const int max : {240, 255}) {
+    for (int value = 0; value <= max; ++value) {
+      char expected[16];
+      std::snprintf(expected, sizeof expected, "%.2f", double(value) / double(max));
+      EXPECT_EQ(FormatChannelValue(value, u"D", 1, max, separator), QString::fromLatin1(expected))
+          << value << "/" << max;
+    }
+  }
 }
 
 TEST(RenderCopyFormat, HslSaturationTieRoundsToEven)
@@ -142,7 +169,14 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{255, u"H", 255, 255, u"FF"}, ValueCase{0, u"H", 255, 255, u"00"},
         ValueCase{255, u"H", 4096, 255, u"1000"}, ValueCase{255, u"h", 4095, 255, u"fff"},
         ValueCase{1, u"H", -1, 1, u"FFFFFFFFFFFFFFFF"}, ValueCase{-5, u"D", 1, 1, u"-5.00"},
-        // Scale 1: two decimals, at most two significant digits, ties to even on the exact fraction.
+        // Scale 1: two decimals, at most two significant digits, the correctly rounded decimal of the
+        // double quotient. Where the fraction is a decimal tie, the double decides: 6 / 240 = 0.025 is
+        // stored just above it, 18 / 240 = 0.075 just below, 30 / 240 = 0.125 exactly (ties to even).
+        ValueCase{6, u"D", 1, 240, u"0.03"}, ValueCase{18, u"D", 1, 240, u"0.07"},
+        ValueCase{42, u"D", 1, 240, u"0.17"}, ValueCase{54, u"D", 1, 240, u"0.23"},
+        ValueCase{78, u"D", 1, 240, u"0.33"}, ValueCase{114, u"D", 1, 240, u"0.47"},
+        ValueCase{126, u"D", 1, 240, u"0.53"}, ValueCase{234, u"D", 1, 240, u"0.97"},
+        ValueCase{239, u"D", 1, 240, u"1.00"}, ValueCase{-6, u"D", 1, 240, u"-0.03"},
         ValueCase{125, u"D", 1, 255, u"0.49"}, ValueCase{255, u"D", 1, 255, u"1.00"},
         ValueCase{0, u"D", 1, 255, u"0.00"}, ValueCase{13, u"D", 1, 255, u"0.05"},
         ValueCase{30, u"D", 1, 240, u"0.12"}, ValueCase{90, u"D", 1, 240, u"0.38"},
