@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   const QByteArray written = WriteFormatLines(*entries);
-  // Latin-1 text grows when written as UTF-8; past the size limit it is neither saved nor read.
+  // Windows-1252 text grows when written as UTF-8; past the size limit it is neither saved nor read.
   if (written.size() > MaxCopyFormatFileBytes) {
     return 0;
   }

@@ -1,5 +1,7 @@
 #include "copyformat/copy_format_list.h"
 
+#include "text/legacy_text.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -13,9 +15,10 @@ namespace {
 // lone CR or a lone LF, and a final line break adds no entry.
 //
 // Text encoding: lines are written in UTF-8, so names in any script survive. Files from older versions
-// were written in an 8-bit code page: a line that is not valid UTF-8 is read as Latin-1, which keeps
-// every byte as one character. A UTF-8 byte-order mark at the start of a file (left by a text editor)
-// is skipped.
+// were written in the Windows code page: a line that is not valid UTF-8 is read as Windows-1252, so
+// its en dashes, curly quotes and euro signs come back as those characters and every byte still gives
+// exactly one character. A UTF-8 byte-order mark at the start of a file (left by a text editor) is
+// skipped; anywhere else it is a character of its line.
 //
 // Entries holding line breaks: a template may span several lines, but a file holds one entry per line.
 // Such an entry is written as EscapedEntryMarker (the control character U+0001, which no older file
@@ -31,7 +34,7 @@ QString DecodeLineText(QByteArrayView line)
   QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
   QString text = utf8.decode(line);
   if (utf8.hasError()) {
-    return QString::fromLatin1(line);
+    return DecodeWindows1252(line);
   }
   return text;
 }

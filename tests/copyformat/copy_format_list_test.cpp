@@ -65,8 +65,16 @@ INSTANTIATE_TEST_SUITE_P(
                       LinesCase{"a\rb\r", {"a", "b"}}, LinesCase{"a\nb\n", {"a", "b"}},
                       LinesCase{"a\r\nb", {"a", "b"}}, LinesCase{"a\n\rb", {"a", "", "b"}},
                       LinesCase{"a\r\n\r\n\r\nb\r\n", {"a", "", "", "b"}}, LinesCase{"a\r\r\n", {"a", ""}},
-                      // Older files in an 8-bit code page read byte for byte; UTF-8 reads as UTF-8.
+                      // Older files in the Windows code page read as Windows-1252, line by line;
+                      // UTF-8 reads as UTF-8.
                       LinesCase{"caf\xe9\r\n", {QString::fromUtf8("caf\xc3\xa9")}},
+                      LinesCase{"10\x80 \x96 \x93net\x94 \x85\r\n",
+                                {QString::fromUtf8("10\xe2\x82\xac \xe2\x80\x93 \xe2\x80\x9cnet"
+                                                   "\xe2\x80\x9d \xe2\x80\xa6")}},
+                      LinesCase{"\x81\x8d\x8f\x90\x9d\r\n", {QString::fromUtf16(u"\x81\x8d\x8f\x90\x9d")}},
+                      LinesCase{"\xe2\x80\x93\r\n\x96\r\n",
+                                {QString::fromUtf8("\xe2\x80\x93"), QString::fromUtf8("\xe2\x80\x93")}},
+                      LinesCase{"\xe2\x80\r\n", {QString::fromUtf8("\xc3\xa2\xe2\x82\xac")}},
                       LinesCase{"caf\xc3\xa9\r\n", {QString::fromUtf8("caf\xc3\xa9")}},
                       LinesCase{"\xef\xbb\xbf"
                                 "a\r\n",
@@ -232,6 +240,24 @@ TEST_F(CopyFormatFiles, ListsBeyondTheReadLimitAreNotSaved)
   EXPECT_FALSE(SaveCopyFormats(Folder.path(), tooMany));
   EXPECT_FALSE(QFile::exists(NamesPath()));
   EXPECT_FALSE(QFile::exists(TextsPath()));
+}
+
+TEST_F(CopyFormatFiles, WindowsCodePageFileReadsItsPunctuation)
+{
+  // Written by the Windows version: en dash, curly quotes and the euro sign are single bytes.
+  WriteBytes(NamesPath(), "Euro \x80 price\r\nCSS \x96 \x93quoted\x94\r\n\x91single\x92\r\n");
+  WriteBytes(TextsPath(), "\x80{RGB.D.255.R}\r\n\x93#{RGB.H.255.R}\x94\r\n\x91{RGB.D.1.G}\x92\r\n");
+  const CopyFormatList formats = LoadCopyFormats(Folder.path());
+  EXPECT_EQ(formats.FormatNames, (QStringList{QString::fromUtf16(u"Euro \u20ac price"),
+                                              QString::fromUtf16(u"CSS \u2013 \u201cquoted\u201d"),
+                                              QString::fromUtf16(u"\u2018single\u2019")}));
+  EXPECT_EQ(formats.FormatTexts, (QStringList{QString::fromUtf16(u"\u20ac{RGB.D.255.R}"),
+                                              QString::fromUtf16(u"\u201c#{RGB.H.255.R}\u201d"),
+                                              QString::fromUtf16(u"\u2018{RGB.D.1.G}\u2019")}));
+  // Saved again, they are UTF-8 and read back as the same characters.
+  ASSERT_TRUE(SaveCopyFormats(Folder.path(), formats));
+  EXPECT_EQ(ReadBytes(NamesPath()).left(10), QByteArray("Euro \xe2\x82\xac p"));
+  EXPECT_EQ(LoadCopyFormats(Folder.path()), formats);
 }
 
 TEST_F(CopyFormatFiles, OldFormatFileWithPlainLinesReadsUnchanged)
