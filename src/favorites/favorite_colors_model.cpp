@@ -1,0 +1,91 @@
+#include "favorites/favorite_colors_model.h"
+
+#include "color/adjustments.h"
+#include "favorites/favorite_images.h"
+#include "favorites/hex_color_name.h"
+
+#include <QPixmap>
+
+FavoriteColorsModel::FavoriteColorsModel(QObject* parent) : FavoriteTreeModel<TDRec>(parent)
+{
+}
+
+QVariant FavoriteColorsModel::data(const QModelIndex& index, int role) const
+{
+  const Node* node = NodeAt(index);
+  if (node == nullptr)
+    return {};
+  const TDRec& record = node->Data;
+  switch (role) {
+  case Qt::DisplayRole:
+  case Qt::EditRole:
+    return record.Name;
+  case Qt::DecorationRole:
+    if (!record.IsSet())
+      return SwatchIcon(record);
+    if (ClosedSetIcon.isNull()) {
+      ClosedSetIcon = QIcon(QPixmap::fromImage(DrawClosedSetImage()));
+      OpenSetIcon = QIcon(QPixmap::fromImage(DrawOpenSetImage()));
+    }
+    return node->Expanded ? OpenSetIcon : ClosedSetIcon;
+  case ColorRole:
+    return QVariant::fromValue(static_cast<uint>(record.Color));
+  case IsSetRole:
+    return record.IsSet();
+  case RecordRole:
+    return QVariant::fromValue(record);
+  default:
+    return {};
+  }
+}
+
+QIcon FavoriteColorsModel::SwatchIcon(const TDRec& record) const
+{
+  const quint64 key = (record.Color & 0xFFFFFFu) | (quint64(record.WebsafeSwatch) << 32);
+  if (const QIcon* cached = Swatches.object(key))
+    return *cached;
+  auto* icon = new QIcon(QPixmap::fromImage(DrawFavoriteSwatch(record.Color, record.WebsafeSwatch)));
+  const QIcon copy = *icon;
+  Swatches.insert(key, icon);
+  return copy;
+}
+
+QModelIndex FavoriteColorsModel::AddColor(ColorRef color, const QModelIndex& target)
+{
+  TDRec record;
+  record.Color = color;
+  record.Name = HexColorName(color);
+  record.Kind = TDRec::ColorEntryKind;
+  return InsertRecord(std::move(record), target, Placement::DropRule);
+}
+
+QModelIndex FavoriteColorsModel::CreateSet(const QModelIndex& selected)
+{
+  TDRec record;
+  record.Name = NewSetName();
+  record.Kind = TDRec::SetKind;
+  return InsertRecord(std::move(record), selected, Placement::CreateSetRule);
+}
+
+int FavoriteColorsModel::MakeWebsafe(const QModelIndex& index)
+{
+  return ChangeSubtree(index, [](TDRec& record) {
+    if (record.IsSet())
+      return false;
+    const QString oldName = HexColorName(record.Color);
+    record.Color = WebsafeColor(record.Color);
+    // Only a name the program gave follows the color; a name the user chose stays.
+    if (record.Name == oldName)
+      record.Name = HexColorName(record.Color);
+    record.WebsafeSwatch = true;
+    return true;
+  });
+}
+
+void FavoriteColorsModel::SetSetImages(const QIcon& closed, const QIcon& open)
+{
+  ClosedSetIcon = closed;
+  OpenSetIcon = open;
+  if (rowCount() > 0)
+    emit dataChanged(index(0, 0), index(rowCount() - 1, 0), {Qt::DecorationRole});
+}

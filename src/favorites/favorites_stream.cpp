@@ -1,0 +1,477 @@
+#include "favorites/favorites_stream.h"
+
+#include "text/legacy_text.h"
+
+#include <QIODevice>
+#include <QStringDecoder>
+#include <cstdint>
+#include <cstring>
+
+namespace {
+
+enum Tag : std::uint8_t
+{
+  EndOfList = 0x00,
+  StartOfList = 0x01,
+  Int8 = 0x02,
+  Int16 = 0x03,
+  Int32 = 0x04,
+  ShortText = 0x06,
+  LongText = 0x0C,
+  Utf16Text = 0x12,
+  Utf8Text = 0x14,
+};
+
+// A template node's thirteen integers in file order; Layout sits in second place.
+constexpr int LayoutField = -1;
+constexpr int TemplateNodeFields[13] = {TMenu,         LayoutField, THeader,    TContent,    TFooter,
+                                        TxtHeader,     NormalLink,  ActiveLink, VisitedLink, HoverLink,
+                                        ContentHeader, Content,     TxtFooter};
+// The window colors after the templates: the visited and hover links come before the active link.
+constexpr TemplateRole WindowColorOrder[TemplateRoleCount] = {
+    THeader,     TMenu,     TContent,   TFooter,       TxtHeader, NormalLink,
+    VisitedLink, HoverLink, ActiveLink, ContentHeader, Content,   TxtFooter};
+
+// ---- writing -------------------------------------------------------------------------------------
+
+void AppendInteger(QByteArray& out, std::int32_t value)
+{
+  const auto bits = static_cast<std::uint32_t>(value);
+  if (value >= -128 && value <= 127) {
+    const char bytes[2] = {char(Int8), char(bits & 0xFF)};
+    out.append(bytes, 2);
+  } else if (value >= -32768 && value <= 32767) {
+    const char bytes[3] = {char(Int16), char(bits & 0xFF), char((bits >> 8) & 0xFF)};
+    out.append(bytes, 3);
+  } else {
+    const char bytes[5] = {char(Int32), char(bits & 0xFF), char((bits >> 8) & 0xFF),
+                           char((bits >> 16) & 0xFF), char((bits >> 24) & 0xFF)};
+    out.append(bytes, 5);
+  }
+}
+
+void AppendLength(QByteArray& out, std::uint32_t length)
+{
+  const char bytes[4] = {char(length & 0xFF), char((length >> 8) & 0xFF), char((length >> 16) & 0xFF),
+                         char((length >> 24) & 0xFF)};
+  out.append(bytes, 4);
+}
+
+void AppendText(QByteArray& out, const QString& text)
+{
+  const qsizetype length = text.size();
+  const auto* units = reinterpret_cast<const char16_t*>(text.constData());
+  bool ascii = true;
+  for (qsizetype index = 0; index < length && ascii; ++index)
+    ascii = units[index] < 0x80;
+  if (!ascii) {
+    const QByteArray utf8 = text.toUtf8();
+    out.append(char(Utf8Text));
+    AppendLength(out, static_cast<std::uint32_t>(utf8.size()));
+    out.append(utf8);
+    return;
+  }
+  if (length <= 255) {
+    out.append(char(ShortText));
+    out.append(char(length));
+  } else {
+    out.append(char(LongText));
+    AppendLength(out, static_cast<std::uint32_t>(length));
+  }
+  const qsizetype start = out.size();
+  out.resize(start + length);
+  char* target = out.data() + start;
+  for (qsizetype index = 0; index < length; ++index)
+    target[index] = static_cast<char>(units[index]);
+}
+
+std::int32_t AsInteger(ColorRef color)
+{
+  return static_cast<std::int32_t>(color);
+}
+
+// ---- reading -------------------------------------------------------------------------------------
+
+QString TagName(std::uint8_t tag)
+{
+  return QStringLiteral("0x") + QString::number(tag, 16).toUpper().rightJustified(2, QChar(u'0'));
+}
+
+// Replaces surrogates without their partner, so every name can be written as UTF-8 and read back the
+// same.
+void RepairSurrogates(QString& text)
+{
+  char16_t* units = reinterpret_cast<char16_t*>(text.data());
+  const qsizetype length = text.size();
+  for (qsizetype index = 0; index < length; ++index) {
+    const char16_t unit = units[index];
+    if (QChar::isHighSurrogate(unit) && index + 1 < length && QChar::isLowSurrogate(units[index + 1])) {
+      ++index;
+    } else if (QChar::isSurrogate(unit)) {
+      units[index] = 0xFFFD;
+    }
+  }
+}
+
+class StreamReader
+{
+public:
+  StreamReader(QByteArrayView bytes, qsizetype position) : Bytes(bytes), Position(position) {}
+
+  qsizetype Offset() const { return Position; }
+  qsizetype Remaining() const { return Bytes.size() - Position; }
+
+  /// The next tag without taking it; -1 at the end.
+  int PeekTag() const { return Remaining() > 0 ? static_cast<std::uint8_t>(Bytes[Position]) : -1; }
+
+  bool ExpectTag(std::uint8_t tag, const char* what)
+  {
+    if (Remaining() < 1)
+      return EndedEarly(what);
+    const auto found = static_cast<std::uint8_t>(Bytes[Position]);
+    if (found != tag)
+      return WrongTag(found, what);
+    ++Position;
+    return true;
+  }
+
+  bool ReadInteger(std::int32_t& value, const char* what)
+  {
+    if (Remaining() < 1)
+      return EndedEarly(what);
+    const auto tag = static_cast<std::uint8_t>(Bytes[Position]);
+    const qsizetype size = tag == Int8 ? 1 : tag == Int16 ? 2 : tag == Int32 ? 4 : 0;
+    if (size == 0)
+      return WrongTag(tag, what);
+    if (Remaining() < 1 + size)
+      return EndedEarly(what);
+    const auto* data = reinterpret_cast<const std::uint8_t*>(Bytes.data() + Position + 1);
+    if (size == 1) {
+      value = static_cast<std::int8_t>(data[0]);
+    } else if (size == 2) {
+      value = static_cast<std::int16_t>(static_cast<std::uint16_t>(data[0] | (data[1] << 8)));
+    } else {
+      value = static_cast<std::int32_t>(std::uint32_t(data[0]) | (std::uint32_t(data[1]) << 8) |
+                                        (std::uint32_t(data[2]) << 16) | (std::uint32_t(data[3]) << 24));
+    }
+    Position += 1 + size;
+    return true;
+  }
+
+  bool ReadText(QString& text, const char* what)
+  {
+    if (Remaining() < 1)
+      return EndedEarly(what);
+    const auto tag = static_cast<std::uint8_t>(Bytes[Position]);
+    qsizetype headerSize = 0;
+    qint64 length = 0;
+    qint64 byteLength = 0;
+    if (tag == ShortText) {
+      if (Remaining() < 2)
+        return EndedEarly(what);
+      headerSize = 2;
+      byteLength = length = static_cast<std::uint8_t>(Bytes[Position + 1]);
+    } else if (tag == LongText || tag == Utf16Text || tag == Utf8Text) {
+      if (Remaining() < 5)
+        return EndedEarly(what);
+      headerSize = 5;
+      const auto* data = reinterpret_cast<const std::uint8_t*>(Bytes.data() + Position + 1);
+      length = qint64(data[0]) | (qint64(data[1]) << 8) | (qint64(data[2]) << 16) | (qint64(data[3]) << 24);
+      byteLength = tag == Utf16Text ? length * 2 : length;
+    } else {
+      return WrongTag(tag, what);
+    }
+    // The length is checked against what is left before anything is allocated.
+    if (byteLength > Remaining() - headerSize)
+      return Fail(QStringLiteral("The stream ends inside the text of %1 (%2 bytes announced).")
+                      .arg(QLatin1StringView(what))
+                      .arg(byteLength));
+    const QByteArrayView payload = Bytes.sliced(Position + headerSize, static_cast<qsizetype>(byteLength));
+    if (tag == Utf16Text) {
+      text = QString(static_cast<qsizetype>(length), Qt::Uninitialized);
+      char16_t* units = reinterpret_cast<char16_t*>(text.data());
+      const auto* data = reinterpret_cast<const std::uint8_t*>(payload.data());
+      for (qsizetype index = 0; index < text.size(); ++index)
+        units[index] = static_cast<char16_t>(data[2 * index] | (data[2 * index + 1] << 8));
+      RepairSurrogates(text);
+    } else if (tag == Utf8Text) {
+      QStringDecoder decoder(QStringDecoder::Utf8,
+                             QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+      text = decoder(payload);
+    } else {
+      bool ascii = true;
+      for (const char byte : payload)
+        if (static_cast<std::uint8_t>(byte) >= 0x80) {
+          ascii = false;
+          break;
+        }
+      // Another program may have stored 8-bit text: UTF-8 when it is valid, else the Western code page.
+      text = ascii ? QString::fromLatin1(payload) : DecodeUtf8OrWindows1252(payload);
+    }
+    Position += headerSize + static_cast<qsizetype>(byteLength);
+    return true;
+  }
+
+  bool Fail(const QString& reason)
+  {
+    ErrorOffset = Position;
+    ErrorText = reason;
+    return false;
+  }
+
+  void FillFailure(FavoritesReadResult& result) const
+  {
+    result.ErrorOffset = ErrorOffset;
+    result.ErrorText = ErrorText;
+  }
+
+private:
+  bool EndedEarly(const char* what)
+  {
+    return Fail(QStringLiteral("The stream ends where %1 was expected.").arg(QLatin1StringView(what)));
+  }
+  bool WrongTag(std::uint8_t tag, const char* what)
+  {
+    return Fail(
+        QStringLiteral("Tag %1 found where %2 was expected.").arg(TagName(tag), QLatin1StringView(what)));
+  }
+
+  QByteArrayView Bytes;
+  qsizetype Position = 0;
+  qint64 ErrorOffset = -1;
+  QString ErrorText;
+};
+
+// Places nodes read in pre-order by their levels. The first node goes to the top level whatever its
+// level; a deeper level than the previous node's makes a child of it (one level down, however large
+// the jump); a shallower one climbs from the previous node while the level is smaller than the
+// depth reached, and past the top means the top level. Depths are the real ones in the tree.
+template <class Record> class NodePlacer
+{
+public:
+  using Node = FavoriteNode<Record>;
+
+  explicit NodePlacer(FavoriteTree<Record>& tree) : Tree(tree) {}
+
+  void Place(std::int32_t level, Record record)
+  {
+    Node* parent = nullptr;
+    int depth = 0;
+    if (Previous == nullptr) {
+      depth = 0;
+    } else if (level == PreviousDepth) {
+      parent = Previous->Parent();
+      depth = PreviousDepth;
+    } else if (level > PreviousDepth) {
+      parent = Previous;
+      depth = PreviousDepth + 1;
+    } else {
+      Node* reached = Previous;
+      depth = PreviousDepth;
+      while (depth >= 0 && level < depth) {
+        reached = reached->Parent();
+        --depth;
+      }
+      if (depth < 0) {
+        depth = 0;
+      } else {
+        parent = reached->Parent();
+      }
+    }
+    Previous = Tree.Append(parent, std::move(record));
+    PreviousDepth = depth;
+  }
+
+private:
+  FavoriteTree<Record>& Tree;
+  Node* Previous = nullptr;
+  int PreviousDepth = -1;
+};
+
+// Reads 0x01 and the count, then nodes while the count allows and no end tag is next. readNode reads
+// one node's fields after its level; a node is placed only once all of them were read.
+template <class Record, class ReadNode>
+bool ReadNodes(StreamReader& reader, FavoriteTree<Record>& tree, ReadNode&& readNode)
+{
+  if (!reader.ExpectTag(StartOfList, "the start of a list (0x01)"))
+    return false;
+  std::int32_t count = 0;
+  if (!reader.ReadInteger(count, "the node count"))
+    return false;
+  NodePlacer<Record> placer(tree);
+  for (std::int32_t read = 0; read < count && reader.PeekTag() != EndOfList; ++read) {
+    if (read >= MaxFavoriteNodesPerList)
+      return reader.Fail(QStringLiteral("The list holds more than %1 nodes.").arg(MaxFavoriteNodesPerList));
+    std::int32_t level = 0;
+    if (!reader.ReadInteger(level, "a node's level"))
+      return false;
+    Record record;
+    if (!readNode(record))
+      return false;
+    placer.Place(level, std::move(record));
+  }
+  return true;
+}
+
+template <class Load> FavoritesReadResult LoadList(QByteArrayView bytes, qsizetype& position, Load&& load)
+{
+  FavoritesReadResult result;
+  StreamReader reader(bytes, position);
+  result.Ok = load(reader, result) && reader.ExpectTag(EndOfList, "the end of a list (0x00)");
+  if (!result.Ok)
+    reader.FillFailure(result);
+  position = reader.Offset();
+  return result;
+}
+
+} // namespace
+
+void SaveColorTree(const FavoriteColorTree& tree, QByteArray& out)
+{
+  out.reserve(out.size() + 16 + qsizetype(tree.Count()) * 24);
+  out.append(char(StartOfList));
+  AppendInteger(out, tree.Count());
+  tree.VisitAll([&out](const FavoriteNode<TDRec>* node, int level) {
+    AppendInteger(out, level);
+    AppendText(out, node->Data.Name);
+    AppendInteger(out, AsInteger(node->Data.Color));
+    AppendInteger(out, node->Data.Kind);
+  });
+  out.append(char(EndOfList));
+}
+
+void SaveTemplateTree(const FavoriteTemplateTree& tree, const TemplateColors& windowColors, QByteArray& out)
+{
+  out.reserve(out.size() + 80 + qsizetype(tree.Count()) * 80);
+  out.append(char(StartOfList));
+  AppendInteger(out, tree.Count());
+  tree.VisitAll([&out](const FavoriteNode<TWRec>* node, int level) {
+    AppendInteger(out, level);
+    AppendText(out, node->Data.Name);
+    for (const int field : TemplateNodeFields)
+      AppendInteger(out, field == LayoutField
+                             ? node->Data.Layout
+                             : AsInteger(node->Data.Colors[static_cast<std::size_t>(field)]));
+  });
+  for (const TemplateRole role : WindowColorOrder)
+    AppendInteger(out, AsInteger(windowColors[role]));
+  out.append(char(EndOfList));
+}
+
+QByteArray WriteFavoritesStream(const FavoriteColorTree& colors, const FavoriteTemplateTree& templates,
+                                const TemplateColors& windowColors)
+{
+  QByteArray out;
+  SaveColorTree(colors, out);
+  SaveTemplateTree(templates, windowColors, out);
+  return out;
+}
+
+bool WriteFavoritesStream(QIODevice& device, const FavoriteColorTree& colors,
+                          const FavoriteTemplateTree& templates, const TemplateColors& windowColors,
+                          QString* errorText)
+{
+  const QByteArray bytes = WriteFavoritesStream(colors, templates, windowColors);
+  if (device.write(bytes) == bytes.size())
+    return true;
+  if (errorText)
+    *errorText = device.errorString().isEmpty() ? QStringLiteral("Not every byte could be written.")
+                                                : device.errorString();
+  return false;
+}
+
+FavoritesReadResult LoadColorTree(FavoriteColorTree& tree, QByteArrayView bytes, qsizetype& position)
+{
+  tree.Clear();
+  FavoritesReadResult result = LoadList(bytes, position, [&tree](StreamReader& reader, FavoritesReadResult&) {
+    return ReadNodes(reader, tree, [&reader](TDRec& record) {
+      std::int32_t color = 0;
+      std::int32_t kind = 0;
+      if (!reader.ReadText(record.Name, "a color's name") || !reader.ReadInteger(color, "a color") ||
+          !reader.ReadInteger(kind, "a node's kind"))
+        return false;
+      record.Color = static_cast<ColorRef>(color);
+      record.Kind = static_cast<std::uint8_t>(kind & 0xFF);
+      return true;
+    });
+  });
+  result.ColorsRead = result.Ok;
+  return result;
+}
+
+FavoritesReadResult LoadTemplateTree(FavoriteTemplateTree& tree, QByteArrayView bytes, qsizetype& position)
+{
+  tree.Clear();
+  return LoadList(bytes, position, [&tree](StreamReader& reader, FavoritesReadResult& result) {
+    const bool nodesRead = ReadNodes(reader, tree, [&reader](TWRec& record) {
+      if (!reader.ReadText(record.Name, "a template's name"))
+        return false;
+      for (const int field : TemplateNodeFields) {
+        std::int32_t value = 0;
+        if (!reader.ReadInteger(value, "a template's color or layout"))
+          return false;
+        if (field == LayoutField)
+          record.Layout = value;
+        else
+          record.Colors[static_cast<std::size_t>(field)] = static_cast<ColorRef>(value);
+      }
+      return true;
+    });
+    if (!nodesRead)
+      return false;
+    TemplateColors windowColors{};
+    for (const TemplateRole role : WindowColorOrder) {
+      std::int32_t value = 0;
+      if (!reader.ReadInteger(value, "a color of the web template window"))
+        return false;
+      windowColors[role] = static_cast<ColorRef>(value);
+    }
+    result.WindowColors = windowColors;
+    return true;
+  });
+}
+
+namespace {
+
+FavoritesReadResult ReadBothLists(QByteArrayView bytes, FavoriteColorTree& colors,
+                                  FavoriteTemplateTree& templates, qsizetype& position)
+{
+  FavoritesReadResult result = LoadColorTree(colors, bytes, position);
+  if (!result.Ok)
+    return result;
+  result = LoadTemplateTree(templates, bytes, position);
+  result.ColorsRead = true;
+  result.TemplatesReached = true;
+  return result;
+}
+
+} // namespace
+
+FavoritesReadResult ReadFavoritesStream(QByteArrayView bytes, FavoriteColorTree& colors,
+                                        FavoriteTemplateTree& templates)
+{
+  qsizetype position = 0;
+  return ReadBothLists(bytes, colors, templates, position);
+}
+
+FavoritesReadResult ReadFavoritesStream(QIODevice& device, FavoriteColorTree& colors,
+                                        FavoriteTemplateTree& templates)
+{
+  const qint64 start = device.pos();
+  const QByteArray bytes = device.read(MaxFavoritesStreamBytes + 1);
+  if (bytes.size() > MaxFavoritesStreamBytes) {
+    FavoritesReadResult refused;
+    refused.ErrorOffset = MaxFavoritesStreamBytes;
+    refused.ErrorText = QStringLiteral("The file is larger than %1 MB and cannot hold favorites.")
+                            .arg(MaxFavoritesStreamBytes / (1024 * 1024));
+    if (!device.isSequential())
+      device.seek(start);
+    return refused;
+  }
+  qsizetype position = 0;
+  FavoritesReadResult result = ReadBothLists(QByteArrayView(bytes), colors, templates, position);
+  // Whatever follows the two lists belongs to someone else: leave the device just behind them.
+  if (!device.isSequential())
+    device.seek(start + position);
+  return result;
+}
