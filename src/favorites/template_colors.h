@@ -8,7 +8,7 @@
 /// The twelve color roles of the web template, in the order a template record holds them: the four
 /// area backgrounds, then the eight texts. The names are those of the layout files' placeholders.
 /// Unscoped so that a role indexes TemplateColors directly: colors[THeader].
-enum TemplateRole : std::size_t
+enum TemplateRole : int
 {
   THeader,       ///< header background
   TMenu,         ///< menu background

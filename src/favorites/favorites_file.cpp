@@ -1,0 +1,69 @@
+#include "favorites/favorites_file.h"
+
+#include "favorites/favorite_colors_model.h"
+#include "favorites/favorite_templates_model.h"
+#include "settings/data_folder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+FavoritesReadResult NotOpened(const QString& reason)
+{
+  FavoritesReadResult result;
+  result.ErrorText = reason;
+  return result;
+}
+
+} // namespace
+
+FavoritesReadResult ReadFavoritesFile(const QString& path, FavoriteColorTree& colors,
+                                      FavoriteTemplateTree& templates)
+{
+  const QString shownPath = QDir::toNativeSeparators(path);
+  const QFileInfo info(path);
+  if (!info.exists())
+    return NotOpened(QStringLiteral("The file %1 does not exist.").arg(shownPath));
+  if (info.isDir())
+    return NotOpened(QStringLiteral("%1 is a folder, not a file.").arg(shownPath));
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly))
+    return NotOpened(QStringLiteral("The file %1 cannot be opened: %2").arg(shownPath, file.errorString()));
+  if (file.size() > MaxFavoritesStreamBytes)
+    return NotOpened(QStringLiteral("The file %1 is too large to hold favorites.").arg(shownPath));
+  FavoritesReadResult result = ReadFavoritesStream(file, colors, templates);
+  if (!result.Ok)
+    result.ErrorText = QStringLiteral("The file %1 is damaged or not a project: %2 (at byte %3)")
+                           .arg(shownPath, result.ErrorText)
+                           .arg(result.ErrorOffset);
+  return result;
+}
+
+FavoritesReadResult LoadFavoritesFile(const QString& path, FavoriteColorsModel& colors,
+                                      FavoriteTemplatesModel& templates)
+{
+  FavoriteColorTree colorTree;
+  FavoriteTemplateTree templateTree;
+  const FavoritesReadResult result = ReadFavoritesFile(path, colorTree, templateTree);
+  // A file that could not be opened deletes nothing; one that was opened replaces the colors, and
+  // the templates only once the colors list was whole.
+  if (result.Ok || result.ErrorOffset >= 0)
+    colors.ReplaceTree(std::move(colorTree));
+  if (result.TemplatesReached)
+    templates.ReplaceTree(std::move(templateTree));
+  return result;
+}
+
+bool WriteFavoritesFile(const QString& path, const FavoriteColorTree& colors,
+                        const FavoriteTemplateTree& templates, const TemplateColors& windowColors,
+                        QString* errorText)
+{
+  return WriteFileAtomically(path, WriteFavoritesStream(colors, templates, windowColors), errorText);
+}
+
+QString ProjectNameFromPath(const QString& path)
+{
+  return QFileInfo(path).completeBaseName();
+}
