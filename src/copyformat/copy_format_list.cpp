@@ -89,17 +89,41 @@ QByteArray EncodeEntry(const QString& entry)
   return text.toUtf8();
 }
 
-std::optional<QStringList> ReadFormatFile(const QString& path)
+FormatLinesResult Refused(FormatFileRefusal reason)
 {
+  return FormatLinesResult{QStringList(), reason};
+}
+
+/// Reads the file at path; a refusal carries the system's words in detail when it was Unreadable.
+FormatLinesResult ReadFormatFile(const QString& path, QString* detail)
+{
+  // A folder may open and read as empty: it is no format file.
+  if (QFileInfo(path).isDir()) {
+    if (detail != nullptr) {
+      *detail = QStringLiteral("it is a folder");
+    }
+    return Refused(FormatFileRefusal::Unreadable);
+  }
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
-    return std::nullopt;
+    if (detail != nullptr) {
+      *detail = file.errorString();
+    }
+    return Refused(FormatFileRefusal::Unreadable);
   }
-  std::optional<QStringList> entries = ReadFormatLines(file);
-  if (file.error() != QFileDevice::NoError) {
-    return std::nullopt;
+  FormatLinesResult result = ReadFormatLinesChecked(file);
+  if (!result.Refusal && file.error() != QFileDevice::NoError) {
+    if (detail != nullptr) {
+      *detail = file.errorString();
+    }
+    return Refused(FormatFileRefusal::Unreadable);
   }
-  return entries;
+  return result;
+}
+
+QString FormatFilePath(const QString& folder, const char* fileName)
+{
+  return QDir(folder).filePath(QString::fromLatin1(fileName));
 }
 
 /// Writes bytes over path through a temporary file; used to put back an old file.
@@ -124,10 +148,10 @@ CopyFormatList DefaultCopyFormats()
   };
 }
 
-std::optional<QStringList> ReadFormatLines(const QByteArray& bytes)
+FormatLinesResult ReadFormatLinesChecked(const QByteArray& bytes)
 {
   if (bytes.size() > MaxCopyFormatFileBytes) {
-    return std::nullopt;
+    return Refused(FormatFileRefusal::TooLarge);
   }
   QByteArrayView data(bytes);
   if (data.startsWith("\xEF\xBB\xBF")) {
@@ -144,7 +168,7 @@ std::optional<QStringList> ReadFormatLines(const QByteArray& bytes)
       continue;
     }
     if (entries.size() >= MaxCopyFormatEntries) {
-      return std::nullopt;
+      return Refused(FormatFileRefusal::TooManyEntries);
     }
     entries.append(DecodeEntry(data.sliced(lineStart, position - lineStart)));
     if (c == '\r' && position + 1 < size && data[position + 1] == '\n') {
@@ -155,20 +179,38 @@ std::optional<QStringList> ReadFormatLines(const QByteArray& bytes)
   }
   if (lineStart < size) {
     if (entries.size() >= MaxCopyFormatEntries) {
-      return std::nullopt;
+      return Refused(FormatFileRefusal::TooManyEntries);
     }
     entries.append(DecodeEntry(data.sliced(lineStart)));
   }
-  return entries;
+  return FormatLinesResult{std::move(entries), std::nullopt};
+}
+
+FormatLinesResult ReadFormatLinesChecked(QIODevice& device)
+{
+  if (!device.isSequential() && device.size() > MaxCopyFormatFileBytes) {
+    return Refused(FormatFileRefusal::TooLarge);
+  }
+  const QByteArray bytes = device.read(MaxCopyFormatFileBytes + 1);
+  return ReadFormatLinesChecked(bytes);
+}
+
+std::optional<QStringList> ReadFormatLines(const QByteArray& bytes)
+{
+  FormatLinesResult result = ReadFormatLinesChecked(bytes);
+  if (result.Refusal) {
+    return std::nullopt;
+  }
+  return std::move(result.Entries);
 }
 
 std::optional<QStringList> ReadFormatLines(QIODevice& device)
 {
-  if (!device.isSequential() && device.size() > MaxCopyFormatFileBytes) {
+  FormatLinesResult result = ReadFormatLinesChecked(device);
+  if (result.Refusal) {
     return std::nullopt;
   }
-  const QByteArray bytes = device.read(MaxCopyFormatFileBytes + 1);
-  return ReadFormatLines(bytes);
+  return std::move(result.Entries);
 }
 
 QByteArray WriteFormatLines(const QStringList& entries)
@@ -183,18 +225,76 @@ QByteArray WriteFormatLines(const QStringList& entries)
 
 CopyFormatList LoadCopyFormats(const QString& folder)
 {
-  const QDir dir(folder);
-  const QString textsPath = dir.filePath(QString::fromLatin1(CopyFormatTextsFileName));
-  const QString namesPath = dir.filePath(QString::fromLatin1(CopyFormatNamesFileName));
+  return LoadCopyFormatsWithMessage(folder).Formats;
+}
+
+CopyFormatLoadResult LoadCopyFormatsWithMessage(const QString& folder)
+{
+  const QString textsPath = FormatFilePath(folder, CopyFormatTextsFileName);
+  const QString namesPath = FormatFilePath(folder, CopyFormatNamesFileName);
+  CopyFormatLoadResult result;
   if (!QFileInfo::exists(textsPath) || !QFileInfo::exists(namesPath)) {
-    return DefaultCopyFormats();
+    result.Formats = DefaultCopyFormats();
+    return result;
   }
-  std::optional<QStringList> texts = ReadFormatFile(textsPath);
-  std::optional<QStringList> names = ReadFormatFile(namesPath);
-  if (!texts || !names) {
-    return DefaultCopyFormats();
+  QString textsDetail;
+  QString namesDetail;
+  FormatLinesResult texts = ReadFormatFile(textsPath, &textsDetail);
+  FormatLinesResult names = ReadFormatFile(namesPath, &namesDetail);
+  if (!texts.Refusal && !names.Refusal) {
+    result.Formats = CopyFormatList{std::move(names.Entries), std::move(texts.Entries)};
+    return result;
   }
-  return CopyFormatList{std::move(*names), std::move(*texts)};
+  result.Formats = DefaultCopyFormats();
+  if (texts.Refusal) {
+    result.RefusedFiles.append(RefusedFormatFile{textsPath, *texts.Refusal, textsDetail});
+  }
+  if (names.Refusal) {
+    result.RefusedFiles.append(RefusedFormatFile{namesPath, *names.Refusal, namesDetail});
+  }
+  QStringList reasons;
+  for (const RefusedFormatFile& file : std::as_const(result.RefusedFiles)) {
+    reasons.append(
+        QStringLiteral("the file \"%1\" %2").arg(QDir::toNativeSeparators(file.Path), RefusalText(file)));
+  }
+  const bool oneFile = result.RefusedFiles.size() == 1;
+  result.Message = QStringLiteral("The copy formats were not read: %1. The default copy formats are used "
+                                  "instead, and %2.")
+                       .arg(reasons.join(QStringLiteral(", and ")),
+                            oneFile ? QStringLiteral("the file is left as it is")
+                                    : QStringLiteral("the files are left as they are"));
+  return result;
+}
+
+QList<RefusedFormatFile> RefusedCopyFormatFiles(const QString& folder)
+{
+  QList<RefusedFormatFile> refused;
+  for (const char* fileName : {CopyFormatTextsFileName, CopyFormatNamesFileName}) {
+    const QString path = FormatFilePath(folder, fileName);
+    if (!QFileInfo::exists(path)) {
+      continue;
+    }
+    QString detail;
+    const FormatLinesResult read = ReadFormatFile(path, &detail);
+    if (read.Refusal) {
+      refused.append(RefusedFormatFile{path, *read.Refusal, detail});
+    }
+  }
+  return refused;
+}
+
+QString RefusalText(const RefusedFormatFile& file)
+{
+  switch (file.Reason) {
+  case FormatFileRefusal::TooLarge:
+    return QStringLiteral("is larger than %1 MB").arg(MaxCopyFormatFileBytes / (1024 * 1024));
+  case FormatFileRefusal::TooManyEntries:
+    return QStringLiteral("holds more than %1 entries").arg(MaxCopyFormatEntries);
+  case FormatFileRefusal::Unreadable:
+    break;
+  }
+  return file.Detail.isEmpty() ? QStringLiteral("cannot be read")
+                               : QStringLiteral("cannot be read (%1)").arg(file.Detail);
 }
 
 bool SaveCopyFormats(const QString& folder, const CopyFormatList& formats)
@@ -208,9 +308,8 @@ bool SaveCopyFormats(const QString& folder, const CopyFormatList& formats)
   if (textBytes.size() > MaxCopyFormatFileBytes || nameBytes.size() > MaxCopyFormatFileBytes) {
     return false;
   }
-  const QDir dir(folder);
-  const QString textsPath = dir.filePath(QString::fromLatin1(CopyFormatTextsFileName));
-  const QString namesPath = dir.filePath(QString::fromLatin1(CopyFormatNamesFileName));
+  const QString textsPath = FormatFilePath(folder, CopyFormatTextsFileName);
+  const QString namesPath = FormatFilePath(folder, CopyFormatNamesFileName);
 
   // Both new files are complete on disk before either replaces its old file; until then a failure only
   // discards the temporary files (QSaveFile's destructor does that).

@@ -3,6 +3,8 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -174,6 +176,157 @@ TEST_F(CopyFormatFiles, UnreadableFileGivesTheDefaults)
   ASSERT_TRUE(QDir(Folder.path()).rmdir(QStringLiteral("ifd.tvd")));
   WriteBytes(TextsPath(), QByteArray(MaxCopyFormatFileBytes + 1, 'x'));
   EXPECT_EQ(LoadCopyFormats(Folder.path()), DefaultCopyFormats());
+}
+
+// How each format file is prepared: its bytes, or a folder standing where the file belongs, or nothing.
+struct PreparedFile
+{
+  enum Kind
+  {
+    Missing,
+    File,
+    Folder,
+  };
+  Kind Shape = Missing;
+  QByteArray Bytes;
+};
+
+PreparedFile WithBytes(const QByteArray& bytes)
+{
+  return PreparedFile{PreparedFile::File, bytes};
+}
+
+struct RefusalCase
+{
+  const char* Title;
+  PreparedFile Texts;
+  PreparedFile Names;
+  // Expected: the refused files as "file:reason" and words the message must hold ("" for none).
+  QStringList Refused;
+  QStringList MessageHolds;
+  // What saving would replace without asking, checked file by file.
+  QStringList RefusedOnTheirOwn;
+};
+
+const QByteArray TooLarge(MaxCopyFormatFileBytes + 1, 'x');
+const QByteArray TooManyLines(MaxCopyFormatEntries + 1, '\n');
+const QByteArray TwoLines("a\r\nb\r\n");
+
+class RefusedFileTable : public ::testing::TestWithParam<RefusalCase>
+{
+protected:
+  static void Prepare(const QString& path, const PreparedFile& file)
+  {
+    if (file.Shape == PreparedFile::Folder) {
+      ASSERT_TRUE(QDir().mkpath(path));
+    } else if (file.Shape == PreparedFile::File) {
+      WriteBytes(path, file.Bytes);
+    }
+  }
+
+  static QStringList Describe(const QList<RefusedFormatFile>& files)
+  {
+    QStringList described;
+    for (const RefusedFormatFile& file : files) {
+      const char* reason = file.Reason == FormatFileRefusal::TooLarge         ? "too large"
+                           : file.Reason == FormatFileRefusal::TooManyEntries ? "too many entries"
+                                                                              : "unreadable";
+      described.append(QFileInfo(file.Path).fileName() + QStringLiteral(":") + QLatin1String(reason));
+    }
+    return described;
+  }
+
+  QTemporaryDir Folder;
+};
+
+TEST_P(RefusedFileTable, LoadingSaysWhichFileWasRefusedAndWhy)
+{
+  const RefusalCase& row = GetParam();
+  Prepare(Folder.filePath(QStringLiteral("ifd.tvd")), row.Texts);
+  Prepare(Folder.filePath(QStringLiteral("ifn.tvd")), row.Names);
+  const CopyFormatLoadResult loaded = LoadCopyFormatsWithMessage(Folder.path());
+  EXPECT_EQ(Describe(loaded.RefusedFiles), row.Refused) << row.Title;
+  EXPECT_EQ(loaded.Message.has_value(), !row.Refused.isEmpty()) << row.Title;
+  for (const QString& words : row.MessageHolds) {
+    EXPECT_TRUE(loaded.Message.value_or(QString()).contains(words))
+        << row.Title << ": " << loaded.Message.value_or(QString()).toStdString();
+  }
+  if (!row.Refused.isEmpty()) {
+    EXPECT_EQ(loaded.Formats, DefaultCopyFormats()) << row.Title;
+  }
+  // The plain loader gives the same formats.
+  EXPECT_EQ(LoadCopyFormats(Folder.path()), loaded.Formats) << row.Title;
+  EXPECT_EQ(Describe(RefusedCopyFormatFiles(Folder.path())), row.RefusedOnTheirOwn) << row.Title;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, RefusedFileTable,
+    ::testing::Values(
+        RefusalCase{"both readable", WithBytes(TwoLines), WithBytes(TwoLines), {}, {}, {}},
+        RefusalCase{"no files", {}, {}, {}, {}, {}},
+        RefusalCase{
+            "templates too large",
+            WithBytes(TooLarge),
+            WithBytes(TwoLines),
+            {"ifd.tvd:too large"},
+            {"ifd.tvd\" is larger than 4 MB", "default copy formats are used", "the file is left as it is"},
+            {"ifd.tvd:too large"}},
+        RefusalCase{"names with too many entries",
+                    WithBytes(TwoLines),
+                    WithBytes(TooManyLines),
+                    {"ifn.tvd:too many entries"},
+                    {"ifn.tvd\" holds more than 10000 entries"},
+                    {"ifn.tvd:too many entries"}},
+        RefusalCase{"both refused",
+                    WithBytes(TooManyLines),
+                    WithBytes(TooLarge),
+                    {"ifd.tvd:too many entries", "ifn.tvd:too large"},
+                    {"ifd.tvd\" holds more than 10000 entries, and the file", "ifn.tvd\" is larger than 4 MB",
+                     "the files are left as they are"},
+                    {"ifd.tvd:too many entries", "ifn.tvd:too large"}},
+        RefusalCase{"templates file is a folder",
+                    {PreparedFile::Folder, {}},
+                    WithBytes(TwoLines),
+                    {"ifd.tvd:unreadable"},
+                    {"ifd.tvd\" cannot be read (it is a folder)"},
+                    {"ifd.tvd:unreadable"}},
+        // With one file missing the defaults are used silently, as at a first start; the present file
+        // is still one that saving would lose.
+        RefusalCase{
+            "names missing, templates too large", WithBytes(TooLarge), {}, {}, {}, {"ifd.tvd:too large"}}),
+    [](const ::testing::TestParamInfo<RefusalCase>& info) {
+      QString name = QString::fromLatin1(info.param.Title);
+      name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]")), QStringLiteral("_"));
+      return name.toStdString();
+    });
+
+TEST_F(CopyFormatFiles, FileWithoutReadPermissionIsRefusedWithTheSystemsWords)
+{
+  WriteBytes(TextsPath(), TwoLines);
+  WriteBytes(NamesPath(), TwoLines);
+  ASSERT_TRUE(QFile::setPermissions(NamesPath(), QFile::WriteOwner));
+  if (::access(NamesPath().toLocal8Bit().constData(), R_OK) == 0) {
+    GTEST_SKIP() << "running as root: permissions do not stop reading";
+  }
+  const CopyFormatLoadResult loaded = LoadCopyFormatsWithMessage(Folder.path());
+  ASSERT_EQ(loaded.RefusedFiles.size(), 1);
+  EXPECT_EQ(loaded.RefusedFiles.first().Reason, FormatFileRefusal::Unreadable);
+  EXPECT_FALSE(loaded.RefusedFiles.first().Detail.isEmpty());
+  EXPECT_TRUE(loaded.Message->contains(QStringLiteral("cannot be read (")));
+  EXPECT_EQ(loaded.Formats, DefaultCopyFormats());
+}
+
+TEST(CopyFormatLines, CheckedReadSaysWhy)
+{
+  EXPECT_EQ(ReadFormatLinesChecked(TooLarge).Refusal, FormatFileRefusal::TooLarge);
+  EXPECT_EQ(ReadFormatLinesChecked(TooManyLines).Refusal, FormatFileRefusal::TooManyEntries);
+  const FormatLinesResult read = ReadFormatLinesChecked(TwoLines);
+  EXPECT_EQ(read.Refusal, std::nullopt);
+  EXPECT_EQ(read.Entries, (QStringList{"a", "b"}));
+  QByteArray bytes = TooLarge;
+  QBuffer buffer(&bytes);
+  ASSERT_TRUE(buffer.open(QIODevice::ReadOnly));
+  EXPECT_EQ(ReadFormatLinesChecked(buffer).Refusal, FormatFileRefusal::TooLarge);
 }
 
 TEST_F(CopyFormatFiles, SaveWritesCrLfLinesAndLoadsBack)
