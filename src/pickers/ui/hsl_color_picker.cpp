@@ -1,0 +1,195 @@
+#include "pickers/ui/hsl_color_picker.h"
+
+#include "color/conversions.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
+
+namespace {
+
+constexpr QSize PickerSize(281, 313);
+constexpr int MaxHue = 358;
+constexpr int MaxChannel = 255;
+/// The field shows every hue and saturation at this lightness, where colors are most vivid.
+constexpr int FieldLightness = 128;
+
+QRgb ToRgb(HslTriple hsl)
+{
+  const RgbTriple rgb = HslToRgb(hsl);
+  return qRgb(rgb.Red, rgb.Green, rgb.Blue);
+}
+
+int Scale(int value, int from, int to)
+{
+  return from <= 0 ? 0 : int(RoundHalfEven(double(value) * to / from));
+}
+
+} // namespace
+
+HslColorPicker::HslColorPicker(const QString& name, QWidget* parent) : QWidget(parent)
+{
+  setObjectName(name);
+  setFixedSize(PickerSize);
+  setFocusPolicy(Qt::StrongFocus);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setToolTip(QStringLiteral("Hue and saturation above, luminance below"));
+
+  Field = QImage(width(), FieldHeight, QImage::Format_RGB32);
+  for (int y = 0; y < Field.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(Field.scanLine(y));
+    for (int x = 0; x < Field.width(); ++x)
+      line[x] = ToRgb(HslTriple{HueAtX(x), SaturationAtY(y), FieldLightness});
+  }
+}
+
+QPoint HslColorPicker::FieldPoint(int hue, int saturation) const
+{
+  return {Scale(std::clamp(hue, 0, MaxHue), MaxHue, width() - 1),
+          Scale(MaxChannel - std::clamp(saturation, 0, MaxChannel), MaxChannel, FieldHeight - 1)};
+}
+
+int HslColorPicker::HueAtX(int x) const
+{
+  return Scale(std::clamp(x, 0, width() - 1), width() - 1, MaxHue);
+}
+
+int HslColorPicker::SaturationAtY(int y) const
+{
+  return MaxChannel - Scale(std::clamp(y, 0, FieldHeight - 1), FieldHeight - 1, MaxChannel);
+}
+
+int HslColorPicker::LuminanceAtX(int x) const
+{
+  return Scale(std::clamp(x - ArrowWidth, 0, BarWidth() - 1), BarWidth() - 1, MaxChannel);
+}
+
+void HslColorPicker::SetSelectedColor(ColorRef color)
+{
+  Selected = color & 0xFFFFFF;
+  const HslTriple hsl = RgbToHsl(ColorRefToRgb(Selected));
+  if (hsl.S != 0 && hsl.H != FieldHue) {
+    FieldHue = hsl.H;
+    BarStale = true;
+  }
+  if (hsl.S != FieldSaturation)
+    BarStale = true;
+  FieldSaturation = hsl.S;
+  FieldLuminance = hsl.L;
+  update();
+}
+
+void HslColorPicker::Choose(int hue, int saturation, int luminance)
+{
+  hue = std::clamp(hue, 0, MaxHue);
+  saturation = std::clamp(saturation, 0, MaxChannel);
+  luminance = std::clamp(luminance, 0, MaxChannel);
+  if (hue == FieldHue && saturation == FieldSaturation && luminance == FieldLuminance)
+    return;
+  if (hue != FieldHue || saturation != FieldSaturation)
+    BarStale = true;
+  FieldHue = hue;
+  FieldSaturation = saturation;
+  FieldLuminance = luminance;
+  Selected = RgbToColorRef(HslToRgb(HslTriple{hue, saturation, luminance}));
+  update();
+  emit ColorChanged(Selected);
+}
+
+void HslColorPicker::RebuildBar()
+{
+  const int columns = std::max(1, BarWidth());
+  if (Bar.width() != columns)
+    Bar = QImage(columns, 1, QImage::Format_RGB32);
+  auto* line = reinterpret_cast<QRgb*>(Bar.scanLine(0));
+  for (int column = 0; column < columns; ++column)
+    line[column] = ToRgb(HslTriple{FieldHue, FieldSaturation, LuminanceAtX(ArrowWidth + column)});
+  BarStale = false;
+}
+
+void HslColorPicker::paintEvent(QPaintEvent*)
+{
+  if (BarStale)
+    RebuildBar();
+  QPainter painter(this);
+  painter.fillRect(rect(), palette().color(QPalette::Window));
+  painter.drawImage(QPoint(0, 0), Field);
+  painter.drawImage(QRect(ArrowWidth, BarTop, BarWidth(), BarHeight), Bar);
+
+  painter.setRenderHint(QPainter::Antialiasing);
+  const QPoint marker = FieldPoint(FieldHue, FieldSaturation);
+  painter.setBrush(Qt::NoBrush);
+  painter.setPen(QPen(Qt::black, 1));
+  painter.drawEllipse(QPointF(marker), 5.0, 5.0);
+  painter.setPen(QPen(Qt::white, 1));
+  painter.drawEllipse(QPointF(marker), 4.0, 4.0);
+
+  const int tip = ArrowWidth + Scale(FieldLuminance, MaxChannel, BarWidth() - 1);
+  const int arrowTop = BarTop + BarHeight;
+  const QPoint arrow[3] = {QPoint(tip, arrowTop), QPoint(tip - ArrowWidth, arrowTop + ArrowWidth),
+                           QPoint(tip + ArrowWidth, arrowTop + ArrowWidth)};
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(hasFocus() ? palette().color(QPalette::Highlight) : palette().color(QPalette::WindowText));
+  painter.drawPolygon(arrow, 3);
+}
+
+void HslColorPicker::DragTo(QPoint pos)
+{
+  if (Dragging == Drag::Field)
+    Choose(HueAtX(pos.x()), SaturationAtY(pos.y()), FieldLuminance);
+  else if (Dragging == Drag::Bar)
+    Choose(FieldHue, FieldSaturation, LuminanceAtX(pos.x()));
+}
+
+void HslColorPicker::mousePressEvent(QMouseEvent* event)
+{
+  if (event->button() != Qt::LeftButton)
+    return QWidget::mousePressEvent(event);
+  setFocus(Qt::MouseFocusReason);
+  const QPoint pos = event->position().toPoint();
+  if (pos.y() < FieldHeight)
+    Dragging = Drag::Field;
+  else if (pos.y() >= BarTop - 2)
+    Dragging = Drag::Bar;
+  DragTo(pos);
+}
+
+void HslColorPicker::mouseMoveEvent(QMouseEvent* event)
+{
+  if (event->buttons() & Qt::LeftButton)
+    DragTo(event->position().toPoint());
+}
+
+void HslColorPicker::mouseReleaseEvent(QMouseEvent* event)
+{
+  if (event->button() == Qt::LeftButton)
+    Dragging = Drag::None;
+}
+
+void HslColorPicker::keyPressEvent(QKeyEvent* event)
+{
+  const int step = event->modifiers() & Qt::ShiftModifier ? 10 : 1;
+  switch (event->key()) {
+  case Qt::Key_Left:
+    Choose(FieldHue - step, FieldSaturation, FieldLuminance);
+    break;
+  case Qt::Key_Right:
+    Choose(FieldHue + step, FieldSaturation, FieldLuminance);
+    break;
+  case Qt::Key_Up:
+    Choose(FieldHue, FieldSaturation + step, FieldLuminance);
+    break;
+  case Qt::Key_Down:
+    Choose(FieldHue, FieldSaturation - step, FieldLuminance);
+    break;
+  case Qt::Key_PageUp:
+    Choose(FieldHue, FieldSaturation, FieldLuminance + 5 * step);
+    break;
+  case Qt::Key_PageDown:
+    Choose(FieldHue, FieldSaturation, FieldLuminance - 5 * step);
+    break;
+  default:
+    QWidget::keyPressEvent(event);
+  }
+}

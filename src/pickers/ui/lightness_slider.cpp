@@ -1,0 +1,132 @@
+#include "pickers/ui/lightness_slider.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
+
+namespace {
+
+constexpr int MaxLightness = 240;
+constexpr int PageStep = 10;
+
+} // namespace
+
+LightnessSlider::LightnessSlider(const QString& name, QSize size, QWidget* parent) : QWidget(parent)
+{
+  setObjectName(name);
+  setFixedSize(size);
+  setFocusPolicy(Qt::StrongFocus);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setToolTip(QStringLiteral("Lightness"));
+  Current.Axis = {160, 120, 0};
+}
+
+void LightnessSlider::SetChannels(ChannelColor channels)
+{
+  if (channels == Current)
+    return;
+  if (channels.Axis[0] != Current.Axis[0] || channels.Axis[2] != Current.Axis[2])
+    GradientStale = true;
+  Current = channels;
+  update();
+}
+
+int LightnessSlider::LightnessAtX(int x) const
+{
+  const int span = std::max(1, GradientWidth() - 1);
+  const int offset = std::clamp(x - ArrowWidth, 0, span);
+  return (offset * MaxLightness + span / 2) / span;
+}
+
+int LightnessSlider::XOfLightness(int lightness) const
+{
+  const int span = std::max(1, GradientWidth() - 1);
+  return ArrowWidth + (std::clamp(lightness, 0, MaxLightness) * span + MaxLightness / 2) / MaxLightness;
+}
+
+void LightnessSlider::SetLightnessByUser(int lightness)
+{
+  lightness = std::clamp(lightness, 0, MaxLightness);
+  if (lightness == Lightness())
+    return;
+  Current.Axis[LightnessAxis] = std::uint8_t(lightness);
+  update();
+  emit ValueChanged();
+}
+
+void LightnessSlider::RebuildGradient()
+{
+  const int columns = std::max(1, GradientWidth());
+  if (Gradient.width() != columns)
+    Gradient = QImage(columns, 1, QImage::Format_RGB32);
+  auto* row = reinterpret_cast<QRgb*>(Gradient.scanLine(0));
+  ChannelColor channels = Current;
+  for (int column = 0; column < columns; ++column) {
+    channels.Axis[LightnessAxis] = std::uint8_t(LightnessAtX(ArrowWidth + column));
+    const ColorRef color = ToColor(ChannelSpace::Hls, channels);
+    row[column] = qRgb(RedOf(color), GreenOf(color), BlueOf(color));
+  }
+  GradientStale = false;
+}
+
+void LightnessSlider::paintEvent(QPaintEvent*)
+{
+  if (GradientStale)
+    RebuildGradient();
+  QPainter painter(this);
+  painter.fillRect(rect(), palette().color(QPalette::Window));
+  const int barHeight = height() - ArrowWidth;
+  painter.drawImage(QRect(ArrowWidth, 0, GradientWidth(), barHeight), Gradient);
+
+  const int tip = XOfLightness(Lightness());
+  const QPoint arrow[3] = {QPoint(tip, barHeight), QPoint(tip - ArrowWidth, height()),
+                           QPoint(tip + ArrowWidth, height())};
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(hasFocus() ? palette().color(QPalette::Highlight) : palette().color(QPalette::WindowText));
+  painter.drawPolygon(arrow, 3);
+}
+
+void LightnessSlider::mousePressEvent(QMouseEvent* event)
+{
+  if (event->button() != Qt::LeftButton)
+    return QWidget::mousePressEvent(event);
+  setFocus(Qt::MouseFocusReason);
+  SetLightnessByUser(LightnessAtX(qRound(event->position().x())));
+}
+
+void LightnessSlider::mouseMoveEvent(QMouseEvent* event)
+{
+  if (!(event->buttons() & Qt::LeftButton))
+    return QWidget::mouseMoveEvent(event);
+  SetLightnessByUser(LightnessAtX(qRound(event->position().x())));
+}
+
+void LightnessSlider::keyPressEvent(QKeyEvent* event)
+{
+  switch (event->key()) {
+  case Qt::Key_Left:
+  case Qt::Key_Down:
+    SetLightnessByUser(Lightness() - 1);
+    break;
+  case Qt::Key_Right:
+  case Qt::Key_Up:
+    SetLightnessByUser(Lightness() + 1);
+    break;
+  case Qt::Key_PageDown:
+    SetLightnessByUser(Lightness() - PageStep);
+    break;
+  case Qt::Key_PageUp:
+    SetLightnessByUser(Lightness() + PageStep);
+    break;
+  case Qt::Key_Home:
+    SetLightnessByUser(0);
+    break;
+  case Qt::Key_End:
+    SetLightnessByUser(MaxLightness);
+    break;
+  default:
+    QWidget::keyPressEvent(event);
+  }
+}

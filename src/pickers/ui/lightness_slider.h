@@ -1,0 +1,54 @@
+#pragma once
+
+#include "color/channel_space.h"
+
+#include <QImage>
+#include <QWidget>
+
+/// The lightness bar under the hue/saturation disk: the colors from black through the color's hue and
+/// saturation to white (the lightness axis of the HLS channel space, 0..240) with an arrow under the
+/// current lightness. The dialog writes the channel values; the user moves the lightness with the left
+/// button or the keyboard (Left, Right, Page Up, Page Down, Home, End), which emits ValueChanged.
+class LightnessSlider : public QWidget
+{
+  Q_OBJECT
+
+public:
+  static constexpr int ArrowWidth = 6;
+  static constexpr int LightnessAxis = 1;
+
+  LightnessSlider(const QString& name, QSize size, QWidget* parent = nullptr);
+
+  /// HLS channel values: hue, lightness, saturation, each 0..240.
+  ChannelColor Channels() const { return Current; }
+  int Lightness() const { return Current.Axis[LightnessAxis]; }
+  /// The color the bar stands for (HLS ToColor of its channels).
+  ColorRef Color() const { return ToColor(ChannelSpace::Hls, Current); }
+
+  /// Stores the channel values without emitting ValueChanged; the gradient is rebuilt only when hue or
+  /// saturation changed.
+  void SetChannels(ChannelColor channels);
+
+  /// Lightness 0..240 for a pointer at widget x (clamped).
+  int LightnessAtX(int x) const;
+  /// Widget x of the arrow's tip for a lightness 0..240.
+  int XOfLightness(int lightness) const;
+
+signals:
+  void ValueChanged();
+
+protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+private:
+  int GradientWidth() const { return width() - 2 * ArrowWidth; }
+  void SetLightnessByUser(int lightness);
+  void RebuildGradient();
+
+  ChannelColor Current;
+  QImage Gradient;
+  bool GradientStale = true;
+};

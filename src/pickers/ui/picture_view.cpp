@@ -1,0 +1,58 @@
+#include "pickers/ui/picture_view.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <cmath>
+
+namespace {
+
+QPoint PixelOf(const QMouseEvent* event)
+{
+  // Positions are whole picture pixels; a fractional position (a scaled screen) belongs to the pixel
+  // that contains it.
+  const QPointF position = event->position();
+  return {int(std::floor(position.x())), int(std::floor(position.y()))};
+}
+
+} // namespace
+
+PictureView::PictureView(const QString& name, QSize size, QWidget* parent) : QWidget(parent)
+{
+  setObjectName(name);
+  setFixedSize(size);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void PictureView::SetPicture(const QImage& picture)
+{
+  Image = picture;
+  update();
+}
+
+QImage& PictureView::EditPicture()
+{
+  update();
+  return Image;
+}
+
+void PictureView::paintEvent(QPaintEvent*)
+{
+  QPainter painter(this);
+  painter.fillRect(rect(), palette().color(QPalette::Window));
+  painter.drawImage(QPoint(0, 0), Image);
+}
+
+void PictureView::mousePressEvent(QMouseEvent* event)
+{
+  emit Pressed(event->button(), PixelOf(event));
+}
+
+void PictureView::mouseMoveEvent(QMouseEvent* event)
+{
+  emit Moved(event->buttons(), PixelOf(event));
+}
+
+void PictureView::mouseReleaseEvent(QMouseEvent* event)
+{
+  emit Released(event->button(), PixelOf(event));
+}

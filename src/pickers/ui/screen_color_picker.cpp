@@ -1,0 +1,210 @@
+#include "pickers/ui/screen_color_picker.h"
+
+#include "pickers/magnifier.h"
+#include "pickers/ui/picker_panel.h"
+#include "pickers/ui/picker_surface.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QScreen>
+#include <algorithm>
+
+namespace {
+
+/// Polling step while the hidden window leaves the screen.
+constexpr int WaitStepMs = 10;
+
+QPoint ClampToPicture(QPoint pixel, const QImage& picture)
+{
+  if (picture.isNull())
+    return pixel;
+  return {std::clamp(pixel.x(), 0, picture.width() - 1), std::clamp(pixel.y(), 0, picture.height() - 1)};
+}
+
+} // namespace
+
+TGColor::TGColor(std::unique_ptr<ScreenGrabber> grabber, QObject* parent)
+    : QObject(parent), Grabber(grabber ? std::move(grabber) : std::make_unique<QtScreenGrabber>()),
+      PanelHome(std::make_unique<QWidget>())
+{
+  setObjectName(QStringLiteral("TGColor"));
+  HColor = new PickerPanel(PanelHome.get());
+  WaitTimer.setSingleShot(true);
+  connect(&WaitTimer, &QTimer::timeout, this, &TGColor::WaitForHiddenWindow);
+}
+
+TGColor::~TGColor()
+{
+  // The panel may live in a surface; give it back to its home so it is deleted exactly once.
+  HColor->setParent(PanelHome.get());
+}
+
+std::vector<PickerSurface*> TGColor::Surfaces() const
+{
+  std::vector<PickerSurface*> surfaces;
+  for (size_t index = 0; index < SurfacesInUse; ++index)
+    surfaces.push_back(SurfaceWindows[index].get());
+  return surfaces;
+}
+
+void TGColor::Start(QWidget* windowToHide, ColorRef mainColor)
+{
+  if (Running)
+    return;
+  HColor->SetOldColor(mainColor & 0xFFFFFF);
+  Start(windowToHide);
+}
+
+void TGColor::Start(QWidget* windowToHide)
+{
+  if (Running)
+    return;
+  Running = true;
+  HiddenWindow = windowToHide;
+  if (!windowToHide || !windowToHide->isVisible()) {
+    PhotographAndShow();
+    return;
+  }
+  windowToHide->hide();
+  Waited.start();
+  WaitTimer.start(HideDelayMs);
+}
+
+void TGColor::WaitForHiddenWindow()
+{
+  // The window must be off the screen before the photograph, or it would be in it; the event loop keeps
+  // running meanwhile, so the desktop can redraw what was under it.
+  const bool gone =
+      !HiddenWindow || (!HiddenWindow->isVisible() && QApplication::activeWindow() != HiddenWindow);
+  if (!gone && Waited.elapsed() < HideTimeoutMs) {
+    WaitTimer.start(WaitStepMs);
+    return;
+  }
+  PhotographAndShow();
+}
+
+void TGColor::PhotographAndShow()
+{
+  std::vector<ScreenPhotograph> photographs = Grabber->GrabScreens();
+  if (photographs.empty()) {
+    Leave();
+    return;
+  }
+  while (SurfaceWindows.size() < photographs.size()) {
+    auto surface = std::make_unique<PickerSurface>();
+    PickerSurface* raw = surface.get();
+    connect(raw, &PickerSurface::PointerMoved, this,
+            [this, raw](QPointF position) { ShowPointer(SurfaceIndex(raw), position); });
+    connect(raw, &PickerSurface::Clicked, this,
+            [this, raw](QPointF position) { PickAt(SurfaceIndex(raw), position); });
+    connect(raw, &PickerSurface::EscapePressed, this, &TGColor::Leave);
+    connect(raw, &PickerSurface::PickRequested, this, &TGColor::PickShownPixel);
+    connect(raw, &PickerSurface::NudgeRequested, this,
+            [this, raw](QPoint step) { Nudge(SurfaceIndex(raw), step); });
+    SurfaceWindows.push_back(std::move(surface));
+  }
+  SurfacesInUse = photographs.size();
+
+  // The surface under the pointer gets the panel and the keyboard; without a pointer on any screen the
+  // primary screen does.
+  const QPoint cursor = QCursor::pos();
+  int pointed = 0;
+  for (size_t index = 0; index < photographs.size(); ++index)
+    if (photographs[index].Geometry.contains(cursor))
+      pointed = int(index);
+
+  for (size_t index = 0; index < SurfacesInUse; ++index) {
+    PickerSurface* surface = SurfaceWindows[index].get();
+    const QRect geometry = photographs[index].Geometry;
+    surface->SetPhotograph(std::move(photographs[index]));
+    surface->setGeometry(geometry);
+    surface->showFullScreen();
+    surface->raise();
+  }
+  PickerSurface* active = SurfaceWindows[size_t(pointed)].get();
+  ShowPointer(pointed, QPointF(cursor - active->Photograph().Geometry.topLeft()));
+  active->activateWindow();
+  active->setFocus(Qt::OtherFocusReason);
+  active->grabKeyboard();
+}
+
+int TGColor::SurfaceIndex(const QObject* surface) const
+{
+  for (size_t index = 0; index < SurfacesInUse; ++index)
+    if (SurfaceWindows[index].get() == surface)
+      return int(index);
+  return -1;
+}
+
+void TGColor::ShowPointer(int surface, QPointF position)
+{
+  if (!Running || surface < 0)
+    return;
+  PickerSurface* target = SurfaceWindows[size_t(surface)].get();
+  const ScreenPhotograph& photograph = target->Photograph();
+  PointerPosition = position;
+  ShownSurface = surface;
+  ShownPixel = ClampToPicture(DevicePixelAt(position, photograph.DevicePixelRatio), photograph.Picture);
+  HColor->ShowPixel(photograph.Picture, ShownPixel);
+  if (HColor->parentWidget() != target) {
+    HColor->setParent(target);
+    HColor->show();
+  }
+  const QPoint corner = PanelCorner(position.toPoint(), target->size());
+  if (HColor->pos() != corner)
+    HColor->move(corner);
+}
+
+void TGColor::PickAt(int surface, QPointF position)
+{
+  // The click's own position decides, so the pixel taken is the one under the pointer even when no move
+  // came before the click.
+  ShowPointer(surface, position);
+  PickShownPixel();
+}
+
+void TGColor::PickShownPixel()
+{
+  if (!Running || SurfacesInUse == 0)
+    return;
+  const ScreenPhotograph& photograph = SurfaceWindows[size_t(ShownSurface)]->Photograph();
+  const std::optional<ColorRef> color = PictureColorAt(photograph.Picture, ShownPixel);
+  if (color)
+    emit ColorPicked(*color);
+  Leave();
+}
+
+void TGColor::Nudge(int surface, QPoint step)
+{
+  if (!Running || surface < 0)
+    return;
+  PickerSurface* target = SurfaceWindows[size_t(surface)].get();
+  const QPointF position = PointerPosition + QPointF(step);
+  const QPointF limited(std::clamp(position.x(), 0.0, double(target->width() - 1)),
+                        std::clamp(position.y(), 0.0, double(target->height() - 1)));
+  QCursor::setPos(target->screen(), target->mapToGlobal(limited.toPoint()));
+  ShowPointer(surface, limited);
+}
+
+void TGColor::Leave()
+{
+  WaitTimer.stop();
+  for (size_t index = 0; index < SurfacesInUse; ++index) {
+    PickerSurface* surface = SurfaceWindows[index].get();
+    surface->releaseKeyboard();
+    surface->hide();
+    // A photograph of a large desktop is tens of megabytes; it is not kept between uses.
+    surface->SetPhotograph(ScreenPhotograph{});
+  }
+  SurfacesInUse = 0;
+  const bool wasRunning = Running;
+  Running = false;
+  if (HiddenWindow) {
+    HiddenWindow->show();
+    HiddenWindow->raise();
+    HiddenWindow->activateWindow();
+  }
+  HiddenWindow = nullptr;
+  if (wasRunning)
+    emit Finished();
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "color/color_types.h"
+#include "pickers/screen_grabber.h"
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QPoint>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+#include <memory>
+#include <vector>
+
+class PickerPanel;
+class PickerSurface;
+
+/// The screen color picker: hides the program's window, photographs every screen, shows the photographs
+/// full screen with a cross cursor and a floating panel (magnifier, color under the pointer, the main
+/// color of the start, the red, green and blue numbers) and lets the user click a pixel. A click emits
+/// ColorPicked; Esc leaves without a color. Either way the hidden window comes back and Finished is
+/// emitted. Pixels are device pixels: on a screen scaled by 2 every screen pixel can be picked.
+class TGColor : public QObject
+{
+  Q_OBJECT
+
+public:
+  /// How long the hidden window gets to leave the screen before the photograph, and the most the
+  /// picker waits for it in all.
+  static constexpr int HideDelayMs = 50;
+  static constexpr int HideTimeoutMs = 1000;
+
+  /// Takes the screens' photographs through `grabber`; without one, the real screens.
+  explicit TGColor(std::unique_ptr<ScreenGrabber> grabber = nullptr, QObject* parent = nullptr);
+  ~TGColor() override;
+
+  /// Hides `windowToHide` (may be null), waits until it is gone, photographs the screens and shows them.
+  /// The panel's old-color box keeps the color given last.
+  void Start(QWidget* windowToHide);
+  /// The same, with the main color of this moment for the panel's old-color box.
+  void Start(QWidget* windowToHide, ColorRef mainColor);
+
+  bool IsRunning() const { return Running; }
+  /// The surfaces shown for the current use, one per screen, the primary screen first.
+  std::vector<PickerSurface*> Surfaces() const;
+  PickerPanel* Panel() const { return HColor; }
+  /// The device pixel (of the photograph of surface LastSurfaceIndex()) shown by the panel.
+  QPoint LastPixel() const { return ShownPixel; }
+  int LastSurfaceIndex() const { return ShownSurface; }
+
+signals:
+  void ColorPicked(ColorRef color);
+  void Finished();
+
+private:
+  void WaitForHiddenWindow();
+  void PhotographAndShow();
+  void ShowPointer(int surface, QPointF position);
+  void PickAt(int surface, QPointF position);
+  void PickShownPixel();
+  void Nudge(int surface, QPoint step);
+  void Leave();
+  int SurfaceIndex(const QObject* surface) const;
+
+  std::unique_ptr<ScreenGrabber> Grabber;
+  std::vector<std::unique_ptr<PickerSurface>> SurfaceWindows;
+  size_t SurfacesInUse = 0;
+  PickerPanel* HColor = nullptr;
+  std::unique_ptr<QWidget> PanelHome;
+  QPointer<QWidget> HiddenWindow;
+  QTimer WaitTimer;
+  QElapsedTimer Waited;
+  QPointF PointerPosition;
+  QPoint ShownPixel;
+  int ShownSurface = 0;
+  bool Running = false;
+};
