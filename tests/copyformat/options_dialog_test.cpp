@@ -1,6 +1,7 @@
 #include "copy_format_ui_helpers.h"
 #include "copyformat/ui/copy_menu.h"
 #include "copyformat/ui/options_dialog.h"
+#include "session/session_model.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -12,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -30,8 +32,7 @@ class OptionsDialog : public ::testing::Test
 protected:
   OptionsDialog()
   {
-    State.Formats = LoadCopyFormats(Folder.path());
-    Menus.RebuildCopyMenu();
+    Session.SetFormats(LoadCopyFormats(Folder.path()));
     Menus.SetDecimalSeparator(u'.');
     Menus.AddMenu(&EditMenu);
     Menus.AddMenu(&ContextMenu);
@@ -89,8 +90,8 @@ protected:
   QString TextsPath() const { return Folder.filePath(QStringLiteral("ifd.tvd")); }
 
   QTemporaryDir Folder;
-  CopyFormatState State;
-  CopyFormatMenus Menus{State, [] { return Sample; }};
+  SessionModel Session; // its main color is the sample color
+  CopyFormatMenus Menus{Session};
   QMenu EditMenu;
   QMenu ContextMenu;
   TFOptions Dialog{Menus, Folder.path()};
@@ -130,7 +131,7 @@ TEST_F(OptionsDialog, CancelChangesNothing)
   EXPECT_EQ(List()->item(0)->text(), QStringLiteral("Renamed"));
   Click(QStringLiteral("Cancel"));
   EXPECT_FALSE(Dialog.isVisible());
-  EXPECT_EQ(State.Formats.FormatNames, DefaultNames);
+  EXPECT_EQ(Session.Formats().FormatNames, DefaultNames);
   EXPECT_EQ(MenuCaptions(EditMenu), DefaultNames);
   EXPECT_FALSE(QFile::exists(NamesPath()));
   Open();
@@ -145,7 +146,7 @@ TEST_F(OptionsDialog, OkWithTheNameFieldStillFocusedStoresIt)
   ASSERT_TRUE(NameField()->hasFocus());
   Click(QStringLiteral("OK"));
   EXPECT_FALSE(Dialog.isVisible());
-  EXPECT_EQ(State.Formats.FormatNames.at(1), QStringLiteral("Bare hex"));
+  EXPECT_EQ(Session.Formats().FormatNames.at(1), QStringLiteral("Bare hex"));
   EXPECT_EQ(MenuCaptions(ContextMenu).at(1), QStringLiteral("Bare hex"));
   EXPECT_EQ(ReadBytes(NamesPath()),
             QByteArray("HTML Code\r\nBare hex\r\nC/C++ Code\r\nDelphi Code\r\nVB Code\r\n"));
@@ -175,7 +176,7 @@ TEST_F(OptionsDialog, AddedMultiLineEntryIsLastEverywhereAndSurvivesARestart)
   // Both files still hold one line per entry, and read back whole.
   EXPECT_EQ(ReadBytes(TextsPath()).count("\r\n"), 6);
   const CopyFormatList reloaded = LoadCopyFormats(Folder.path());
-  EXPECT_EQ(reloaded, State.Formats);
+  EXPECT_EQ(reloaded, Session.Formats());
   EXPECT_EQ(
       reloaded.FormatTexts.last(),
       QStringLiteral("color: #{RGB.h.255.R}{RGB.h.255.G}{RGB.h.255.B};\nopacity: {RGB.D.1.G}; \\ done"));
@@ -207,8 +208,7 @@ TEST_F(OptionsDialog, UpAndDownMoveEntriesAndStopAtTheEnds)
 
 TEST_F(OptionsDialog, ResetDefaultAsksFirst)
 {
-  State.Formats = CopyFormatList{{"Mine"}, {"{RGB.D.255.R}"}};
-  Menus.RebuildCopyMenu();
+  Session.SetFormats(CopyFormatList{{"Mine"}, {"{RGB.D.255.R}"}});
   Open();
 
   AnswerNextMessageBox(QMessageBox::No, [](QMessageBox& box) {
@@ -234,7 +234,7 @@ TEST_F(OptionsDialog, ResetDefaultAsksFirst)
   AnswerNextMessageBox(QMessageBox::Yes);
   Click(QStringLiteral("Reset Default"));
   Click(QStringLiteral("OK"));
-  EXPECT_EQ(State.Formats, DefaultCopyFormats());
+  EXPECT_EQ(Session.Formats(), DefaultCopyFormats());
   EXPECT_EQ(MenuCaptions(EditMenu), DefaultNames);
   ASSERT_TRUE(ClickMenuEntry(EditMenu, QStringLiteral("HTML Code")));
   EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("#3C7DD2"));
@@ -261,9 +261,9 @@ TEST_F(OptionsDialog, RemovingEverythingGivesAnEmptyMenuAfterARestart)
   EXPECT_EQ(ReadBytes(NamesPath()), QByteArray());
   EXPECT_EQ(ReadBytes(TextsPath()), QByteArray());
 
-  CopyFormatState restarted;
-  restarted.Formats = LoadCopyFormats(Folder.path());
-  CopyFormatMenus restartedMenus(restarted, [] { return Sample; });
+  SessionModel restarted;
+  restarted.SetFormats(LoadCopyFormats(Folder.path()));
+  CopyFormatMenus restartedMenus(restarted);
   QMenu restartedMenu;
   restartedMenus.AddMenu(&restartedMenu);
   EXPECT_TRUE(restartedMenu.actions().isEmpty());
@@ -293,14 +293,162 @@ TEST_F(OptionsDialog, FailedSaveTellsTheUserAndKeepsTheNewLists)
 
 TEST_F(OptionsDialog, UnequalListsArePaddedForEditing)
 {
-  State.Formats = CopyFormatList{{"One", "Two", "Three"}, {"{RGB.D.255.R}"}};
+  Session.SetFormats(CopyFormatList{{"One", "Two", "Three"}, {"{RGB.D.255.R}"}});
   Open();
   SelectRow(2);
   EXPECT_EQ(NameField()->text(), QStringLiteral("Three"));
   EXPECT_TRUE(TemplateField()->toPlainText().isEmpty());
   Retype(TemplateField(), QStringLiteral("{RGB.D.255.B}"));
   Click(QStringLiteral("OK"));
-  EXPECT_EQ(State.Formats.FormatTexts, (QStringList{"{RGB.D.255.R}", "", "{RGB.D.255.B}"}));
+  EXPECT_EQ(Session.Formats().FormatTexts, (QStringList{"{RGB.D.255.R}", "", "{RGB.D.255.B}"}));
 }
+
+void WriteBytes(const QString& path, const QByteArray& bytes)
+{
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+struct UnequalCase
+{
+  QByteArray Names;
+  QByteArray Texts;
+  QStringList Menu;
+  friend void PrintTo(const UnequalCase& row, std::ostream* out)
+  {
+    *out << "names " << row.Names.count('\n') << " lines, templates " << row.Texts.count('\n') << " lines";
+  }
+};
+
+class UnequalFiles : public OptionsDialog, public ::testing::WithParamInterface<UnequalCase>
+{
+};
+
+// The dialog pairs the entries up for editing; an OK without any edit hands back the lists as the files
+// held them, so no blank menu entry appears and neither file gains an empty line.
+TEST_P(UnequalFiles, OkWithoutEditsKeepsBothFilesAndTheMenu)
+{
+  const UnequalCase& row = GetParam();
+  WriteBytes(NamesPath(), row.Names);
+  WriteBytes(TextsPath(), row.Texts);
+  const CopyFormatList loaded = LoadCopyFormats(Folder.path());
+  Session.SetFormats(loaded);
+  Open();
+  EXPECT_EQ(List()->count(), std::max(loaded.FormatNames.size(), loaded.FormatTexts.size()));
+  Click(QStringLiteral("OK"));
+  EXPECT_FALSE(Dialog.isVisible());
+  EXPECT_EQ(MenuCaptions(EditMenu), row.Menu);
+  EXPECT_EQ(Session.Formats(), loaded);
+  EXPECT_EQ(ReadBytes(NamesPath()), row.Names);
+  EXPECT_EQ(ReadBytes(TextsPath()), row.Texts);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, UnequalFiles,
+    ::testing::Values(
+        UnequalCase{"One\r\nTwo\r\n", "{RGB.D.255.R}\r\n{RGB.D.255.G}\r\n{RGB.D.255.B}\r\n", {"One", "Two"}},
+        UnequalCase{"One\r\nTwo\r\nThree\r\n", "{RGB.D.255.R}\r\n{RGB.D.255.G}\r\n", {"One", "Two", "Three"}},
+        // An empty line that the names file holds is a real entry and stays one.
+        UnequalCase{"One\r\n\r\n", "{RGB.D.255.R}\r\n{RGB.D.255.G}\r\n{RGB.D.255.B}\r\n", {"One", ""}},
+        UnequalCase{"", "{RGB.D.255.R}\r\n{RGB.D.255.G}\r\n", {}},
+        UnequalCase{"One\r\nTwo\r\n", "", {"One", "Two"}},
+        UnequalCase{"One\r\nTwo\r\n", "{RGB.D.255.R}\r\n\r\n", {"One", "Two"}}));
+
+TEST_F(OptionsDialog, NamingATemplateWithoutANameGivesItAMenuEntry)
+{
+  WriteBytes(NamesPath(), "Red\r\nGreen\r\n");
+  WriteBytes(TextsPath(), "{RGB.D.255.R}\r\n{RGB.D.255.G}\r\n{RGB.D.255.B}\r\n");
+  Session.SetFormats(LoadCopyFormats(Folder.path()));
+  Open();
+  SelectRow(2);
+  EXPECT_EQ(TemplateField()->toPlainText(), QStringLiteral("{RGB.D.255.B}"));
+  QTest::keyClicks(NameField(), QStringLiteral("Blue"));
+  Click(QStringLiteral("OK"));
+  EXPECT_EQ(MenuCaptions(EditMenu), (QStringList{"Red", "Green", "Blue"}));
+  EXPECT_EQ(ReadBytes(NamesPath()), QByteArray("Red\r\nGreen\r\nBlue\r\n"));
+  ASSERT_TRUE(ClickMenuEntry(EditMenu, QStringLiteral("Blue")));
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("210"));
+}
+
+TEST_F(OptionsDialog, EditingAnotherEntryStillWritesNoPadding)
+{
+  WriteBytes(NamesPath(), "Red\r\nGreen\r\n");
+  WriteBytes(TextsPath(), "{RGB.D.255.R}\r\n{RGB.D.255.G}\r\n{RGB.D.255.B}\r\n");
+  Session.SetFormats(LoadCopyFormats(Folder.path()));
+  Open();
+  Retype(NameField(), QStringLiteral("Rouge"));
+  Click(QStringLiteral("OK"));
+  EXPECT_EQ(MenuCaptions(EditMenu), (QStringList{"Rouge", "Green"}));
+  EXPECT_EQ(ReadBytes(NamesPath()), QByteArray("Rouge\r\nGreen\r\n"));
+  EXPECT_EQ(ReadBytes(TextsPath()), QByteArray("{RGB.D.255.R}\r\n{RGB.D.255.G}\r\n{RGB.D.255.B}\r\n"));
+}
+
+struct RefusedCase
+{
+  QByteArray Texts;
+  QByteArray Names;
+  QStringList QuestionHolds;
+  friend void PrintTo(const RefusedCase& row, std::ostream* out)
+  {
+    *out << "templates " << row.Texts.size() << " bytes, names " << row.Names.size() << " bytes";
+  }
+};
+
+class RefusedFiles : public OptionsDialog, public ::testing::WithParamInterface<RefusedCase>
+{
+};
+
+// A format file that was not read at the start is not written over unless the user agrees.
+TEST_P(RefusedFiles, AreReplacedOnlyAfterTheUserAgrees)
+{
+  const RefusedCase& row = GetParam();
+  WriteBytes(TextsPath(), row.Texts);
+  WriteBytes(NamesPath(), row.Names);
+  const CopyFormatLoadResult loaded = LoadCopyFormatsWithMessage(Folder.path());
+  ASSERT_TRUE(loaded.Message.has_value());
+  Session.SetFormats(loaded.Formats);
+
+  // No: the edited formats are in use, the files stay as they were.
+  Open();
+  Retype(NameField(), QStringLiteral("Hex"));
+  QString question;
+  AnswerNextMessageBox(QMessageBox::No, [&question](QMessageBox& box) {
+    question = box.text() + u'\n' + box.informativeText();
+    EXPECT_EQ(box.windowTitle(), QStringLiteral("Options"));
+    EXPECT_EQ(box.defaultButton(), box.button(QMessageBox::No));
+  });
+  Click(QStringLiteral("OK"));
+  for (const QString& words : row.QuestionHolds) {
+    EXPECT_TRUE(question.contains(words)) << question.toStdString();
+  }
+  EXPECT_FALSE(Dialog.isVisible());
+  EXPECT_EQ(MenuCaptions(EditMenu).first(), QStringLiteral("Hex"));
+  EXPECT_EQ(ReadBytes(TextsPath()), row.Texts);
+  EXPECT_EQ(ReadBytes(NamesPath()), row.Names);
+
+  // Yes: both files are replaced by what the dialog shows, and read back.
+  Open();
+  AnswerNextMessageBox(QMessageBox::Yes);
+  Click(QStringLiteral("OK"));
+  const CopyFormatLoadResult reloaded = LoadCopyFormatsWithMessage(Folder.path());
+  EXPECT_FALSE(reloaded.Message.has_value());
+  EXPECT_EQ(reloaded.Formats, Session.Formats());
+  EXPECT_EQ(reloaded.Formats.FormatNames.first(), QStringLiteral("Hex"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, RefusedFiles,
+                         ::testing::Values(RefusedCase{QByteArray(MaxCopyFormatFileBytes + 1, 'x'),
+                                                       "a\r\n",
+                                                       {"ifd.tvd\" is larger than 4 MB", "Replace it",
+                                                        "the file is left as it is"}},
+                                           RefusedCase{"{RGB.D.255.R}\r\n",
+                                                       QByteArray(MaxCopyFormatEntries + 1, '\n'),
+                                                       {"ifn.tvd\" holds more than 10000 entries"}},
+                                           RefusedCase{QByteArray(MaxCopyFormatEntries + 1, '\n'),
+                                                       QByteArray(MaxCopyFormatFileBytes + 1, 'x'),
+                                                       {"ifd.tvd\" holds more than",
+                                                        "ifn.tvd\" is larger than", "Replace them",
+                                                        "the files are left as they are"}}));
 
 } // namespace

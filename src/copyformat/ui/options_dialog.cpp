@@ -26,6 +26,17 @@ QPushButton* MakeButton(QWidget* parent, const QString& caption, const char* obj
   return button;
 }
 
+/// list without the padding that is still empty at its end: what the files held before the dialog
+/// paired the entries up.
+QStringList WithoutTrailingPadding(const QStringList& list, const QList<bool>& padded)
+{
+  qsizetype count = list.size();
+  while (count > 0 && padded.at(count - 1) && list.at(count - 1).isEmpty()) {
+    --count;
+  }
+  return list.first(count);
+}
+
 } // namespace
 
 TFOptions::TFOptions(CopyFormatMenus& menus, QString dataFolder, QWidget* parent)
@@ -137,16 +148,20 @@ void TFOptions::BuildControls()
 void TFOptions::Prepare(RgbTriple mainColor)
 {
   PreviewColor = mainColor;
-  const CopyFormatList& formats = Menus.State().Formats;
+  const CopyFormatList& formats = Menus.Formats();
   Names = formats.FormatNames;
   Texts = formats.FormatTexts;
   // Files of different lengths give lists of different lengths; the dialog edits pairs, so the shorter
   // list gets empty entries and every entry can be seen, edited or removed.
+  PaddedNames = QList<bool>(Names.size(), false);
+  PaddedTexts = QList<bool>(Texts.size(), false);
   while (Names.size() < Texts.size()) {
     Names.append(QString());
+    PaddedNames.append(true);
   }
   while (Texts.size() < Names.size()) {
     Texts.append(QString());
+    PaddedTexts.append(true);
   }
   FillList(0);
 }
@@ -217,6 +232,8 @@ void TFOptions::SwapEntries(int first, int second)
 {
   Names.swapItemsAt(first, second);
   Texts.swapItemsAt(first, second);
+  PaddedNames.swapItemsAt(first, second);
+  PaddedTexts.swapItemsAt(first, second);
   Loading = true;
   FormatListBox->item(first)->setText(Names.at(first));
   FormatListBox->item(second)->setText(Names.at(second));
@@ -229,6 +246,8 @@ void TFOptions::AddClick()
 {
   Names.append(QString());
   Texts.append(QString());
+  PaddedNames.append(false);
+  PaddedTexts.append(false);
   Loading = true;
   auto* item = new QListWidgetItem(QString(), FormatListBox);
   item->setSizeHint(QSize(0, std::max(13, FormatListBox->fontMetrics().height())));
@@ -245,6 +264,8 @@ void TFOptions::RemoveClick()
   }
   Names.removeAt(row);
   Texts.removeAt(row);
+  PaddedNames.removeAt(row);
+  PaddedTexts.removeAt(row);
   Loading = true;
   delete FormatListBox->takeItem(row);
   FormatListBox->setCurrentRow(-1);
@@ -283,7 +304,36 @@ void TFOptions::ResetDefaultClick()
   const CopyFormatList defaults = DefaultCopyFormats();
   Names = defaults.FormatNames;
   Texts = defaults.FormatTexts;
+  PaddedNames = QList<bool>(Names.size(), false);
+  PaddedTexts = QList<bool>(Texts.size(), false);
   FillList(0);
+}
+
+// A format file that loading refused (too large, too many entries, unreadable) still holds whatever the
+// user kept there; the formats shown instead must not silently replace it.
+bool TFOptions::ConfirmReplacingRefusedFiles()
+{
+  const QList<RefusedFormatFile> refused = RefusedCopyFormatFiles(DataFolder);
+  if (refused.isEmpty()) {
+    return true;
+  }
+  QStringList lines;
+  for (const RefusedFormatFile& file : refused) {
+    lines.append(
+        QStringLiteral("The file \"%1\" %2.").arg(QDir::toNativeSeparators(file.Path), RefusalText(file)));
+  }
+  const bool oneFile = refused.size() == 1;
+  lines.append(oneFile ? QStringLiteral("Its copy formats were not read, and saving replaces it.")
+                       : QStringLiteral("Their copy formats were not read, and saving replaces them."));
+  QMessageBox question(QMessageBox::Warning, QStringLiteral("Options"), lines.join(u'\n'),
+                       QMessageBox::Yes | QMessageBox::No, this);
+  question.setInformativeText((
+      oneFile ? QStringLiteral("Replace it with the copy formats shown here? If you answer No, they are used "
+                               "until the program ends and the file is left as it is.")
+              : QStringLiteral("Replace them with the copy formats shown here? If you answer No, they are "
+                               "used until the program ends and the files are left as they are.")));
+  question.setDefaultButton(QMessageBox::No);
+  return question.exec() == QMessageBox::Yes;
 }
 
 void TFOptions::OkClick()
@@ -291,10 +341,13 @@ void TFOptions::OkClick()
   // Fields store every keystroke already; moving the focus keeps the usual order of a field being left
   // before its dialog closes.
   FormatListBox->setFocus();
-  CopyFormatState& state = Menus.State();
-  state.Formats = CopyFormatList{Names, Texts};
-  Menus.RebuildCopyMenu();
-  if (!SaveCopyFormats(DataFolder, state.Formats)) {
+  Menus.SetFormats(
+      CopyFormatList{WithoutTrailingPadding(Names, PaddedNames), WithoutTrailingPadding(Texts, PaddedTexts)});
+  if (!ConfirmReplacingRefusedFiles()) {
+    accept();
+    return;
+  }
+  if (!SaveCopyFormats(DataFolder, Menus.Formats())) {
     QMessageBox failure(QMessageBox::Warning, QStringLiteral("Options"),
                         QStringLiteral("The copy formats could not be saved."), QMessageBox::Ok, this);
     failure.setInformativeText(

@@ -49,11 +49,18 @@ private:
   void ResetDefaultClick();
   void OkClick();
 
+  bool ConfirmReplacingRefusedFiles();
+
   CopyFormatMenus& Menus;
   QString DataFolder;
   RgbTriple PreviewColor;
   QStringList Names;
   QStringList Texts;
+  // Parallel to Names and Texts: true where the field was only added to pair the entry up (files of
+  // different lengths). Such padding that is still empty at the end of its list is not handed back, so
+  // a template without a name gets no menu entry and an OK without edits leaves both lists as they were.
+  QList<bool> PaddedNames;
+  QList<bool> PaddedTexts;
   // Set while the dialog itself writes the fields, so those writes are not stored back as edits.
   bool Loading = false;
 
