@@ -1,0 +1,119 @@
+#include "webtemplate/ui/template_role_control.h"
+
+#include "color/color_text.h"
+
+#include <QDragEnterEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+
+QColor ToQColor(ColorRef color)
+{
+  return QColor(RedOf(color), GreenOf(color), BlueOf(color));
+}
+
+} // namespace
+
+TemplateRoleControl::TemplateRoleControl(TemplateRole role, const QString& description, QWidget* parent)
+    : QWidget(parent), RoleValue(role), Description(description)
+{
+  setAcceptDrops(true);
+  setAccessibleName(description);
+  UpdateToolTip();
+}
+
+TemplateRoleControl::TemplateRoleControl(TemplateRole role, const QString& description,
+                                         const QString& caption, const QFont& font, QWidget* parent)
+    : TemplateRoleControl(role, description, parent)
+{
+  CaptionText = caption;
+  setFont(font);
+  // No background is painted (a plain widget fills none), so the area beneath shows through the text.
+  setAccessibleName(caption);
+  resize(sizeHint());
+}
+
+void TemplateRoleControl::SetColor(ColorRef color)
+{
+  if (ColorValue == color)
+    return;
+  ColorValue = color;
+  UpdateToolTip();
+  update();
+}
+
+QSize TemplateRoleControl::sizeHint() const
+{
+  if (CaptionText.isEmpty())
+    return QWidget::sizeHint();
+  const QFontMetrics metrics(font());
+  return QSize(metrics.horizontalAdvance(CaptionText), metrics.height());
+}
+
+void TemplateRoleControl::paintEvent(QPaintEvent* /*event*/)
+{
+  QPainter painter(this);
+  if (CaptionText.isEmpty()) {
+    // The outline is part of the rectangle, like the one-pixel pen of a shape: fill inside, frame on the
+    // edge.
+    painter.fillRect(rect(), ToQColor(ColorValue));
+    painter.setPen(Qt::black);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    return;
+  }
+  painter.setPen(ToQColor(ColorValue));
+  painter.setFont(font());
+  painter.drawText(rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, CaptionText);
+}
+
+void TemplateRoleControl::mousePressEvent(QMouseEvent* event)
+{
+  PressedButtons |= event->button();
+  event->accept();
+}
+
+void TemplateRoleControl::mouseReleaseEvent(QMouseEvent* event)
+{
+  const Qt::MouseButton button = event->button();
+  const bool pressedHere = PressedButtons.testFlag(button);
+  PressedButtons &= ~Qt::MouseButtons(button);
+  event->accept();
+  // A release away from the control (the press moved off it) does nothing, as with a button.
+  if (pressedHere && rect().contains(event->position().toPoint()))
+    emit Released(RoleValue, button, event->globalPosition().toPoint());
+}
+
+void TemplateRoleControl::dragEnterEvent(QDragEnterEvent* event)
+{
+  if (ColorFromMimeData(event->mimeData()))
+    event->acceptProposedAction();
+  else
+    event->ignore();
+}
+
+void TemplateRoleControl::dragMoveEvent(QDragMoveEvent* event)
+{
+  if (ColorFromMimeData(event->mimeData()))
+    event->acceptProposedAction();
+  else
+    event->ignore();
+}
+
+void TemplateRoleControl::dropEvent(QDropEvent* event)
+{
+  const std::optional<ColorRef> color = ColorFromMimeData(event->mimeData());
+  if (!color) {
+    event->ignore();
+    return;
+  }
+  event->acceptProposedAction();
+  emit ColorDropped(RoleValue, *color);
+}
+
+void TemplateRoleControl::UpdateToolTip()
+{
+  setToolTip(QStringLiteral("%1: %2").arg(Description, HashHexColorText(ColorValue & 0xFFFFFFu)));
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "color/color_types.h"
+#include "favorites/template_colors.h"
+
+#include <QString>
+#include <QWidget>
+
+/// One of the twelve colored parts of the template window's page mock-up: an area (a rectangle with a
+/// one-pixel black outline, filled with its color) or a text (drawn in its color over a transparent
+/// background, so the area beneath shows through). Takes color drops and reports mouse releases; what
+/// they mean is the window's business.
+class TemplateRoleControl : public QWidget
+{
+  Q_OBJECT
+
+public:
+  /// An area control; role must be one of THeader..TFooter.
+  TemplateRoleControl(TemplateRole role, const QString& description, QWidget* parent);
+  /// A text control showing caption in font, sized to the text.
+  TemplateRoleControl(TemplateRole role, const QString& description, const QString& caption,
+                      const QFont& font, QWidget* parent);
+
+  TemplateRole Role() const { return RoleValue; }
+  ColorRef Color() const { return ColorValue; }
+  void SetColor(ColorRef color);
+  /// The text a text control shows; empty for an area.
+  const QString& Caption() const { return CaptionText; }
+
+  QSize sizeHint() const override;
+
+signals:
+  /// A color drag was dropped here, carrying color.
+  void ColorDropped(TemplateRole role, ColorRef color);
+  /// A mouse button that was pressed here was released over the control, at globalPosition.
+  void Released(TemplateRole role, Qt::MouseButton button, QPoint globalPosition);
+
+protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+
+private:
+  void UpdateToolTip();
+
+  TemplateRole RoleValue;
+  QString Description;
+  QString CaptionText;
+  ColorRef ColorValue = 0;
+  Qt::MouseButtons PressedButtons;
+};

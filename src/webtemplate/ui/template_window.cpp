@@ -1,0 +1,415 @@
+#include "webtemplate/ui/template_window.h"
+
+#include "app/icons.h"
+#include "copyformat/copy_format_state.h"
+#include "copyformat/ui/copy_menu.h"
+#include "session/session_model.h"
+#include "settings/data_folder.h"
+#include "settings/registry_store.h"
+#include "webtemplate/page_export.h"
+#include "webtemplate/template_color_store.h"
+#include "webtemplate/template_roles.h"
+#include "webtemplate/ui/template_role_control.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <memory>
+
+namespace {
+
+constexpr int WindowWidth = 307;
+constexpr int WindowHeight = 227;
+
+struct TextRoleLook
+{
+  TemplateRole Role;
+  const char* Caption;
+  const char* Description;
+  int PixelSize;
+  bool Bold;
+  bool Underline;
+};
+
+constexpr TextRoleLook TextLooks[] = {
+    {TxtHeader, "Header Data", "Header text", 16, true, false},
+    {NormalLink, "Normal Link", "Normal link", 11, false, true},
+    {VisitedLink, "Visited Link", "Visited link", 11, false, true},
+    {ActiveLink, "Active Link", "Active link", 11, false, true},
+    {HoverLink, "Hover Link", "Hover link", 11, false, true},
+    {ContentHeader, "Content Data", "Content title", 13, true, false},
+    {Content, "This is a book.", "Content text", 11, false, false},
+    {TxtFooter, "Footer Data", "Footer text", 11, false, false},
+};
+
+const char* AreaDescription(TemplateRole role)
+{
+  switch (role) {
+  case THeader:
+    return "Header background";
+  case TMenu:
+    return "Menu background";
+  case TContent:
+    return "Content background";
+  default:
+    return "Footer background";
+  }
+}
+
+QString DefaultSavePath(QWidget* parent, const QString& suggestedPath)
+{
+  const std::unique_ptr<QFileDialog> dialog(TFTemplate::CreateSaveDialog(parent, suggestedPath));
+  if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+    return QString();
+  return dialog->selectedFiles().constFirst();
+}
+
+} // namespace
+
+TFTemplate::TFTemplate(SessionModel& session, CopyFormatMenus& copyMenus, QWidget* parent)
+    : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint |
+                          Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      Session(session), CopyMenus(copyMenus), AskSavePath(DefaultSavePath),
+      OpenUrl([](const QUrl& url) { return QDesktopServices::openUrl(url); })
+{
+  setObjectName(QStringLiteral("FTemplate"));
+  setWindowTitle(QStringLiteral("Template"));
+  // A tool beside the main window: showing it must not take the focus from where the user works, and
+  // closing it only hides it.
+  setAttribute(Qt::WA_ShowWithoutActivating);
+  setAttribute(Qt::WA_QuitOnClose, false);
+  setFixedSize(WindowWidth, WindowHeight);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  Tabs = new QTabWidget(this);
+  Tabs->setObjectName(QStringLiteral("PageControl"));
+  Tabs->setDocumentMode(true);
+  WebPage = new QWidget(Tabs);
+  WebPage->setObjectName(QStringLiteral("WebPage"));
+  Tabs->addTab(WebPage, QStringLiteral("Web Page"));
+  layout->addWidget(Tabs, 1);
+
+  StatusBar = new QStatusBar(this);
+  StatusBar->setObjectName(QStringLiteral("StatusBar"));
+  StatusBar->setSizeGripEnabled(false);
+  StatusText = new QLabel(QStringLiteral("Drag && Drop color from main window to template"), StatusBar);
+  StatusText->setObjectName(QStringLiteral("StatusText"));
+  // With a buddy the label reads "&&" as one ampersand; the text has no single "&", so no shortcut.
+  StatusText->setBuddy(WebPage);
+  StatusBar->addWidget(StatusText, 1);
+  StatusBar->setEnabled(false);
+  layout->addWidget(StatusBar);
+
+  BuildMockup(WebPage);
+  BuildCommands();
+  BuildContextMenu();
+
+  RegistryStore store;
+  SetColors(LoadTemplateColors(store));
+  ApplyLayout(FirstLayout);
+  // Until a layout is chosen the content texts stand where the window was designed with them.
+  Arrangement = CreationGeometry();
+  PlaceControls();
+
+  if (const QScreen* screen = QGuiApplication::primaryScreen())
+    move(screen->availableGeometry().center() - QPoint(WindowWidth / 2, WindowHeight / 2));
+}
+
+TFTemplate::~TFTemplate() = default;
+
+void TFTemplate::BuildMockup(QWidget* page)
+{
+  QFont baseFont = font();
+  baseFont.setStyleHint(QFont::SansSerif);
+  for (const TemplateRole role : MockupStackingOrder()) {
+    TemplateRoleControl* control = nullptr;
+    if (IsAreaRole(role)) {
+      control = new TemplateRoleControl(role, QString::fromLatin1(AreaDescription(role)), page);
+    } else {
+      for (const TextRoleLook& look : TextLooks) {
+        if (look.Role != role)
+          continue;
+        QFont font = baseFont;
+        font.setPixelSize(look.PixelSize);
+        font.setBold(look.Bold);
+        font.setUnderline(look.Underline);
+        control = new TemplateRoleControl(role, QString::fromLatin1(look.Description),
+                                          QString::fromLatin1(look.Caption), font, page);
+      }
+    }
+    control->setObjectName(QString::fromLatin1(RoleInfo(role).ControlName));
+    // Created bottom first: each control is raised over the ones before it.
+    control->raise();
+    connect(control, &TemplateRoleControl::ColorDropped, this, &TFTemplate::RoleColorDropped);
+    connect(control, &TemplateRoleControl::Released, this, &TFTemplate::RoleReleased);
+    Controls[role] = control;
+  }
+}
+
+void TFTemplate::BuildCommands()
+{
+  auto* toolBar = new QToolBar(Tabs);
+  toolBar->setObjectName(QStringLiteral("TemplateToolBar"));
+  toolBar->setIconSize(QSize(16, 16));
+  toolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+
+  const auto makeAction = [this](const char* name, const char* text, const char* icon) {
+    auto* action = new QAction(ProgramIcon(QString::fromLatin1(icon)), QString::fromLatin1(text), this);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setToolTip(QString::fromLatin1(text));
+    return action;
+  };
+
+  SaveAsWebpageAction = makeAction("SaveAsWebpage", "Save as Webpage", "save-webpage");
+  SaveAndPreviewAction = makeAction("SaveAndPreview", "Save and Preview", "website");
+  connect(SaveAsWebpageAction, &QAction::triggered, this, [this] { ExportWebPage(false); });
+  connect(SaveAndPreviewAction, &QAction::triggered, this, [this] { ExportWebPage(true); });
+  SaveMenu = new QMenu(this);
+  SaveMenu->setObjectName(QStringLiteral("SaveMenu"));
+  SaveMenu->addAction(SaveAsWebpageAction);
+  SaveMenu->addAction(SaveAndPreviewAction);
+  SaveAsWebpageButton = new QToolButton(toolBar);
+  SaveAsWebpageButton->setObjectName(QStringLiteral("SaveAsWebpageButton"));
+  SaveAsWebpageButton->setDefaultAction(SaveAsWebpageAction);
+  SaveAsWebpageButton->setMenu(SaveMenu);
+  SaveAsWebpageButton->setPopupMode(QToolButton::MenuButtonPopup);
+  toolBar->addWidget(SaveAsWebpageButton);
+
+  MakeWebsafeAction = makeAction("MakeWebsafe", "Make Websafe", "websafe");
+  connect(MakeWebsafeAction, &QAction::triggered, this, &TFTemplate::MakeWebsafe);
+  toolBar->addAction(MakeWebsafeAction);
+
+  ResetColorsAction = makeAction("ResetColors", "Reset Colors", "reset-colors");
+  connect(ResetColorsAction, &QAction::triggered, this, &TFTemplate::ResetColors);
+  toolBar->addAction(ResetColorsAction);
+
+  WebLayoutMenu = new QMenu(this);
+  WebLayoutMenu->setObjectName(QStringLiteral("WebLayoutMenu"));
+  LayoutGroup = new QActionGroup(this);
+  // Optional rather than strict: a template from a file may name a layout that has no entry, and then
+  // no entry is checked.
+  LayoutGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+  for (int layout = FirstLayout; layout <= LastLayout; ++layout) {
+    auto* action = new QAction(QStringLiteral("Layout %1").arg(layout), LayoutGroup);
+    action->setObjectName(QStringLiteral("Layout%1").arg(layout));
+    action->setCheckable(true);
+    connect(action, &QAction::triggered, this, [this, layout] { ApplyLayout(layout); });
+    WebLayoutMenu->addAction(action);
+    LayoutActions[static_cast<std::size_t>(layout - FirstLayout)] = action;
+  }
+  // The button part has no command of its own: the layouts are chosen in its drop-down.
+  auto* webLayoutAction = makeAction("WebLayout", "Web Layout", "web-layout");
+  WebLayoutButton = new QToolButton(toolBar);
+  WebLayoutButton->setObjectName(QStringLiteral("WebLayoutButton"));
+  WebLayoutButton->setDefaultAction(webLayoutAction);
+  WebLayoutButton->setMenu(WebLayoutMenu);
+  WebLayoutButton->setPopupMode(QToolButton::MenuButtonPopup);
+  toolBar->addWidget(WebLayoutButton);
+
+  AddToFavoriteAction = makeAction("AddToFavorite", "Add to Favorite", "add-favorite");
+  connect(AddToFavoriteAction, &QAction::triggered, this, &TFTemplate::AddToFavoriteRequested);
+  toolBar->addAction(AddToFavoriteAction);
+
+  Tabs->setCornerWidget(toolBar, Qt::TopRightCorner);
+}
+
+void TFTemplate::BuildContextMenu()
+{
+  PopupMenu = new QMenu(this);
+  PopupMenu->setObjectName(QStringLiteral("PopupMenu"));
+  SetAsMainColorAction = PopupMenu->addAction(QStringLiteral("Set as Main Color"));
+  SetAsMainColorAction->setObjectName(QStringLiteral("SetAsMainColor"));
+  QFont bold = SetAsMainColorAction->font();
+  bold.setBold(true);
+  SetAsMainColorAction->setFont(bold);
+  PopupMenu->setDefaultAction(SetAsMainColorAction);
+  connect(SetAsMainColorAction, &QAction::triggered, this,
+          [this] { Session.SetMainColor(ContextRoleColor); });
+  CopyToClipboardMenu = PopupMenu->addMenu(QStringLiteral("Copy to Clipboard"));
+  CopyToClipboardMenu->setObjectName(QStringLiteral("CopyToClipboardMenu"));
+  CopyMenus.AddMenu(CopyToClipboardMenu);
+
+  // The copy entries copy the role's color, so it is armed while the menu is open.
+  connect(PopupMenu, &QMenu::aboutToShow, this,
+          [this] { Session.ArmCopy(ContextRoleColor, TemplateWindowCopySource); });
+  // A menu closed without a copy must not leave the color armed, or the next copy from the main window
+  // would copy this role instead of the main color. The check runs after a chosen entry has run (the
+  // menu hides before its entry triggers), and a copy has disarmed already.
+  connect(PopupMenu, &QMenu::aboutToHide, this, [this] {
+    const ColorRef armed = ContextRoleColor;
+    QTimer::singleShot(0, this, [this, armed] {
+      if (Session.PendingCopySource() == TemplateWindowCopySource && Session.PendingCopyColor() == armed)
+        Session.ArmCopy(armed, NotArmed);
+    });
+  });
+}
+
+TemplateColors TFTemplate::Colors() const
+{
+  TemplateColors colors{};
+  for (std::size_t role = 0; role < TemplateRoleCount; ++role)
+    colors[role] = Controls[role]->Color();
+  return colors;
+}
+
+void TFTemplate::SetColors(const TemplateColors& colors)
+{
+  for (std::size_t role = 0; role < TemplateRoleCount; ++role)
+    Controls[role]->SetColor(colors[role]);
+}
+
+ColorRef TFTemplate::RoleColor(TemplateRole role) const
+{
+  return Controls[role]->Color();
+}
+
+void TFTemplate::SetRoleColor(TemplateRole role, ColorRef color)
+{
+  Controls[role]->SetColor(color);
+}
+
+void TFTemplate::ApplyLayout(int layout)
+{
+  Layout = layout;
+  const bool known = ArrangeLayout(Arrangement, layout);
+  for (int entry = FirstLayout; entry <= LastLayout; ++entry)
+    LayoutActions[static_cast<std::size_t>(entry - FirstLayout)]->setChecked(known && entry == layout);
+  if (known)
+    PlaceControls();
+}
+
+void TFTemplate::PlaceControls()
+{
+  for (std::size_t index = 0; index < TemplateRoleCount; ++index) {
+    const auto role = static_cast<TemplateRole>(index);
+    if (IsAreaRole(role))
+      Controls[role]->setGeometry(Arrangement.AreaRect(role));
+    else
+      Controls[role]->move(Arrangement.TextPosition(role));
+  }
+}
+
+void TFTemplate::RoleColorDropped(TemplateRole role, ColorRef color)
+{
+  SetRoleColor(role, color);
+  // The content title does not count as a change to the project; every other role does.
+  if (role != ContentHeader)
+    Session.MarkProjectChanged();
+}
+
+void TFTemplate::RoleReleased(TemplateRole role, Qt::MouseButton button, QPoint globalPosition)
+{
+  const ColorRef color = RoleColor(role);
+  if (IsAreaRole(role)) {
+    if (button == Qt::RightButton) {
+      ContextRoleColor = color;
+      ShowContextMenu(globalPosition);
+    } else {
+      Session.SetMainColor(color);
+    }
+    return;
+  }
+  ContextRoleColor = color;
+  if (button == Qt::LeftButton)
+    Session.SetMainColor(color);
+  else if (button == Qt::RightButton)
+    ShowContextMenu(globalPosition);
+}
+
+void TFTemplate::ShowContextMenu(QPoint globalPosition)
+{
+  PopupMenu->popup(globalPosition);
+}
+
+void TFTemplate::ResetColors()
+{
+  QMessageBox question(QMessageBox::Question, QStringLiteral("Confirm"),
+                       QStringLiteral("Do you want to reset template color?"),
+                       QMessageBox::Yes | QMessageBox::No, this);
+  question.setDefaultButton(QMessageBox::Yes);
+  question.setEscapeButton(QMessageBox::No);
+  if (question.exec() == QMessageBox::No)
+    return;
+  Session.MarkProjectChanged();
+  SetColors(DefaultTemplateColors);
+}
+
+void TFTemplate::MakeWebsafe()
+{
+  SetColors(WebsafeTemplateColors(Colors()));
+}
+
+QFileDialog* TFTemplate::CreateSaveDialog(QWidget* parent, const QString& suggestedPath)
+{
+  auto* dialog = new QFileDialog(parent, QStringLiteral("Save as Webpage"));
+  dialog->setObjectName(QStringLiteral("SaveDialog"));
+  dialog->setAcceptMode(QFileDialog::AcceptSave);
+  dialog->setFileMode(QFileDialog::AnyFile);
+  dialog->setNameFilters({QStringLiteral("HTML File (*.htm *.html)"), QStringLiteral("Any File (*)")});
+  dialog->setDefaultSuffix(QStringLiteral("htm"));
+  dialog->setOption(QFileDialog::DontConfirmOverwrite, false);
+  dialog->setSizeGripEnabled(true);
+  if (!suggestedPath.isEmpty())
+    dialog->selectFile(suggestedPath);
+  return dialog;
+}
+
+void TFTemplate::ExportWebPage(bool preview)
+{
+  const QString target = AskSavePath ? AskSavePath(this, LastExportPath) : QString();
+  if (target.isEmpty())
+    return;
+  LastExportPath = target;
+  const QString layoutPath = DataFolder::PathForReading(LayoutPageFileName(Layout));
+  QString error;
+  if (!ExportLayoutPage(layoutPath, target, Colors(), &error)) {
+    ShowExportFailure(error);
+    return;
+  }
+  if (preview && (!OpenUrl || !OpenUrl(QUrl::fromLocalFile(target)))) {
+    QMessageBox failure(QMessageBox::Warning, QStringLiteral("Template"),
+                        QStringLiteral("The web page was saved, but it could not be opened for preview."),
+                        QMessageBox::Ok, this);
+    failure.setInformativeText(
+        QStringLiteral("Open %1 in a browser to see it.").arg(QDir::toNativeSeparators(target)));
+    failure.exec();
+  }
+}
+
+void TFTemplate::ShowExportFailure(const QString& reason)
+{
+  QMessageBox failure(QMessageBox::Warning, QStringLiteral("Template"),
+                      QStringLiteral("The web page could not be written."), QMessageBox::Ok, this);
+  failure.setInformativeText(reason);
+  failure.exec();
+}
+
+bool TFTemplate::SaveColors()
+{
+  RegistryStore store;
+  return SaveTemplateColors(store, Colors());
+}
+
+void TFTemplate::closeEvent(QCloseEvent* event)
+{
+  // Errors of the settings store are not the user's to handle here: the colors stay in the window.
+  SaveColors();
+  event->accept();
+}

@@ -1,0 +1,125 @@
+#pragma once
+
+#include "color/color_types.h"
+#include "favorites/template_colors.h"
+#include "webtemplate/template_layout.h"
+
+#include <QString>
+#include <QUrl>
+#include <QWidget>
+#include <array>
+#include <functional>
+
+class CopyFormatMenus;
+class QAction;
+class QActionGroup;
+class QFileDialog;
+class QLabel;
+class QMenu;
+class QStatusBar;
+class QTabWidget;
+class QToolButton;
+class SessionModel;
+class TemplateRoleControl;
+
+/// The web template window "Template": a small web page mock-up whose twelve colors the user sets by
+/// dropping colors from the main window, in one of six layouts, exported as an HTML page through the
+/// layout pages beside the program. Created once, hidden, and only shown and hidden afterwards; it keeps
+/// its colors under the "Template" settings key, read at creation and written on every close.
+class TFTemplate : public QWidget
+{
+  Q_OBJECT
+
+public:
+  /// Asks where to save the page, starting from suggestedPath; an empty result means the user cancelled.
+  using SavePathAsker = std::function<QString(QWidget* parent, const QString& suggestedPath)>;
+  /// Opens a saved page for preview; false when nothing could be started.
+  using UrlOpener = std::function<bool(const QUrl& url)>;
+
+  TFTemplate(SessionModel& session, CopyFormatMenus& copyMenus, QWidget* parent = nullptr);
+  ~TFTemplate() override;
+
+  // The twelve role colors, as favorites, projects and the export read and set them.
+  TemplateColors Colors() const;
+  void SetColors(const TemplateColors& colors);
+  ColorRef RoleColor(TemplateRole role) const;
+  void SetRoleColor(TemplateRole role, ColorRef color);
+
+  /// The page layout, 1..6 (1 when the program starts). A favorite template may carry another number:
+  /// it is kept and exported as it is, but the mock-up keeps its arrangement and no layout entry is
+  /// checked.
+  int CurrentLayout() const { return Layout; }
+  /// CurrentLayout := layout; for 1..6 the mock-up is arranged as that layout and its entry in the Web
+  /// Layout drop-down is checked.
+  void ApplyLayout(int layout);
+  void SetCurrentLayout(int layout) { ApplyLayout(layout); }
+
+  /// Saves the page for the current layout and colors; with preview the saved page is then opened.
+  /// Asks where to save it, and tells the user when it could not be written.
+  void ExportWebPage(bool preview);
+  /// Asks, then gives the areas white and the texts black.
+  void ResetColors();
+  /// Moves every role color to its websafe color.
+  void MakeWebsafe();
+
+  /// Writes the colors under the "Template" key; false when the store failed. Done on every close.
+  bool SaveColors();
+
+  /// Tests and the shell replace how the save path is asked and how a page is opened.
+  void SetSavePathAsker(SavePathAsker asker) { AskSavePath = std::move(asker); }
+  void SetUrlOpener(UrlOpener opener) { OpenUrl = std::move(opener); }
+  /// The dialog the default SavePathAsker shows: HTML filter, ".htm" added to a bare name, a question
+  /// before replacing a file. The caller owns it.
+  static QFileDialog* CreateSaveDialog(QWidget* parent, const QString& suggestedPath);
+
+  /// The control that holds role (tests and accessibility tools find it by its objectName too).
+  TemplateRoleControl* RoleControl(TemplateRole role) const { return Controls[role]; }
+  /// The geometry the mock-up shows now.
+  MockupGeometry Geometry() const { return Arrangement; }
+
+signals:
+  /// "Add to Favorite": the favorite templates tree takes Colors() and CurrentLayout().
+  void AddToFavoriteRequested();
+
+protected:
+  void closeEvent(QCloseEvent* event) override;
+
+private:
+  void BuildMockup(QWidget* page);
+  void BuildCommands();
+  void BuildContextMenu();
+  void PlaceControls();
+  void RoleColorDropped(TemplateRole role, ColorRef color);
+  void RoleReleased(TemplateRole role, Qt::MouseButton button, QPoint globalPosition);
+  void ShowContextMenu(QPoint globalPosition);
+  void ShowExportFailure(const QString& reason);
+
+  SessionModel& Session;
+  CopyFormatMenus& CopyMenus;
+  std::array<TemplateRoleControl*, TemplateRoleCount> Controls{};
+  MockupGeometry Arrangement = CreationGeometry();
+  int Layout = FirstLayout;
+  ColorRef ContextRoleColor = 0;
+  QString LastExportPath;
+  SavePathAsker AskSavePath;
+  UrlOpener OpenUrl;
+
+  QTabWidget* Tabs = nullptr;
+  QWidget* WebPage = nullptr;
+  QStatusBar* StatusBar = nullptr;
+  QLabel* StatusText = nullptr;
+  QToolButton* SaveAsWebpageButton = nullptr;
+  QToolButton* WebLayoutButton = nullptr;
+  QAction* SaveAsWebpageAction = nullptr;
+  QAction* SaveAndPreviewAction = nullptr;
+  QAction* MakeWebsafeAction = nullptr;
+  QAction* ResetColorsAction = nullptr;
+  QAction* AddToFavoriteAction = nullptr;
+  QMenu* SaveMenu = nullptr;
+  QMenu* WebLayoutMenu = nullptr;
+  QActionGroup* LayoutGroup = nullptr;
+  std::array<QAction*, LastLayout> LayoutActions{};
+  QMenu* PopupMenu = nullptr;
+  QAction* SetAsMainColorAction = nullptr;
+  QMenu* CopyToClipboardMenu = nullptr;
+};

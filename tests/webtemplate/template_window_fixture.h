@@ -1,0 +1,98 @@
+#pragma once
+
+#include "color/color_text.h"
+#include "copyformat/ui/copy_menu.h"
+#include "session/session_model.h"
+#include "settings/data_folder.h"
+#include "settings/registry_store.h"
+#include "webtemplate/ui/template_role_control.h"
+#include "webtemplate/ui/template_window.h"
+
+#include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+#include <gtest/gtest.h>
+#include <memory>
+
+/// A template window over a temporary settings file and data folder, with its own session.
+class TemplateWindowTest : public ::testing::Test
+{
+protected:
+  void SetUp() override
+  {
+    ASSERT_TRUE(Folder.isValid());
+    RegistryStore::SetTestFile(SettingsPath());
+    DataFolder::SetOverride(Folder.filePath(QStringLiteral("data")));
+  }
+
+  void TearDown() override
+  {
+    RegistryStore::SetTestFile(QString());
+    DataFolder::SetOverride(QString());
+  }
+
+  QString SettingsPath() const { return Folder.filePath(QStringLiteral("Tintwork.ini")); }
+
+  std::unique_ptr<TFTemplate> MakeWindow(bool show = true)
+  {
+    auto window = std::make_unique<TFTemplate>(Session, Menus);
+    if (show) {
+      window->show();
+      EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    }
+    return window;
+  }
+
+  static QWidget* Page(const TFTemplate& window)
+  {
+    return window.findChild<QWidget*>(QStringLiteral("WebPage"));
+  }
+
+  static TemplateRoleControl* Control(const TFTemplate& window, const char* name)
+  {
+    return window.findChild<TemplateRoleControl*>(QString::fromLatin1(name));
+  }
+
+  static QToolButton* ButtonFor(const TFTemplate& window, const char* actionName)
+  {
+    const auto* toolBar = window.findChild<QToolBar*>(QStringLiteral("TemplateToolBar"));
+    const auto* action = window.findChild<QAction*>(QString::fromLatin1(actionName));
+    if (toolBar == nullptr || action == nullptr)
+      return nullptr;
+    return qobject_cast<QToolButton*>(toolBar->widgetForAction(const_cast<QAction*>(action)));
+  }
+
+  /// Drags mimeData onto the page at pagePoint: the drag enters whatever control lies on top there and
+  /// drops on it. False when the control refused the drag.
+  static bool Drop(const TFTemplate& window, QPoint pagePoint, const QMimeData& mimeData)
+  {
+    QWidget* target = Page(window)->childAt(pagePoint);
+    if (target == nullptr)
+      return false;
+    const QPoint local = target->mapFrom(Page(window), pagePoint);
+    QDragEnterEvent enter(local, Qt::CopyAction, &mimeData, Qt::LeftButton, Qt::NoModifier);
+    enter.setAccepted(false);
+    QApplication::sendEvent(target, &enter);
+    if (!enter.isAccepted())
+      return false;
+    QDropEvent drop(QPointF(local), Qt::CopyAction, &mimeData, Qt::LeftButton, Qt::NoModifier);
+    drop.setAccepted(false);
+    QApplication::sendEvent(target, &drop);
+    return drop.isAccepted();
+  }
+
+  static bool DropColor(const TFTemplate& window, QPoint pagePoint, ColorRef color)
+  {
+    const std::unique_ptr<QMimeData> mimeData(CreateColorMimeData(color));
+    return Drop(window, pagePoint, *mimeData);
+  }
+
+  QTemporaryDir Folder;
+  SessionModel Session;
+  CopyFormatMenus Menus{Session};
+};
