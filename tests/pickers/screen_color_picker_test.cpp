@@ -1,0 +1,250 @@
+#include "color/conversions.h"
+#include "picker_test_support.h"
+#include "pickers/magnifier.h"
+#include "pickers/ui/picker_panel.h"
+#include "pickers/ui/picker_surface.h"
+#include "pickers/ui/screen_color_picker.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+const ColorRef MainColor = MakeColorRef(60, 125, 210);
+
+/// A photograph in which every device pixel has its own color: red and green from x, blue from y, so
+/// each pixel can be traced back.
+QRgb PixelColor(int x, int y)
+{
+  return qRgb(x & 0xFF, (x >> 8) * 16 + 1, y & 0xFF);
+}
+
+ColorRef PixelColorRef(int x, int y)
+{
+  const QRgb color = PixelColor(x, y);
+  return MakeColorRef(qRed(color), qGreen(color), qBlue(color));
+}
+
+ScreenPhotograph MakePhotograph(QRect geometry, double ratio)
+{
+  ScreenPhotograph photograph;
+  photograph.Geometry = geometry;
+  photograph.DevicePixelRatio = ratio;
+  photograph.Picture =
+      QImage(int(geometry.width() * ratio), int(geometry.height() * ratio), QImage::Format_RGB32);
+  for (int y = 0; y < photograph.Picture.height(); ++y)
+    for (int x = 0; x < photograph.Picture.width(); ++x)
+      photograph.Picture.setPixel(x, y, PixelColor(x, y));
+  photograph.Picture.setDevicePixelRatio(ratio);
+  return photograph;
+}
+
+QRect ScreenRect()
+{
+  return QGuiApplication::primaryScreen()->geometry();
+}
+
+class ScreenColorPickerTest : public ::testing::Test
+{
+protected:
+  void Create(std::vector<ScreenPhotograph> photographs)
+  {
+    auto grabber = std::make_unique<FixedScreenGrabber>(std::move(photographs));
+    Grabber = grabber.get();
+    Picker = std::make_unique<TGColor>(std::move(grabber));
+    Picked = std::make_unique<QSignalSpy>(Picker.get(), &TGColor::ColorPicked);
+    Ended = std::make_unique<QSignalSpy>(Picker.get(), &TGColor::Finished);
+    MainWindow.setWindowTitle(QStringLiteral("Main window"));
+    MainWindow.resize(200, 100);
+    MainWindow.show();
+  }
+
+  /// Starts the picker and waits until its surfaces cover the screens.
+  void StartAndWait()
+  {
+    Picker->Start(&MainWindow, MainColor);
+    EXPECT_FALSE(MainWindow.isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([this] {
+      const auto surfaces = Picker->Surfaces();
+      return !surfaces.empty() && surfaces.front()->isVisible();
+    }));
+  }
+
+  PickerSurface* Surface(size_t index = 0) { return Picker->Surfaces().at(index); }
+
+  QWidget MainWindow;
+  FixedScreenGrabber* Grabber = nullptr;
+  std::unique_ptr<TGColor> Picker;
+  std::unique_ptr<QSignalSpy> Picked;
+  std::unique_ptr<QSignalSpy> Ended;
+};
+
+TEST_F(ScreenColorPickerTest, PointerMovesUpdateThePanel)
+{
+  Create({MakePhotograph(ScreenRect(), 1.0)});
+  StartAndWait();
+  EXPECT_EQ(Grabber->Calls(), 1);
+  PickerSurface* surface = Surface();
+  EXPECT_EQ(surface->cursor().shape(), Qt::CrossCursor);
+  PickerPanel* panel = Picker->Panel();
+  EXPECT_EQ(panel->parentWidget(), surface);
+  EXPECT_EQ(panel->size(), QSize(112, 76));
+
+  MoveTo(surface, QPointF(30, 40));
+  EXPECT_EQ(panel->CurrentColor(), PixelColorRef(30, 40));
+  EXPECT_EQ(panel->LabelText(), PixelLabelText(PixelColorRef(30, 40)));
+  EXPECT_EQ(panel->OldColor(), MainColor);
+  const QImage& magnified = panel->Magnified();
+  for (int row = 0; row < 5; ++row)
+    for (int column = 0; column < 5; ++column)
+      EXPECT_EQ(magnified.pixel(MagnifierCellRect(row, column).topLeft()), PixelColor(28 + column, 38 + row));
+  EXPECT_EQ(magnified.pixel(37, 24), MagnifierCrossColor);
+  EXPECT_EQ(magnified.pixel(37, 27), PixelColor(30, 40));
+
+  // The old color stays the main color of the start, whatever the pointer does.
+  MoveTo(surface, QPointF(300, 200));
+  EXPECT_EQ(panel->OldColor(), MainColor);
+  EXPECT_EQ(Picked->count(), 0);
+}
+
+TEST_F(ScreenColorPickerTest, PanelTakesTheCornerAwayFromThePointer)
+{
+  Create({MakePhotograph(ScreenRect(), 1.0)});
+  StartAndWait();
+  const int width = ScreenRect().width();
+  struct Case
+  {
+    QPointF Pointer;
+    QPoint Corner;
+  };
+  const Case cases[] = {{{width - 151.0, 0}, {width - 112, 0}},
+                        {{width - 149.0, 119}, {0, 0}},
+                        {{width - 149.0, 120}, {width - 112, 0}}};
+  for (const Case& test : cases) {
+    MoveTo(Surface(), test.Pointer);
+    EXPECT_EQ(Picker->Panel()->pos(), test.Corner) << test.Pointer.x() << "," << test.Pointer.y();
+  }
+}
+
+TEST_F(ScreenColorPickerTest, ClickPicksThePixelAndBringsTheWindowBack)
+{
+  Create({MakePhotograph(ScreenRect(), 1.0)});
+  StartAndWait();
+  MoveTo(Surface(), QPointF(5, 5));
+  ClickAt(Surface(), QPointF(123, 45));
+  ASSERT_EQ(Picked->count(), 1);
+  EXPECT_EQ(Picked->at(0).at(0).value<ColorRef>(), PixelColorRef(123, 45));
+  EXPECT_EQ(Ended->count(), 1);
+  EXPECT_TRUE(MainWindow.isVisible());
+  EXPECT_FALSE(Picker->IsRunning());
+  EXPECT_TRUE(Picker->Surfaces().empty());
+}
+
+TEST_F(ScreenColorPickerTest, EscapeLeavesWithoutAColor)
+{
+  Create({MakePhotograph(ScreenRect(), 1.0)});
+  StartAndWait();
+  MoveTo(Surface(), QPointF(50, 60));
+  QTest::keyClick(Surface(), Qt::Key_A); // other keys are ignored
+  EXPECT_TRUE(Picker->IsRunning());
+  QTest::keyClick(Surface(), Qt::Key_Escape);
+  EXPECT_EQ(Picked->count(), 0);
+  EXPECT_EQ(Ended->count(), 1);
+  EXPECT_TRUE(MainWindow.isVisible());
+
+  // The next start takes a new photograph and works again.
+  StartAndWait();
+  EXPECT_EQ(Grabber->Calls(), 2);
+  ClickAt(Surface(), QPointF(7, 8));
+  ASSERT_EQ(Picked->count(), 1);
+  EXPECT_EQ(Picked->at(0).at(0).value<ColorRef>(), PixelColorRef(7, 8));
+}
+
+TEST_F(ScreenColorPickerTest, StartedWhileTheWindowIsHiddenStillShowsItAfterwards)
+{
+  Create({MakePhotograph(ScreenRect(), 1.0)});
+  MainWindow.hide();
+  Picker->Start(&MainWindow, MainColor);
+  ASSERT_TRUE(Picker->IsRunning());
+  ASSERT_FALSE(Picker->Surfaces().empty());
+  QTest::keyClick(Surface(), Qt::Key_Escape);
+  EXPECT_TRUE(MainWindow.isVisible());
+}
+
+TEST_F(ScreenColorPickerTest, KeyboardMovesByOnePixelAndPicks)
+{
+  Create({MakePhotograph(ScreenRect(), 1.0)});
+  StartAndWait();
+  MoveTo(Surface(), QPointF(20, 30));
+  QTest::keyClick(Surface(), Qt::Key_Right);
+  QTest::keyClick(Surface(), Qt::Key_Down);
+  EXPECT_EQ(Picker->Panel()->CurrentColor(), PixelColorRef(21, 31));
+  QTest::keyClick(Surface(), Qt::Key_Return);
+  ASSERT_EQ(Picked->count(), 1);
+  EXPECT_EQ(Picked->at(0).at(0).value<ColorRef>(), PixelColorRef(21, 31));
+}
+
+TEST_F(ScreenColorPickerTest, ScaledScreenPicksDevicePixels)
+{
+  // A screen at twice the density: the photograph has two device pixels per logical pixel each way.
+  Create({MakePhotograph(ScreenRect(), 2.0)});
+  StartAndWait();
+  MoveTo(Surface(), QPointF(10.5, 20.0));
+  EXPECT_EQ(Picker->LastPixel(), QPoint(21, 40));
+  EXPECT_EQ(Picker->Panel()->CurrentColor(), PixelColorRef(21, 40));
+  // The magnifier's neighbours are device pixels too, one apart.
+  EXPECT_EQ(Picker->Panel()->Magnified().pixel(MagnifierCellRect(2, 1).topLeft()), PixelColor(20, 40));
+  EXPECT_EQ(Picker->Panel()->Magnified().pixel(MagnifierCellRect(2, 3).topLeft()), PixelColor(22, 40));
+  ClickAt(Surface(), QPointF(100.0, 50.5));
+  ASSERT_EQ(Picked->count(), 1);
+  EXPECT_EQ(Picked->at(0).at(0).value<ColorRef>(), PixelColorRef(200, 101));
+}
+
+TEST_F(ScreenColorPickerTest, OnePhotographPerScreen)
+{
+  const QRect first = ScreenRect();
+  const QRect second(first.right() + 1, 0, 640, 480);
+  ScreenPhotograph right = MakePhotograph(second, 1.0);
+  right.Picture.fill(qRgb(9, 99, 199));
+  Create({MakePhotograph(first, 1.0), right});
+  StartAndWait();
+  ASSERT_EQ(Picker->Surfaces().size(), 2u);
+  EXPECT_EQ(Surface(1)->Photograph().Geometry, second);
+
+  // The panel follows the pointer to the screen it is on and takes that screen's corner.
+  MoveTo(Surface(1), QPointF(600, 10));
+  EXPECT_EQ(Picker->Panel()->parentWidget(), Surface(1));
+  EXPECT_EQ(Picker->Panel()->pos(), QPoint(0, 0));
+  EXPECT_EQ(Picker->Panel()->CurrentColor(), MakeColorRef(9, 99, 199));
+  MoveTo(Surface(0), QPointF(10, 10));
+  EXPECT_EQ(Picker->Panel()->parentWidget(), Surface(0));
+  ClickAt(Surface(1), QPointF(3, 3));
+  ASSERT_EQ(Picked->count(), 1);
+  EXPECT_EQ(Picked->at(0).at(0).value<ColorRef>(), MakeColorRef(9, 99, 199));
+}
+
+TEST_F(ScreenColorPickerTest, NoPhotographMeansNoPickerAndTheWindowReturns)
+{
+  Create({});
+  Picker->Start(&MainWindow, MainColor);
+  ASSERT_TRUE(QTest::qWaitFor([this] { return Ended->count() == 1; }));
+  EXPECT_EQ(Picked->count(), 0);
+  EXPECT_TRUE(MainWindow.isVisible());
+  EXPECT_FALSE(Picker->IsRunning());
+}
+
+TEST_F(ScreenColorPickerTest, ASecondStartWhileRunningIsIgnored)
+{
+  Create({MakePhotograph(ScreenRect(), 1.0)});
+  StartAndWait();
+  Picker->Start(&MainWindow, MakeColorRef(1, 1, 1));
+  EXPECT_EQ(Grabber->Calls(), 1);
+  EXPECT_EQ(Picker->Panel()->OldColor(), MainColor);
+  QTest::keyClick(Surface(), Qt::Key_Escape);
+  EXPECT_EQ(Ended->count(), 1);
+}
+
+} // namespace
