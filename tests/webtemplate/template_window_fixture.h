@@ -58,13 +58,18 @@ protected:
     return window.findChild<TemplateRoleControl*>(QString::fromLatin1(name));
   }
 
+  /// The tool button that runs the action named actionName (split buttons included).
   static QToolButton* ButtonFor(const TFTemplate& window, const char* actionName)
   {
     const auto* toolBar = window.findChild<QToolBar*>(QStringLiteral("TemplateToolBar"));
-    const auto* action = window.findChild<QAction*>(QString::fromLatin1(actionName));
-    if (toolBar == nullptr || action == nullptr)
+    if (toolBar == nullptr)
       return nullptr;
-    return qobject_cast<QToolButton*>(toolBar->widgetForAction(const_cast<QAction*>(action)));
+    for (QToolButton* button : toolBar->findChildren<QToolButton*>()) {
+      if (button->defaultAction() != nullptr &&
+          button->defaultAction()->objectName() == QLatin1String(actionName) && button->isVisible())
+        return button;
+    }
+    return nullptr;
   }
 
   /// Drags mimeData onto the page at pagePoint: the drag enters whatever control lies on top there and
