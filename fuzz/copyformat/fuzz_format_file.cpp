@@ -9,6 +9,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
   const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
   const std::optional<QStringList> entries = ReadFormatLines(bytes);
+  // The reader that says why it refused agrees with the plain one.
+  const FormatLinesResult checked = ReadFormatLinesChecked(bytes);
+  if (checked.Refusal.has_value() == entries.has_value() || (entries && checked.Entries != *entries)) {
+    __builtin_trap();
+  }
   if (!entries) {
     return 0;
   }
