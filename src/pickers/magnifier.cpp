@@ -77,3 +77,13 @@ QPoint DevicePixelAt(QPointF position, double devicePixelRatio)
   return {int(std::floor(position.x() * devicePixelRatio + Allowance)),
           int(std::floor(position.y() * devicePixelRatio + Allowance))};
 }
+
+bool PositionCoversPixel(QPointF position, double devicePixelRatio, QPoint pixel)
+{
+  if (devicePixelRatio <= 1.0 || position.x() != std::floor(position.x()) ||
+      position.y() != std::floor(position.y()))
+    return false;
+  const QPoint first = DevicePixelAt(position, devicePixelRatio);
+  const QPoint next = DevicePixelAt(position + QPointF(1.0, 1.0), devicePixelRatio);
+  return pixel.x() >= first.x() && pixel.x() < next.x() && pixel.y() >= first.y() && pixel.y() < next.y();
+}

@@ -49,3 +49,8 @@ QString PixelLabelText(ColorRef color);
 /// possibly fractional) on a photograph with `devicePixelRatio` device pixels per logical pixel: the
 /// device pixel that contains the point, so at a ratio of 2 every device pixel can be picked.
 QPoint DevicePixelAt(QPointF position, double devicePixelRatio);
+
+/// Whether a pointer report at `position` may still be over device pixel `pixel`, known more finely
+/// (after the arrow keys moved by single device pixels): true when the report carries whole logical
+/// pixels only and `pixel` lies inside the logical pixel it names. Always false at a ratio of 1.
+bool PositionCoversPixel(QPointF position, double devicePixelRatio, QPoint pixel);

@@ -101,4 +101,17 @@ TEST(Magnifier, DevicePixelUnderThePointer)
   EXPECT_EQ(DevicePixelAt(QPointF(1.0 / 3.0, 2.0 / 3.0), 1.5), QPoint(0, 1));
 }
 
+TEST(Magnifier, WholeLogicalReportsKeepAFinerPixel)
+{
+  // At ratio 2 the logical pixel (10, 20) holds the device pixels (20..21, 40..41).
+  EXPECT_TRUE(PositionCoversPixel(QPointF(10, 20), 2.0, QPoint(21, 41)));
+  EXPECT_TRUE(PositionCoversPixel(QPointF(10, 20), 2.0, QPoint(20, 40)));
+  EXPECT_FALSE(PositionCoversPixel(QPointF(10, 20), 2.0, QPoint(22, 40)));
+  EXPECT_FALSE(PositionCoversPixel(QPointF(10, 20), 2.0, QPoint(19, 40)));
+  // A fractional report is finer than a logical pixel and decides by itself.
+  EXPECT_FALSE(PositionCoversPixel(QPointF(10.5, 20), 2.0, QPoint(21, 40)));
+  // Without scaling every report is exact.
+  EXPECT_FALSE(PositionCoversPixel(QPointF(10, 20), 1.0, QPoint(10, 20)));
+}
+
 } // namespace

@@ -203,6 +203,29 @@ TEST_F(ScreenColorPickerTest, ScaledScreenPicksDevicePixels)
   EXPECT_EQ(Picked->at(0).at(0).value<ColorRef>(), PixelColorRef(200, 101));
 }
 
+TEST_F(ScreenColorPickerTest, ArrowKeysReachTheDevicePixelsBetweenPointerPositions)
+{
+  Create({MakePhotograph(ScreenRect(), 2.0)});
+  StartAndWait();
+  MoveTo(Surface(), QPointF(10, 20));
+  EXPECT_EQ(Picker->LastPixel(), QPoint(20, 40));
+  QTest::keyClick(Surface(), Qt::Key_Right);
+  QTest::keyClick(Surface(), Qt::Key_Down);
+  EXPECT_EQ(Picker->LastPixel(), QPoint(21, 41));
+  EXPECT_EQ(Picker->Panel()->CurrentColor(), PixelColorRef(21, 41));
+  // The pointer's own report of the logical pixel that holds it keeps the finer pixel, and so does a
+  // click there.
+  MoveTo(Surface(), QPointF(10, 20));
+  EXPECT_EQ(Picker->LastPixel(), QPoint(21, 41));
+  QTest::keyClick(Surface(), Qt::Key_Right);
+  EXPECT_EQ(Picker->LastPixel(), QPoint(22, 41));
+  MoveTo(Surface(), QPointF(11, 20));
+  EXPECT_EQ(Picker->LastPixel(), QPoint(22, 41));
+  ClickAt(Surface(), QPointF(11, 20));
+  ASSERT_EQ(Picked->count(), 1);
+  EXPECT_EQ(Picked->at(0).at(0).value<ColorRef>(), PixelColorRef(22, 41));
+}
+
 TEST_F(ScreenColorPickerTest, OnePhotographPerScreen)
 {
   const QRect first = ScreenRect();

@@ -8,6 +8,7 @@
 #include <QCursor>
 #include <QScreen>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -122,6 +123,7 @@ void TGColor::PhotographAndShow()
     surface->raise();
   }
   PickerSurface* active = SurfaceWindows[size_t(pointed)].get();
+  ShownSurface = -1;
   ShowPointer(pointed, QPointF(cursor - active->Photograph().Geometry.topLeft()));
   active->activateWindow();
   active->setFocus(Qt::OtherFocusReason);
@@ -140,17 +142,30 @@ void TGColor::ShowPointer(int surface, QPointF position)
 {
   if (!Running || surface < 0)
     return;
+  const ScreenPhotograph& photograph = SurfaceWindows[size_t(surface)]->Photograph();
+  // Pointer reports come in logical pixels; on a scaled screen the arrow keys reach the device pixels in
+  // between, and a report of the logical pixel that holds such a pixel must not undo that.
+  if (surface == ShownSurface && PositionCoversPixel(position, photograph.DevicePixelRatio, ShownPixel)) {
+    PointerPosition = position;
+    return;
+  }
+  ShowPixel(surface, position, DevicePixelAt(position, photograph.DevicePixelRatio));
+}
+
+void TGColor::ShowPixel(int surface, QPointF position, QPoint pixel)
+{
   PickerSurface* target = SurfaceWindows[size_t(surface)].get();
   const ScreenPhotograph& photograph = target->Photograph();
   PointerPosition = position;
   ShownSurface = surface;
-  ShownPixel = ClampToPicture(DevicePixelAt(position, photograph.DevicePixelRatio), photograph.Picture);
+  ShownPixel = ClampToPicture(pixel, photograph.Picture);
   HColor->ShowPixel(photograph.Picture, ShownPixel);
   if (HColor->parentWidget() != target) {
     HColor->setParent(target);
     HColor->show();
   }
-  const QPoint corner = PanelCorner(position.toPoint(), target->size());
+  const QPoint corner =
+      PanelCorner(QPoint(int(std::floor(position.x())), int(std::floor(position.y()))), target->size());
   if (HColor->pos() != corner)
     HColor->move(corner);
 }
@@ -178,12 +193,16 @@ void TGColor::Nudge(int surface, QPoint step)
 {
   if (!Running || surface < 0)
     return;
+  // One device pixel per key press, so on a scaled screen the pixels between two pointer positions can
+  // be reached; the pointer follows to the logical pixel that holds the new one.
   PickerSurface* target = SurfaceWindows[size_t(surface)].get();
-  const QPointF position = PointerPosition + QPointF(step);
-  const QPointF limited(std::clamp(position.x(), 0.0, double(target->width() - 1)),
-                        std::clamp(position.y(), 0.0, double(target->height() - 1)));
-  QCursor::setPos(target->screen(), target->mapToGlobal(limited.toPoint()));
-  ShowPointer(surface, limited);
+  const ScreenPhotograph& photograph = target->Photograph();
+  const double ratio = photograph.DevicePixelRatio > 0 ? photograph.DevicePixelRatio : 1.0;
+  const QPoint pixel = ClampToPicture(ShownPixel + step, photograph.Picture);
+  const QPointF position(pixel.x() / ratio, pixel.y() / ratio);
+  ShowPixel(surface, position, pixel);
+  const QPoint logical(int(std::floor(position.x())), int(std::floor(position.y())));
+  QCursor::setPos(target->screen(), target->mapToGlobal(logical));
 }
 
 void TGColor::Leave()

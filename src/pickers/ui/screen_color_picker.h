@@ -56,6 +56,7 @@ private:
   void WaitForHiddenWindow();
   void PhotographAndShow();
   void ShowPointer(int surface, QPointF position);
+  void ShowPixel(int surface, QPointF position, QPoint pixel);
   void PickAt(int surface, QPointF position);
   void PickShownPixel();
   void Nudge(int surface, QPoint step);

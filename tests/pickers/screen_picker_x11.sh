@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Drives screen_picker_x11 on an X server (run through xvfb-run by CTest): the pointer is moved to the
+# position the program names and clicked there, or Right and Return are pressed, or Esc; at scale 1 and
+# with QT_SCALE_FACTOR=2.
+#   screen_picker_x11.sh path/to/screen_picker_x11
+set -euo pipefail
+program="$1"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+unset QT_QPA_PLATFORM
+
+run() {
+  local scale="$1" mode="$2"
+  local out="$work/out-$scale-$mode"
+  QT_SCALE_FACTOR="$scale" "$program" "$mode" >"$out" &
+  local pid=$!
+  local line=""
+  for _ in $(seq 1 200); do
+    line=$(grep -m1 '^READY' "$out" || true)
+    [[ -n "$line" ]] && break
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.05
+  done
+  if [[ -z "$line" ]]; then
+    echo "scale $scale, $mode: the picker never became ready" >&2
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" || true
+    return 1
+  fi
+  read -r _ x y <<<"$line"
+  # Arrive from a few pixels away, as a hand would, then act.
+  xdotool mousemove $((x - 3)) $((y - 2))
+  sleep 0.1
+  xdotool mousemove "$x" "$y"
+  sleep 0.2
+  case "$mode" in
+    click) xdotool click 1 ;;
+    keys) xdotool key Right; sleep 0.1; xdotool key Return ;;
+    *) xdotool key Escape ;;
+  esac
+  local status=0
+  wait "$pid" || status=$?
+  cat "$out"
+  echo "scale $scale, $mode: exit $status"
+  return "$status"
+}
+
+failed=0
+for scale in 1 2; do
+  for mode in click keys escape; do
+    run "$scale" "$mode" || failed=1
+  done
+done
+exit "$failed"
