@@ -114,7 +114,7 @@ public:
   {
     if (node == nullptr || node == Content.Root())
       return {};
-    return createIndex(node->Row(), 0, const_cast<Node*>(node));
+    return createIndex(node->Row(), 0, node);
   }
 
   // ---- operations ----

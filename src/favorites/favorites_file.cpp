@@ -34,7 +34,7 @@ FavoritesReadResult ReadFavoritesFile(const QString& path, FavoriteColorTree& co
   if (file.size() > MaxFavoritesStreamBytes)
     return NotOpened(QStringLiteral("The file %1 is too large to hold favorites.").arg(shownPath));
   FavoritesReadResult result = ReadFavoritesStream(file, colors, templates);
-  if (!result.Ok)
+  if (!result.Ok && result.ErrorOffset >= 0)
     result.ErrorText = QStringLiteral("The file %1 is damaged or not a project: %2 (at byte %3)")
                            .arg(shownPath, result.ErrorText)
                            .arg(result.ErrorOffset);

@@ -4,8 +4,8 @@
 
 #include <QIODevice>
 #include <QStringDecoder>
+#include <algorithm>
 #include <cstdint>
-#include <cstring>
 
 namespace {
 
@@ -458,10 +458,18 @@ FavoritesReadResult ReadFavoritesStream(QIODevice& device, FavoriteColorTree& co
                                         FavoriteTemplateTree& templates)
 {
   const qint64 start = device.pos();
-  const QByteArray bytes = device.read(MaxFavoritesStreamBytes + 1);
+  // Reads no more than the limit plus one byte, in pieces, so a huge or endless device costs nothing
+  // beyond the limit.
+  QByteArray bytes;
+  while (bytes.size() <= MaxFavoritesStreamBytes) {
+    const QByteArray piece =
+        device.read(std::min<qint64>(1 << 20, MaxFavoritesStreamBytes + 1 - bytes.size()));
+    if (piece.isEmpty())
+      break;
+    bytes += piece;
+  }
   if (bytes.size() > MaxFavoritesStreamBytes) {
     FavoritesReadResult refused;
-    refused.ErrorOffset = MaxFavoritesStreamBytes;
     refused.ErrorText = QStringLiteral("The file is larger than %1 MB and cannot hold favorites.")
                             .arg(MaxFavoritesStreamBytes / (1024 * 1024));
     if (!device.isSequential())

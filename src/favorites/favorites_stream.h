@@ -39,7 +39,8 @@ struct FavoritesReadResult
   bool TemplatesReached = false;
   /// The twelve colors of the web template window stored after the templates, when all were read.
   std::optional<TemplateColors> WindowColors;
-  /// Byte offset of the fault from the start of the stream, -1 when none.
+  /// Byte offset of the fault from the start of the stream; -1 when none, or when nothing was read
+  /// at all (a file that could not be opened or is too large), so no tree was touched.
   qint64 ErrorOffset = -1;
   /// The fault in words, "" when none.
   QString ErrorText;

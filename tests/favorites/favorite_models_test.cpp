@@ -64,7 +64,7 @@ TEST_F(ColorsModelTest, DroppedColorsFindTheirPlace)
 TEST_F(ColorsModelTest, CreateSetFollowsTheExpandedState)
 {
   const QModelIndex entry = Model.AddColor(1, {});
-  const QModelIndex set = Model.CreateSet({});
+  Model.CreateSet({});
   Model.CreateSet(entry); // before an entry
   EXPECT_EQ(Outline(Model), QStringList({"New Set@0", "#010000@0", "New Set@0"}));
   Model.CreateSet(Model.index(2, 0)); // collapsed set: a sibling above it
@@ -77,7 +77,6 @@ TEST_F(ColorsModelTest, CreateSetFollowsTheExpandedState)
   EXPECT_TRUE(record->IsSet());
   EXPECT_EQ(record->Color, 0u);
   EXPECT_EQ(record->Name, QStringLiteral("New Set"));
-  (void)set;
 }
 
 TEST_F(ColorsModelTest, MovesFollowTheDropRuleAndRefuseTheirOwnSubtree)
@@ -158,7 +157,6 @@ TEST_F(ColorsModelTest, MakeWebsafeConvertsTheSubtreeAndKeepsChosenNames)
   const QModelIndex nested = Model.CreateSet(sky);
   Model.AddColor(0x0A0A0A, nested);
   const QModelIndex outside = Model.AddColor(0xD27D3C, {});
-  Model.RecordAt(set); // sets keep their color, whatever it is
   ChangedSpy.clear();
 
   EXPECT_EQ(Model.MakeWebsafe(set), 3);
