@@ -42,8 +42,7 @@ constexpr ColorRef Alternating[2] = {0xD27D3C, 0x2B8AE1};
 
 void Refresh(TGetcol& window, ColorRef color)
 {
-  window.MainColor = ColorRefToRgb(color);
-  window.RefreshColorViews();
+  window.Session().SetMainColor(color);
 }
 
 void BM_RefreshAlternatingColors(benchmark::State& state)

@@ -1,9 +1,9 @@
 #include "app/icons.h"
 #include "app/main_window.h"
-#include "settings/registry_store.h"
 #include "app/single_instance.h"
 #include "app/startup_probe.h"
 #include "app/themes.h"
+#include "settings/registry_store.h"
 
 #include <QApplication>
 

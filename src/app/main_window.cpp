@@ -1,16 +1,12 @@
 // Construction of the main window and its life cycle: close box, activation, stay on top.
 #include "app/main_window.h"
 
-#include "settings/data_folder.h"
-#include "settings/registry_store.h"
-#include "color/ui/channel_editor_tab.h"
-#include "color/ui/color_swatch.h"
 #include "copyformat/ui/copy_menu.h"
-#include "copyformat/ui/options_dialog.h"
 #include "history/ui/history_box.h"
+#include "settings/data_folder.h"
+#include "wheel/ui/color_drag.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QDockWidget>
 #include <QGuiApplication>
 #include <QScreen>
@@ -31,18 +27,15 @@ TGetcol::TGetcol(RegistryStore& store, const QString& dataFolder, QWidget* paren
   QFont compact = font();
   compact.setPixelSize(11);
   setFont(compact);
-  BuildMenus();
-  BuildToolBar();
-  ApplyProgramIcons();
+  StartDrag = [](QWidget* source, ColorRef color) { StartColorDrag(source, color); };
+
+  HisColorBox = new HistoryBox(QStringLiteral("HisColorBox"), this);
+  Actions = BuildMainWindowActions(*this, HisColorBox);
   BuildLayout();
   BuildColorContextMenu();
-  ConnectEditors();
-  ConnectSwatch(icShow);
-  for (ColorSwatch* corner : {cB, cD, cE, cF})
-    ConnectSwatch(corner);
-  for (ColorSwatch* quick : QuickSwatchControls)
-    ConnectSwatch(quick);
-  BuildFeatures();
+  BuildWheel();
+  BuildCopyFormats();
+  ConnectCommands();
 
   setFixedSize(DesignedClientSize);
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -64,11 +57,7 @@ TGetcol::~TGetcol()
   FavPanel->disconnect(this);
   SelectColorPanel->disconnect(this);
   HisColorBox->disconnect(this);
-  // Both work on CopyFormats, a member that is gone before the base class deletes the children.
-  delete Options;
-  Options = nullptr;
-  delete CopyFormatEntries;
-  CopyFormatEntries = nullptr;
+  SharedState.disconnect(this);
 }
 
 // The close box never ends the program: the window goes to the tray, or is minimised where there is
@@ -90,7 +79,16 @@ void TGetcol::closeEvent(QCloseEvent* event)
 void TGetcol::changeEvent(QEvent* event)
 {
   // Every activation puts the window back into the band the toolbar button asks for.
-  if (event->type() == QEvent::ActivationChange && isActiveWindow() && bnStayonTop)
-    ApplyStayOnTop(bnStayonTop->isChecked());
+  if (event->type() == QEvent::ActivationChange && isActiveWindow() && Actions.bnStayonTop)
+    ApplyStayOnTop(Actions.bnStayonTop->isChecked());
   QMainWindow::changeEvent(event);
+}
+
+bool TGetcol::SetActionIcon(const QString& objectName, const QIcon& icon)
+{
+  auto* action = findChild<QAction*>(objectName);
+  if (!action)
+    return false;
+  action->setIcon(icon);
+  return true;
 }

@@ -1,17 +1,15 @@
 // The main window's fixed layout: color panel, wheel area, the two dockable panels and the status bar.
 #include "app/dock_title_bar.h"
 #include "app/main_window.h"
-#include "color/ui/channel_editor_tab.h"
+#include "app/status_panels.h"
 #include "color/ui/color_swatch.h"
+#include "color/ui/main_color_panel.h"
+#include "wheel/ui/wheel_widget.h"
 
 #include <QDockWidget>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QStatusBar>
-#include <QStyleOptionTab>
-#include <QStylePainter>
-#include <QTabBar>
-#include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -23,72 +21,14 @@ constexpr int QuickStripHeight = 20;
 constexpr int WheelHeight = 239;
 constexpr int FavoritesPanelWidth = 138;
 
-// Window sizes the panels ask for, as outer sizes (frame included).
-constexpr int WidthWithFavorites = 542;
-constexpr int WidthWithoutFavorites = 400;
-constexpr int HeightWithSelectColor = 450;
-constexpr int HeightWithoutSelectColor = 355;
+// Client sizes the panels ask for. The design's outer sizes (542 / 400 wide, 450 / 355 high) were
+// measured around a frame of 8 x 27; the frame is the window manager's business, so the rule is kept on
+// the client area and the layout is the same under every window manager, or none.
+constexpr int WidthWithFavorites = 534;
+constexpr int WidthWithoutFavorites = 392;
+constexpr int HeightWithSelectColor = 423;
+constexpr int HeightWithoutSelectColor = 328;
 
-/// The five model tabs share the control's width evenly, so all of them show without scroll buttons
-/// whatever font the desktop uses.
-class EvenTabBar : public QTabBar
-{
-public:
-  using QTabBar::QTabBar;
-
-protected:
-  QSize tabSizeHint(int index) const override
-  {
-    QSize hint = QTabBar::tabSizeHint(index);
-    const int share = (parentWidget() ? parentWidget()->width() : width()) - 4;
-    hint.setWidth(count() > 0 ? share / count() + (index < share % count() ? 1 : 0) : hint.width());
-    return hint;
-  }
-  QSize minimumTabSizeHint(int index) const override { return tabSizeHint(index); }
-
-  // The style's own label keeps a padding that these narrow tabs cannot afford: the shape comes from
-  // the style, the caption is centred over the whole tab.
-  void paintEvent(QPaintEvent*) override
-  {
-    QStylePainter painter(this);
-    const int selected = currentIndex();
-    for (int pass = 0; pass < 2; ++pass)
-      for (int index = 0; index < count(); ++index) {
-        // The selected tab is drawn last, over its neighbours.
-        if ((index == selected) != (pass == 1))
-          continue;
-        QStyleOptionTab option;
-        initStyleOption(&option, index);
-        const QString caption = option.text;
-        option.text.clear();
-        painter.drawControl(QStyle::CE_TabBarTabShape, option);
-        painter.setPen(palette().color(QPalette::WindowText));
-        painter.drawText(option.rect, Qt::AlignCenter, caption);
-      }
-  }
-};
-
-class ChannelTabWidget : public QTabWidget
-{
-public:
-  explicit ChannelTabWidget(QWidget* parent) : QTabWidget(parent)
-  {
-    auto* bar = new EvenTabBar(this);
-    bar->setElideMode(Qt::ElideNone);
-    bar->setDrawBase(false);
-    setTabBar(bar);
-  }
-};
-
-QLabel* MakeStatusPanel(const QString& name, Qt::Alignment alignment, int width, QWidget* parent)
-{
-  auto* label = new QLabel(parent);
-  label->setObjectName(name);
-  label->setAlignment(alignment);
-  if (width > 0)
-    label->setFixedWidth(width);
-  return label;
-}
 } // namespace
 
 void TGetcol::BuildLayout()
@@ -96,62 +36,19 @@ void TGetcol::BuildLayout()
   auto* leftArea = new QWidget(this);
   leftArea->setObjectName(QStringLiteral("LeftArea"));
   leftArea->setFixedSize(LeftAreaWidth, UpperHeight);
-  auto* colorPanel = BuildColorPanel();
-  colorPanel->setParent(leftArea);
-  colorPanel->setGeometry(0, 0, ColorPanelWidth, UpperHeight);
+  ColorPanel = new MainColorPanel(leftArea);
+  ColorPanel->setGeometry(0, 0, ColorPanelWidth, UpperHeight);
   auto* wheelArea = BuildWheelArea();
   wheelArea->setParent(leftArea);
   wheelArea->setGeometry(ColorPanelWidth, 0, WheelAreaWidth, UpperHeight);
   setCentralWidget(leftArea);
 
   BuildDocks();
-  BuildStatusBar();
-}
-
-QWidget* TGetcol::BuildColorPanel()
-{
-  auto* panel = new QWidget;
-  panel->setObjectName(QStringLiteral("ColorPanel"));
-
-  icShow = new ColorSwatch(QStringLiteral("icShow"), panel);
-  icShow->setGeometry(16, 14, 110, 51);
-  icShow->setAcceptDrops(true);
-  icShow->installEventFilter(this);
-
-  struct Corner
-  {
-    ColorSwatch** Control;
-    const char* Name;
-    int X;
-    int Y;
-    const char* Hint;
-  };
-  const Corner corners[] = {{&cE, "cE", 8, 5, "Saturate"},
-                            {&cF, "cF", 118, 5, "Desaturate"},
-                            {&cD, "cD", 118, 54, "Darken"},
-                            {&cB, "cB", 8, 54, "Lighten"}};
-  for (const Corner& corner : corners) {
-    auto* swatch = new ColorSwatch(QLatin1String(corner.Name), panel);
-    swatch->setGeometry(corner.X, corner.Y, 17, 17);
-    swatch->setToolTip(QLatin1String(corner.Hint));
-    swatch->raise();
-    *corner.Control = swatch;
-  }
-
-  ChannelTabs = new ChannelTabWidget(panel);
-  ChannelTabs->setObjectName(QStringLiteral("ChannelTabs"));
-  ChannelTabs->setTabPosition(QTabWidget::South);
-  ChannelTabs->setUsesScrollButtons(false);
-  ChannelTabs->setDocumentMode(false);
-  ChannelTabs->setGeometry(0, 80, 146, 175);
-  const auto& models = ChannelEditorModels();
-  for (size_t index = 0; index < models.size(); ++index) {
-    Editors[index] = new ChannelEditorTab(models[index]);
-    Editors[index]->setAutoFillBackground(true);
-    ChannelTabs->addTab(Editors[index], QLatin1String(models[index].Caption));
-  }
-  ChannelTabs->setCurrentIndex(0);
-  return panel;
+  auto* bar = new QStatusBar(this);
+  bar->setObjectName(QStringLiteral("StatusBar"));
+  bar->setSizeGripEnabled(false);
+  setStatusBar(bar);
+  Status = new StatusPanels(bar);
 }
 
 QWidget* TGetcol::BuildWheelArea()
@@ -171,27 +68,17 @@ QWidget* TGetcol::BuildWheelArea()
   }
 
   // The wheel picture is built elsewhere; this frame keeps its place and size until it is inserted.
-  WheelFrame = new QWidget(area);
-  WheelFrame->setObjectName(QStringLiteral("WheelSlot"));
-  WheelFrame->setGeometry(0, QuickStripHeight, WheelAreaWidth, WheelHeight);
-  WheelFrame->setAutoFillBackground(true);
-  QPalette white = WheelFrame->palette();
+  auto* wheelFrame = new QWidget(area);
+  wheelFrame->setObjectName(QStringLiteral("WheelSlot"));
+  wheelFrame->setGeometry(0, QuickStripHeight, WheelAreaWidth, WheelHeight);
+  wheelFrame->setAutoFillBackground(true);
+  QPalette white = wheelFrame->palette();
   white.setColor(QPalette::Window, Qt::white);
-  WheelFrame->setPalette(white);
-  WheelLayout = new QVBoxLayout(WheelFrame);
+  wheelFrame->setPalette(white);
+  WheelLayout = new QVBoxLayout(wheelFrame);
   WheelLayout->setContentsMargins(0, 0, 0, 0);
   WheelLayout->setSpacing(0);
   return area;
-}
-
-void TGetcol::InsertWheel(QWidget* wheel)
-{
-  WheelLayout->addWidget(wheel);
-}
-
-void TGetcol::InsertSelectColorContent(QWidget* content)
-{
-  SelectColorPanel->setWidget(content);
 }
 
 void TGetcol::InsertFavoritesContent(QWidget* content)
@@ -201,8 +88,7 @@ void TGetcol::InsertFavoritesContent(QWidget* content)
 
 QWidget* TGetcol::DragSource() const
 {
-  return WheelLayout->count() > 0 && WheelLayout->itemAt(0)->widget() ? WheelLayout->itemAt(0)->widget()
-                                                                      : WheelFrame;
+  return PaintBox;
 }
 
 void TGetcol::BuildDocks()
@@ -247,69 +133,32 @@ void TGetcol::BuildDocks()
   connect(SelectColorPanel, &QDockWidget::topLevelChanged, this, [this] { SelectColorPanelChanged(); });
 }
 
-void TGetcol::BuildStatusBar()
+void TGetcol::SetClientSize(int width, int height)
 {
-  auto* bar = new QStatusBar(this);
-  bar->setObjectName(QStringLiteral("StatusBar"));
-  bar->setSizeGripEnabled(false);
-  setStatusBar(bar);
-
-  StatusMainColor = MakeStatusPanel(QStringLiteral("StatusMainColor"), Qt::AlignCenter, 100, bar);
-  StatusMainColor->setFrameShape(QFrame::Panel);
-  StatusMainColor->setFrameShadow(QFrame::Sunken);
-  StatusHash = MakeStatusPanel(QStringLiteral("StatusHash"), Qt::AlignRight | Qt::AlignVCenter, 10, bar);
-  StatusHash->setText(QStringLiteral("#"));
-
-  Hex = new RefreshedLineEdit(QStringLiteral("Hex"), bar);
-  Hex->setAccessibleName(QStringLiteral("Hex"));
-  Hex->setFixedSize(50, 20);
-  Hex->setAlignment(Qt::AlignCenter);
-  Hex->setMaxLength(6);
-  Hex->setValidator(new UpperHexValidator(6, Hex));
-  Hex->setTextMargins(0, 0, 0, 0);
-  QPalette hexPalette = Hex->palette();
-  hexPalette.setColor(QPalette::Base, QColor(0xF0, 0xEF, 0xEC));
-  Hex->setPalette(hexPalette);
-
-  StatusPointerColor = MakeStatusPanel(QStringLiteral("StatusPointerColor"), Qt::AlignCenter, 100, bar);
-  StatusPointerColor->setFrameShape(QFrame::Panel);
-  StatusPointerColor->setFrameShadow(QFrame::Sunken);
-  StatusRest = MakeStatusPanel(QStringLiteral("StatusRest"), Qt::AlignLeft | Qt::AlignVCenter, 0, bar);
-  StatusRest->setFrameShape(QFrame::Panel);
-  StatusRest->setFrameShadow(QFrame::Sunken);
-
-  bar->addWidget(StatusMainColor);
-  bar->addWidget(StatusHash);
-  bar->addWidget(Hex);
-  bar->addWidget(StatusPointerColor);
-  bar->addWidget(StatusRest, 1);
-}
-
-void TGetcol::SetOuterSize(int width, int height)
-{
-  // The panels' rules give outer sizes; the frame is whatever the window system adds around the client.
-  const QSize frame = frameGeometry().size() - geometry().size();
-  setFixedSize(width - frame.width(), height - frame.height());
+  setFixedSize(width, height);
 }
 
 void TGetcol::FavoritesPanelCommand()
 {
-  FavPanel->setVisible(mnFav->isChecked());
-  if (mnFav->isChecked()) {
+  FavPanel->setVisible(Actions.mnFav->isChecked());
+  if (Actions.mnFav->isChecked()) {
     FavPanel->setFloating(false);
     addDockWidget(Qt::RightDockWidgetArea, FavPanel);
     resizeDocks({FavPanel}, {FavoritesPanelWidth}, Qt::Horizontal);
   }
+  // Before the window is first shown no visibility change is reported: the size follows here too.
+  FavoritesPanelChanged();
 }
 
 void TGetcol::SelectColorPanelCommand()
 {
-  SelectColorPanel->setVisible(mnSelectColor->isChecked());
-  if (mnSelectColor->isChecked()) {
+  SelectColorPanel->setVisible(Actions.mnSelectColor->isChecked());
+  if (Actions.mnSelectColor->isChecked()) {
     SelectColorPanel->setFloating(false);
     addDockWidget(Qt::BottomDockWidgetArea, SelectColorPanel);
     resizeDocks({SelectColorPanel}, {89}, Qt::Vertical);
   }
+  SelectColorPanelChanged();
 }
 
 // A panel that is hidden or floats gives its room back: the window shrinks to the parts that remain.
@@ -318,21 +167,21 @@ void TGetcol::SelectColorPanelCommand()
 void TGetcol::FavoritesPanelChanged()
 {
   const bool shown = !FavPanel->isHidden();
-  mnFav->setChecked(shown);
+  Actions.mnFav->setChecked(shown);
   const bool takesRoom = shown && !FavPanel->isFloating();
   if (takesRoom == FavoritesTakeRoom)
     return;
   FavoritesTakeRoom = takesRoom;
-  SetOuterSize(takesRoom ? WidthWithFavorites : WidthWithoutFavorites, frameGeometry().height());
+  SetClientSize(takesRoom ? WidthWithFavorites : WidthWithoutFavorites, height());
 }
 
 void TGetcol::SelectColorPanelChanged()
 {
   const bool shown = !SelectColorPanel->isHidden();
-  mnSelectColor->setChecked(shown);
+  Actions.mnSelectColor->setChecked(shown);
   const bool takesRoom = shown && !SelectColorPanel->isFloating();
   if (takesRoom == SelectColorTakesRoom)
     return;
   SelectColorTakesRoom = takesRoom;
-  SetOuterSize(frameGeometry().width(), takesRoom ? HeightWithSelectColor : HeightWithoutSelectColor);
+  SetClientSize(width(), takesRoom ? HeightWithSelectColor : HeightWithoutSelectColor);
 }

@@ -1,103 +1,62 @@
-// Start-up of the main window (its creation steps and the guarded settings read) and the two ways out:
-// the exit command and the end of the desktop session.
+// Start-up of the main window (its creation steps and the settings read) and the two ways out: the
+// exit command and the end of the desktop session.
 #include "app/main_window.h"
-#include "settings/registry_store.h"
+#include "copyformat/copy_format_list.h"
 #include "history/history_storage.h"
-#include "history/ui/history_box.h"
+#include "settings/main_settings.h"
+#include "settings/registry_store.h"
 
 #include <QAction>
-#include <QCoreApplication>
-
-namespace {
-const QString MainKey;
-} // namespace
 
 void TGetcol::RunCreationSteps()
 {
-  PendingCopySource = 0;
   Refreshing = true;
-  WheelDragActive = false;
-  ShapeDragActive = false;
-  LoadCopyFormats();
-  RebuildCopyMenu();
-  BuildPaletteImages();
-  HisColorBox->ClearEntries();
+  SharedState.SetFormats(::LoadCopyFormats(CopyFormatsReadFolder()));
+  BuildSelectColorPanel();
   ReadSettings();
   SessionEnding = false;
 }
 
-// Every read that fails (missing, or not of its kind) ends the block: what was read before stays in
-// force and the main color falls back to its default.
+// Each value that cannot be read falls back on its own; the history is read whatever happened to the
+// values before it. A first start (no key at all) reads nothing and starts from the defaults.
 void TGetcol::ReadSettings()
 {
-  const auto useDefaultColor = [this] {
-    MainColor = ColorRefToRgb(DefaultMainColor);
-    RefreshColorViews();
-  };
-  if (!Store.KeyExists(MainKey) || !Store.OpenKey(MainKey, false))
-    return useDefaultColor();
-
-  const std::optional<bool> stayOnTop = Store.ReadBoolean(QStringLiteral("StayOnTop"));
-  if (!stayOnTop)
-    return useDefaultColor();
-  // Takes effect at the next activation of the window.
-  bnStayonTop->setChecked(*stayOnTop);
-
-  const std::optional<bool> showFavorites = Store.ReadBoolean(QStringLiteral("ShowFavorites"));
-  if (!showFavorites)
-    return useDefaultColor();
-  mnFav->setChecked(*showFavorites);
-  FavoritesPanelCommand();
-
-  const std::optional<bool> showSelectColor = Store.ReadBoolean(QStringLiteral("ShowSelectColor"));
-  if (!showSelectColor)
-    return useDefaultColor();
-  mnSelectColor->setChecked(*showSelectColor);
-  SelectColorPanelCommand();
-
-  // A project that cannot be read is no reason to give up the other settings.
-  ProjectPath = Store.ReadText(QStringLiteral("Project")).value_or(QString());
-  if (Hooks.OpenStartProject)
-    Hooks.OpenStartProject(ProjectPath);
-
-  const std::optional<std::int32_t> mainColor = Store.ReadInteger(QStringLiteral("MainColor"));
-  if (!mainColor)
-    return useDefaultColor();
-  MainColor = ColorRefToRgb(ColorRef(*mainColor));
-
-  const std::optional<QString> theme = Store.ReadText(QStringLiteral("Theme"));
-  if (!theme)
-    return useDefaultColor();
-  if (*theme != QLatin1String("Default"))
-    ApplyTheme(*theme);
-
-  const bool historyRead = LoadHistory(Store, HisColorBox->EditableList());
-  HisColorBox->ShowList();
-  Store.CloseKey();
-  if (!historyRead)
-    return useDefaultColor();
-  RefreshColorViews();
+  const MainSettingsRead read = ReadMainSettings(Store);
+  const MainSettings& values = read.Values;
+  if (read.KeyFound) {
+    // Stay on top takes effect at the next activation of the window.
+    Actions.bnStayonTop->setChecked(values.StayOnTop);
+    Actions.mnFav->setChecked(values.ShowFavorites);
+    FavoritesPanelCommand();
+    Actions.mnSelectColor->setChecked(values.ShowSelectColor);
+    SelectColorPanelCommand();
+    SharedState.SetProjectPath(values.Project);
+    if (values.Theme != QLatin1String("Default"))
+      ApplyTheme(values.Theme);
+    HistoryList history;
+    if (!LoadHistory(Store, history))
+      history.SelectPosition(-1);
+    SharedState.ReplaceHistory(history);
+  }
+  SharedState.SetMainColor(values.MainColor);
 }
 
 void TGetcol::SaveSettings()
 {
-  Store.OpenKey(MainKey, true);
-  Store.WriteBoolean(QStringLiteral("StayOnTop"), bnStayonTop->isChecked());
-  Store.WriteInteger(QStringLiteral("MainColor"), std::int32_t(MainColorRef()));
-  Store.WriteText(QStringLiteral("Theme"), CurrentTheme);
-  Store.WriteText(QStringLiteral("Project"), ProjectPath);
-  Store.WriteBoolean(QStringLiteral("ShowFavorites"), mnFav->isChecked());
-  Store.WriteBoolean(QStringLiteral("ShowSelectColor"), mnSelectColor->isChecked());
-  Store.CloseKey();
-  if (!Store.Sync())
+  MainSettings values;
+  values.StayOnTop = Actions.bnStayonTop->isChecked();
+  values.MainColor = SharedState.MainColorRef();
+  values.Theme = CurrentTheme;
+  values.Project = SharedState.ProjectPath();
+  values.ShowFavorites = Actions.mnFav->isChecked();
+  values.ShowSelectColor = Actions.mnSelectColor->isChecked();
+  if (!WriteMainSettings(Store, values))
     return;
-  SaveHistory(Store, HisColorBox->List());
+  SaveHistory(Store, SharedState.History());
 }
 
 void TGetcol::ExitApplication()
 {
-  if (Hooks.SaveProjectOnExit)
-    Hooks.SaveProjectOnExit();
   SaveSettings();
   EndProgram();
 }
@@ -108,7 +67,5 @@ void TGetcol::SessionEndQuery()
 {
   SessionEnding = true;
   HideToTray();
-  if (Hooks.SaveProjectOnExit)
-    Hooks.SaveProjectOnExit();
   SaveSettings();
 }

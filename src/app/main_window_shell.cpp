@@ -7,7 +7,7 @@
 #include "app/startup_probe.h"
 #include "app/themes.h"
 #include "app/tray_icon.h"
-#include "color/ui/channel_editor_tab.h"
+#include "color/ui/main_color_panel.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -24,49 +24,16 @@ void TGetcol::BuildShell()
   SystemTray = new TrayIcon(ProgramIcon(QStringLiteral("pigmentra")), this);
   connect(SystemTray, &TrayIcon::OpenRequested, this, &TGetcol::ShowMainWindow);
   // The same command as the toolbar button, so the screen picker is wired in one place.
-  connect(SystemTray, &TrayIcon::ScreenPickerRequested, bnScreenColorPicker, &QAction::trigger);
+  connect(SystemTray, &TrayIcon::ScreenPickerRequested, Actions.bnScreenColorPicker, &QAction::trigger);
   connect(SystemTray, &TrayIcon::HomePageRequested, this, [] { OpenHomePage(); });
   connect(SystemTray, &TrayIcon::StayOnTopToggled, this, &TGetcol::ApplyStayOnTop);
   connect(SystemTray, &TrayIcon::CloseProgramRequested, this, &TGetcol::ExitApplication);
   SystemTray->Show();
-  FitHexField();
+  Actions.ThemeGroup =
+      BuildThemeMenu(Actions.mnTheme, CurrentTheme, [this](const QString& name) { ApplyTheme(name); });
+  connect(Actions.mnHelp, &QAction::triggered, this, [this] { OpenHelp(DataFolderPath); });
+  connect(Actions.mnWebsite, &QAction::triggered, this, [] { OpenHomePage(); });
   ApplyTheme(QStringLiteral("Default"));
-}
-
-// The status bar's hex field is 50 pixels wide: the frame of the style and the line edit's own side
-// margins leave too little of it for six digits of the window's font, and the field would scroll its
-// first digit out of sight. It gets a one-pixel border and no inner margin (the glyphs' own side
-// bearings keep the digits off the border); should six of the widest digit still not fit, the digits
-// move closer together and then the font shrinks, until they do.
-void TGetcol::FitHexField()
-{
-  Hex->setStyleSheet(
-      QStringLiteral("QLineEdit { border: 1px solid #9A9A9A; padding: 0px; background: #F0EFEC; }"));
-  constexpr int BorderWidth = 1;
-  constexpr int LineEditSideMargin = 2; // QLineEdit's fixed margin inside its contents
-  Hex->setTextMargins(-LineEditSideMargin, 0, -LineEditSideMargin, 0);
-  const qreal room = Hex->width() - 2 * BorderWidth;
-
-  const QString digits = QStringLiteral("0123456789ABCDEF");
-  const auto widestSix = [&digits](const QFont& font) {
-    const QFontMetricsF metrics(font);
-    qreal widest = 0;
-    for (const QChar digit : digits)
-      widest = std::max(widest, metrics.horizontalAdvance(QString(6, digit)));
-    return widest;
-  };
-  QFont font = Hex->font();
-  for (int pixelSize = font.pixelSize() > 0 ? font.pixelSize() : 11; pixelSize >= 8; --pixelSize) {
-    font.setPixelSize(pixelSize);
-    for (const qreal spacing : {0.0, -0.5, -1.0}) {
-      font.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
-      if (widestSix(font) <= room) {
-        Hex->setFont(font);
-        return;
-      }
-    }
-  }
-  Hex->setFont(font);
 }
 
 // After the settings were read: the tray's hint is the caption as the settings left it (a project name
@@ -75,7 +42,7 @@ void TGetcol::FitHexField()
 void TGetcol::FinishShell()
 {
   SystemTray->SetToolTip(windowTitle());
-  ApplyStayOnTop(bnStayonTop->isChecked());
+  ApplyStayOnTop(Actions.bnStayonTop->isChecked());
 }
 
 // Stops the event loop without asking the windows first: QCoreApplication::quit() would ask every
@@ -125,7 +92,7 @@ void TGetcol::ApplyStayOnTop(bool on)
 {
   // Both check items first: showing the window again below activates it, and the activation applies
   // the toolbar button's state, which must already be the new one.
-  bnStayonTop->setChecked(on);
+  Actions.bnStayonTop->setChecked(on);
   SystemTray->SetStayOnTop(on);
   // Activation applies the state every time; only a real change touches the native window.
   if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) == on)
@@ -146,17 +113,6 @@ void TGetcol::ApplyTheme(const QString& name)
     applied = ::ApplyTheme(*application, applied);
   CurrentTheme = applied;
   // The pages' own background is set after the application palette, which it is derived from.
-  ApplyChannelTabBackground(ChannelTabs, ChannelTabBackground(applied, QApplication::palette()));
-  CheckThemeEntry(ThemeGroup, applied);
-}
-
-void TGetcol::OpenHelp()
-{
-  // A missing help file is no error worth a message: the command just does nothing.
-  ::OpenHelp(DataFolderPath);
-}
-
-void TGetcol::OpenWebsite()
-{
-  OpenHomePage();
+  ApplyChannelTabBackground(ColorPanel->Tabs(), ChannelTabBackground(applied, QApplication::palette()));
+  CheckThemeEntry(Actions.ThemeGroup, applied);
 }

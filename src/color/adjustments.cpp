@@ -96,3 +96,19 @@ ColorRef MonochromeDarker(ColorRef color, int step)
   hsl.L = lightness < 0 ? 0 : static_cast<int>(lightness);
   return RgbToColorRef(HslToRgb(hsl));
 }
+
+MonochromeRows MonochromeRowsOf(ColorRef color)
+{
+  // One HSL conversion for all twenty swatches: only the lightness changes along the rows.
+  MonochromeRows rows;
+  const HslTriple hsl = RgbToHsl(ColorRefToRgb(color));
+  rows.Lighter[0] = color & 0xFFFFFF;
+  rows.Darker[0] = color & 0xFFFFFF;
+  for (int step = 1; step < MonochromeSteps; ++step) {
+    rows.Lighter[std::size_t(step)] =
+        RgbToColorRef(HslToRgb(HslTriple{hsl.H, hsl.S, std::min(hsl.L + 13 * step, 255)}));
+    rows.Darker[std::size_t(step)] =
+        RgbToColorRef(HslToRgb(HslTriple{hsl.H, hsl.S, std::max(hsl.L - 13 * step, 0)}));
+  }
+  return rows;
+}

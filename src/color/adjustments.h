@@ -2,6 +2,8 @@
 
 #include "color/color_types.h"
 
+#include <array>
+
 // One-step changes of a color, shared by the Adjust menu, the corner swatches, the wheel and the favorites.
 
 /// A channel 0..255 moved to 0, 51, 102, 153, 204 or 255 by the fixed thresholds 26, 76, 127, 178, 229.
@@ -40,3 +42,12 @@ ColorRef MonochromeDarker(ColorRef color, int step);
 
 /// Number of swatches in each monochrome row (L1..L10, S1..S10); steps run 0..9.
 inline constexpr int MonochromeSteps = 10;
+
+/// Both monochrome rows of a color: Lighter[k] = MonochromeLighter(color, k), Darker[k] likewise.
+/// [0] is the color itself, not a round trip through HSL (red would come back as (255, 1, 1)).
+struct MonochromeRows
+{
+  std::array<ColorRef, MonochromeSteps> Lighter{};
+  std::array<ColorRef, MonochromeSteps> Darker{};
+};
+MonochromeRows MonochromeRowsOf(ColorRef color);

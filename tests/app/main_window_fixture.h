@@ -68,7 +68,7 @@ protected:
     QTest::keyClicks(field, text);
   }
 
-  ColorRef Main() const { return Window->MainColorRef(); }
+  ColorRef Main() const { return Window->Session().MainColorRef(); }
 
   /// The entry of a menu with that caption (separators and hidden entries included).
   static QAction* Entry(const QMenu* menu, const QString& caption)

@@ -85,7 +85,7 @@ TEST_F(CopyTest, EveryMenuShowsTheDefaultsInOrder)
   Open();
   for (QMenu* menu : CopyMenus())
     EXPECT_EQ(EntryTexts(menu), DefaultNames) << menu->objectName().toStdString();
-  EXPECT_EQ(Window->FormatNames, DefaultNames);
+  EXPECT_EQ(Window->Session().Formats().FormatNames, DefaultNames);
   // Nothing is written before the first OK in the Options dialog.
   EXPECT_FALSE(QFile::exists(FilePath(CopyFormatNamesFileName)));
   EXPECT_FALSE(QFile::exists(FilePath(CopyFormatTextsFileName)));
@@ -121,10 +121,10 @@ TEST_F(CopyTest, ToolbarButtonCopiesTheMainColorAndLeavesTheArmedColor)
   Open();
   QTest::mouseClick(Find<ColorSwatch>("Shape1"), Qt::RightButton, {}, QPoint(10, 7));
   Window->ColorContextMenu()->close();
-  ASSERT_NE(Window->PendingCopySource, 0);
+  ASSERT_NE(Window->Session().PendingCopySource(), 0);
   Window->ToolbarCopyAction()->trigger();
   EXPECT_EQ(ClipboardText(), QStringLiteral("3C7DD2"));
-  EXPECT_NE(Window->PendingCopySource, 0);
+  EXPECT_NE(Window->Session().PendingCopySource(), 0);
   TriggerEntry(Window->EditCopyMenu(), QStringLiteral("HTML Code"));
   EXPECT_EQ(ClipboardText(), QStringLiteral("#FF0000"));
 }
@@ -252,6 +252,6 @@ TEST_F(CopyTest, RemovingEveryFormatLeavesEmptyMenusAfterARestart)
   Restart();
   for (QMenu* menu : CopyMenus())
     EXPECT_TRUE(menu->actions().isEmpty()) << menu->objectName().toStdString();
-  EXPECT_TRUE(Window->FormatNames.isEmpty());
+  EXPECT_TRUE(Window->Session().Formats().FormatNames.isEmpty());
 }
 } // namespace

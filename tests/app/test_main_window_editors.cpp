@@ -33,8 +33,8 @@ protected:
   QStringList Captions(int count) const
   {
     QStringList captions;
-    for (int position = 0; position < count && position < History()->EntryCount(); ++position)
-      captions << History()->EntryCaption(position);
+    for (int position = 0; position < count && position < History()->count(); ++position)
+      captions << History()->itemText(position);
     return captions;
   }
 };
@@ -83,14 +83,14 @@ TEST_F(EditorsTest, RedAbove255IsShownButNotApplied)
 TEST_F(EditorsTest, ClearingAFieldChangesNothingUntilADigitIsTyped)
 {
   ShowTab("RGB");
-  const int entries = History()->EntryCount();
+  const int entries = History()->count();
   QLineEdit* green = Field("gd");
   green->setFocus();
   green->selectAll();
   QTest::keyClick(green, Qt::Key_Backspace);
   EXPECT_EQ(Text("gd"), "");
   EXPECT_EQ(Main(), 0xD27D3Cu);
-  EXPECT_EQ(History()->EntryCount(), entries);
+  EXPECT_EQ(History()->count(), entries);
   QTest::keyClicks(green, QStringLiteral("7"));
   EXPECT_EQ(GreenOf(Main()), 7);
 }
@@ -99,7 +99,7 @@ TEST_F(EditorsTest, HueAbove240IsIgnoredInHsv)
 {
   ShowTab("HSV");
   // Full saturation and value keep every typed hue as it is, so the keystrokes add up to 300.
-  Window->SetMainColor(MakeColorRef(255, 0, 0));
+  Window->Session().SetMainColor(MakeColorRef(255, 0, 0));
   TypeInto("hvd", QStringLiteral("30"));
   const ColorRef afterThirty = Main();
   EXPECT_EQ(Text("hvd"), "30");
@@ -174,15 +174,15 @@ TEST_F(EditorsTest, HsvHexHueAboveTheLimitIsIgnored)
 TEST_F(EditorsTest, StepButtonsMoveAllThreeChannels)
 {
   ShowTab("RGB");
-  Window->SetMainColor(MakeColorRef(250, 100, 0));
+  Window->Session().SetMainColor(MakeColorRef(250, 100, 0));
   QTest::mouseClick(Find<QToolButton>("JvXPButton3"), Qt::LeftButton);
   EXPECT_EQ(Main(), MakeColorRef(255, 110, 10));
-  Window->SetMainColor(MakeColorRef(5, 100, 0));
+  Window->Session().SetMainColor(MakeColorRef(5, 100, 0));
   QTest::mouseClick(Find<QToolButton>("JvXPButton2"), Qt::LeftButton);
   EXPECT_EQ(Main(), MakeColorRef(0, 90, 0));
   // CMY ">" darkens.
   ShowTab("CMY");
-  Window->SetMainColor(MakeColorRef(100, 100, 100));
+  Window->Session().SetMainColor(MakeColorRef(100, 100, 100));
   QTest::mouseClick(Find<QToolButton>("JvXPButton8"), Qt::LeftButton);
   EXPECT_EQ(Main(), MakeColorRef(90, 90, 90));
 }
@@ -214,7 +214,7 @@ TEST_F(EditorsTest, SliderFollowsPressDragAndKeys)
 TEST_F(EditorsTest, HueSliderOfAGreySnapsBack)
 {
   ShowTab("HSV");
-  Window->SetMainColor(MakeColorRef(128, 128, 128));
+  Window->Session().SetMainColor(MakeColorRef(128, 128, 128));
   auto* hue = Find<ChannelSlider>("hvn");
   QTest::mouseClick(hue, Qt::LeftButton, {}, QPoint(60, 6));
   EXPECT_EQ(Main(), MakeColorRef(128, 128, 128));
@@ -259,7 +259,7 @@ TEST_F(EditorsTest, StatusHexFieldTakesAPaste)
   QGuiApplication::clipboard()->setText(QStringLiteral("3c7dd2"));
   if (QGuiApplication::clipboard()->text() != QLatin1String("3c7dd2"))
     GTEST_SKIP() << "no clipboard on this platform";
-  Window->SetMainColor(0);
+  Window->Session().SetMainColor(0);
   hex->setFocus();
   hex->selectAll();
   QTest::keyClick(hex, Qt::Key_V, Qt::ControlModifier);

@@ -38,8 +38,9 @@ protected:
   }
 
   QMenu* Menu(const char* name) const { return Find<QMenu>(name); }
-  int OuterWidth() const { return Window->frameGeometry().width(); }
-  int OuterHeight() const { return Window->frameGeometry().height(); }
+  // The panels' sizes are kept on the client area, whatever frame the window manager draws.
+  int ClientWidth() const { return Window->width(); }
+  int ClientHeight() const { return Window->height(); }
 };
 
 TEST_F(LayoutTest, WindowHasItsDesignedSize)
@@ -195,23 +196,23 @@ TEST_F(LayoutTest, FavoritesPanelSetsTheWindowWidth)
   command->trigger();
   EXPECT_TRUE(panel->isHidden());
   EXPECT_FALSE(command->isChecked());
-  EXPECT_EQ(OuterWidth(), 400);
+  EXPECT_EQ(ClientWidth(), 392);
 
   command->trigger();
   EXPECT_FALSE(panel->isHidden());
   EXPECT_EQ(Window->dockWidgetArea(panel), Qt::RightDockWidgetArea);
-  EXPECT_EQ(OuterWidth(), 542);
+  EXPECT_EQ(ClientWidth(), 534);
 
   panel->setFloating(true);
   EXPECT_FALSE(panel->isHidden());
-  EXPECT_EQ(OuterWidth(), 400);
+  EXPECT_EQ(ClientWidth(), 392);
   panel->setFloating(false);
-  EXPECT_EQ(OuterWidth(), 542);
+  EXPECT_EQ(ClientWidth(), 534);
 
   // Its own close button hides it and unchecks the View entry.
   panel->close();
   EXPECT_FALSE(command->isChecked());
-  EXPECT_EQ(OuterWidth(), 400);
+  EXPECT_EQ(ClientWidth(), 392);
 }
 
 TEST_F(LayoutTest, SelectColorPanelSetsTheWindowHeight)
@@ -227,13 +228,13 @@ TEST_F(LayoutTest, SelectColorPanelSetsTheWindowHeight)
 
   panel->close();
   EXPECT_FALSE(command->isChecked());
-  EXPECT_EQ(OuterHeight(), 355);
+  EXPECT_EQ(ClientHeight(), 328);
   command->trigger();
   EXPECT_TRUE(command->isChecked());
   EXPECT_FALSE(panel->isHidden());
-  EXPECT_EQ(OuterHeight(), 450);
+  EXPECT_EQ(ClientHeight(), 423);
   panel->setFloating(true);
-  EXPECT_EQ(OuterHeight(), 355);
+  EXPECT_EQ(ClientHeight(), 328);
 }
 
 TEST_F(LayoutTest, NamedControlsCarryTheirNames)

@@ -1,8 +1,8 @@
 // The Select Color panel inside the main window: the palettes pick the main color, the Monochrome
 // swatches behave as the window's other swatches.
+#include "color/color_text.h"
 #include "color/ui/color_swatch.h"
 #include "main_window_fixture.h"
-#include "color/color_text.h"
 #include "wheel/palettes.h"
 #include "wheel/ui/palette_image.h"
 #include "wheel/ui/select_color_panel.h"
@@ -42,15 +42,15 @@ protected:
 
 TEST_F(PalettesTest, PanelIsTheDockContentBuiltOnce)
 {
-  EXPECT_EQ(Window->SelectColorPanel->widget(), Tabs);
+  EXPECT_EQ(Find<QDockWidget>("SelectColorPanel")->widget(), Tabs);
   EXPECT_EQ(Window->findChildren<SelectColorPanelWidget*>().size(), 1);
   EXPECT_EQ(Window->findChildren<PaletteImage*>().size(), 3);
   EXPECT_EQ(Tabs->currentIndex(), 0);
   EXPECT_EQ(Tabs->tabText(0), QStringLiteral("Standard"));
   // The upper squares follow the main color.
   for (const char* square : {"CDo", "CDo2", "CDo3"})
-    EXPECT_EQ(Find<ColorSwatch>(square)->Color(), TGetcol::DefaultMainColor) << square;
-  Window->SetMainColor(0x102030);
+    EXPECT_EQ(Find<ColorSwatch>(square)->Color(), SessionModel::DefaultMainColor) << square;
+  Window->Session().SetMainColor(0x102030);
   for (const char* square : {"CDo", "CDo2", "CDo3"})
     EXPECT_EQ(Find<ColorSwatch>(square)->Color(), 0x102030u) << square;
 }
@@ -78,7 +78,7 @@ TEST_F(PalettesTest, MoveShowsAndReleasePicksThePaletteColor)
   };
   for (const auto& pick : cases) {
     SCOPED_TRACE(pick.Image);
-    Window->SetMainColor(0x123456);
+    Window->Session().SetMainColor(0x123456);
     auto* image = OnTop<PaletteImage>(pick.Image);
     QTest::mouseMove(image, pick.At);
     EXPECT_EQ(Find<ColorSwatch>(pick.Lower)->Color(), pick.Expected);
@@ -96,7 +96,7 @@ TEST_F(PalettesTest, ReleaseOutsideThePaletteDoesNothing)
     auto* image = OnTop<PaletteImage>(name);
     QTest::mousePress(image, Qt::LeftButton, {}, QPoint(10, 10));
     QTest::mouseRelease(image, Qt::LeftButton, {}, QPoint(image->width() + 20, 10));
-    EXPECT_EQ(Main(), TGetcol::DefaultMainColor) << name;
+    EXPECT_EQ(Main(), SessionModel::DefaultMainColor) << name;
   }
 }
 
@@ -108,7 +108,7 @@ TEST_F(PalettesTest, MonochromeSwatchesFollowTheMainColor)
     EXPECT_EQ(Tabs->DarkerSwatch(step)->Color(), shown.Darker[size_t(step - 1)]) << step;
   }
   // White: the lighter row stays white, the darker row steps down by 13.
-  Window->SetMainColor(0xFFFFFF);
+  Window->Session().SetMainColor(0xFFFFFF);
   EXPECT_EQ(Find<ColorSwatch>("L10")->Color(), 0xFFFFFFu);
   EXPECT_EQ(Find<ColorSwatch>("S1")->Color(), 0xFFFFFFu);
   EXPECT_EQ(Find<ColorSwatch>("S2")->Color(), MakeColorRef(242, 242, 242));
@@ -118,7 +118,7 @@ TEST_F(PalettesTest, MonochromeSwatchClickSelectsAndPointingDescribes)
 {
   auto* swatch = OnTop<ColorSwatch>("S4");
   const ColorRef color = swatch->Color();
-  ASSERT_NE(color, TGetcol::DefaultMainColor);
+  ASSERT_NE(color, SessionModel::DefaultMainColor);
   QTest::mouseMove(swatch, QPoint(5, 5));
   EXPECT_EQ(PointerStatus(), ColorStatusText(color));
   EXPECT_EQ(swatch->toolTip(), ColorToolTipText(color));
@@ -134,21 +134,21 @@ TEST_F(PalettesTest, MonochromeSwatchRightClickArmsAndDragCarries)
   const ColorRef color = swatch->Color();
   QTest::mouseClick(swatch, Qt::RightButton, {}, QPoint(5, 5));
   ASSERT_TRUE(Window->ColorContextMenu()->isVisible());
-  EXPECT_EQ(Window->PendingCopyColor, color);
-  EXPECT_EQ(Window->PendingCopySource, 30);
-  EXPECT_EQ(Main(), TGetcol::DefaultMainColor);
+  EXPECT_EQ(Window->Session().PendingCopyColor(), color);
+  EXPECT_EQ(Window->Session().PendingCopySource(), 30);
+  EXPECT_EQ(Main(), SessionModel::DefaultMainColor);
   TriggerEntry(Window->ColorContextCopyMenu(), QStringLiteral("HTML Code (without #)"));
   Window->ColorContextMenu()->close();
   EXPECT_EQ(ClipboardText(), HtmlCode(color).mid(1));
 
   std::vector<ColorRef> dragged;
-  Window->Hooks.StartColorDrag = [&dragged](ColorRef carried) { dragged.push_back(carried); };
+  Window->SetColorDragStarter([&dragged](QWidget*, ColorRef carried) { dragged.push_back(carried); });
   const QPoint away(5 + QApplication::startDragDistance() + 2, 5);
   QTest::mousePress(swatch, Qt::LeftButton, {}, QPoint(5, 5));
   QTest::mouseMove(swatch, away);
   QTest::mouseRelease(swatch, Qt::LeftButton, {}, away);
   EXPECT_EQ(dragged, std::vector<ColorRef>{color});
-  EXPECT_EQ(Window->DragColor, color);
-  EXPECT_EQ(Main(), TGetcol::DefaultMainColor);
+  EXPECT_EQ(Window->Session().DragColor(), color);
+  EXPECT_EQ(Main(), SessionModel::DefaultMainColor);
 }
 } // namespace

@@ -272,7 +272,7 @@ TEST_F(ShellTest, TrayMenuCommandsReachTheWindow)
     EXPECT_EQ(recorder.Opened, QList<QUrl>{HomePageUrl()});
   }
 
-  Window->SetMainColor(MakeColorRef(7, 8, 9));
+  Window->Session().SetMainColor(MakeColorRef(7, 8, 9));
   TrayEntry("mnTrayClose")->trigger();
   RegistryStore reread(Folder.filePath(QStringLiteral("settings.ini")));
   EXPECT_EQ(reread.ReadInteger(QStringLiteral("MainColor")), std::int32_t(MakeColorRef(7, 8, 9)));

@@ -42,10 +42,8 @@ TEST_F(StartupTest, FirstStartUsesTheDefaults)
   EXPECT_FALSE(Checked("bnStayonTop"));
   EXPECT_EQ(Window->ThemeName(), "Default");
   EXPECT_TRUE(Checked("mnThemeDefault"));
-  EXPECT_EQ(Box()->EntryCount(), 1);
-  EXPECT_FALSE(Window->Refreshing);
-  EXPECT_FALSE(Window->SessionEnding);
-  EXPECT_EQ(Window->PendingCopySource, 0);
+  EXPECT_EQ(Box()->count(), 1);
+  EXPECT_EQ(Window->Session().PendingCopySource(), 0);
   EXPECT_EQ(Window->windowTitle(), "Pigmentra v1.5 Pro");
 }
 
@@ -60,41 +58,53 @@ TEST_F(StartupTest, CompleteSettingsAreRestored)
   EXPECT_TRUE(Find<QDockWidget>("FavPanel")->isHidden());
   EXPECT_EQ(Window->ThemeName(), "Dream");
   EXPECT_TRUE(Checked("mnThemeDream"));
-  ASSERT_EQ(Box()->EntryCount(), 2);
-  EXPECT_EQ(Box()->SelectedPosition(), 1);
+  ASSERT_EQ(Box()->count(), 2);
+  EXPECT_EQ(Box()->currentIndex(), 1);
 }
 
-TEST_F(StartupTest, MissingStayOnTopReadsNothingElse)
+// One hand-edited or missing value costs only itself: every other value and the history are still read,
+// and the next exit keeps the history.
+TEST_F(StartupTest, OneBadValueFallsBackAloneAndTheRestIsRead)
 {
-  Store->OpenKey(QString(), true);
-  Store->WriteText(QStringLiteral("Theme"), QStringLiteral("Dream"));
-  Store->WriteBoolean(QStringLiteral("ShowFavorites"), false);
-  Store->WriteInteger(QStringLiteral("MainColor"), 0x123456);
-  Store->OpenKey(QStringLiteral("History"), true);
-  Store->WriteInteger(QStringLiteral("0"), 0x010203);
-  Store->CloseKey();
-  Flush();
-  Open();
-  EXPECT_EQ(Main(), 0xD27D3Cu);
-  EXPECT_TRUE(Checked("mnFav"));
-  EXPECT_FALSE(Find<QDockWidget>("FavPanel")->isHidden());
-  EXPECT_EQ(Window->ThemeName(), "Default");
-  ASSERT_EQ(Box()->EntryCount(), 1);
-  EXPECT_EQ(Box()->EntryColor(0), 0xD27D3Cu);
-}
+  struct Case
+  {
+    const char* Name;
+    const char* BadText; ///< nullptr: the value is removed
+  };
+  const Case cases[] = {
+      {"StayOnTop", nullptr}, {"StayOnTop", "on"},    {"ShowFavorites", "no"},
+      {"MainColor", "blue"},  {"MainColor", nullptr}, {"ShowSelectColor", "1.5"},
+  };
+  for (const Case& bad : cases) {
+    SCOPED_TRACE(std::string(bad.Name) + " " + (bad.BadText ? bad.BadText : "(missing)"));
+    Window.reset();
+    Store->DeleteKey(QString());
+    WriteSettings(MakeColorRef(7, 8, 9), QStringLiteral("Dream"));
+    Store->OpenKey(QString(), false);
+    if (bad.BadText)
+      Store->WriteText(QLatin1String(bad.Name), QLatin1String(bad.BadText));
+    else
+      Store->WriteText(QLatin1String(bad.Name), QString()); // an empty value reads as missing
+    Store->CloseKey();
+    Flush();
+    Restart();
+    const QString name = QLatin1String(bad.Name);
+    EXPECT_EQ(Checked("bnStayonTop"), name != QLatin1String("StayOnTop"));
+    EXPECT_EQ(Checked("mnFav"), name == QLatin1String("ShowFavorites"));
+    EXPECT_TRUE(Checked("mnSelectColor"));
+    EXPECT_EQ(Main(), name == QLatin1String("MainColor") ? 0xD27D3Cu : MakeColorRef(7, 8, 9));
+    EXPECT_EQ(Window->ThemeName(), "Dream");
+    // The stored history is there, with the main color entered at the top when it was new.
+    const HistoryList& history = Window->Session().History();
+    ASSERT_GE(history.Count(), 2);
+    EXPECT_EQ(history.At(history.Count() - 2).Color, MakeColorRef(1, 2, 3));
+    EXPECT_EQ(history.At(history.Count() - 1).Color, MakeColorRef(4, 5, 6));
 
-TEST_F(StartupTest, NonIntegerMainColorKeepsWhatWasReadBefore)
-{
-  WriteSettings(0);
-  Store->OpenKey(QString(), false);
-  Store->WriteText(QStringLiteral("MainColor"), QStringLiteral("blue"));
-  Store->CloseKey();
-  Flush();
-  Open();
-  EXPECT_EQ(Main(), 0xD27D3Cu);
-  EXPECT_TRUE(Checked("bnStayonTop"));
-  EXPECT_FALSE(Checked("mnFav"));
-  ASSERT_EQ(Box()->EntryCount(), 1); // the history was not read
+    Find<QAction>("mnExit")->trigger();
+    RegistryStore reread(Folder.filePath(QStringLiteral("settings.ini")));
+    ASSERT_TRUE(reread.OpenKey(QStringLiteral("History"), false));
+    EXPECT_EQ(reread.ReadInteger(QString::number(history.Count() - 1)), std::int32_t(MakeColorRef(4, 5, 6)));
+  }
 }
 
 TEST_F(StartupTest, TextInTheHistoryKeepsTheEntriesReadSoFar)
@@ -106,11 +116,11 @@ TEST_F(StartupTest, TextInTheHistoryKeepsTheEntriesReadSoFar)
   Store->CloseKey();
   Flush();
   Open();
-  EXPECT_EQ(Main(), 0xD27D3Cu);
+  EXPECT_EQ(Main(), MakeColorRef(4, 5, 6));
   EXPECT_EQ(Window->ThemeName(), "Monai");
-  ASSERT_EQ(Box()->EntryCount(), 2);
-  EXPECT_EQ(Box()->EntryColor(0), 0xD27D3Cu);
-  EXPECT_EQ(Box()->EntryColor(1), MakeColorRef(1, 2, 3));
+  ASSERT_EQ(Box()->count(), 2);
+  EXPECT_EQ(Window->Session().History().At(0).Color, MakeColorRef(4, 5, 6));
+  EXPECT_EQ(Window->Session().History().At(1).Color, MakeColorRef(1, 2, 3));
 }
 
 TEST_F(StartupTest, UnknownThemeMeansDefault)
@@ -128,7 +138,7 @@ TEST_F(StartupTest, UnknownThemeMeansDefault)
 TEST_F(StartupTest, ExitSavesEverySetting)
 {
   Open();
-  Window->SetMainColor(MakeColorRef(9, 8, 7));
+  Window->Session().SetMainColor(MakeColorRef(9, 8, 7));
   Find<QAction>("mnFav")->trigger(); // hides the Favorites panel
   Find<QAction>("mnThemeWhidbey")->trigger();
   Find<QAction>("mnExit")->trigger();
@@ -154,7 +164,7 @@ TEST_F(StartupTest, ExitSavesEverySetting)
 TEST_F(StartupTest, CloseBoxSavesNothingAndKeepsRunning)
 {
   Open();
-  Window->SetMainColor(MakeColorRef(9, 8, 7));
+  Window->Session().SetMainColor(MakeColorRef(9, 8, 7));
   EXPECT_FALSE(Window->close());
   EXPECT_FALSE(Store->KeyExists(QString()));
 }
@@ -162,9 +172,10 @@ TEST_F(StartupTest, CloseBoxSavesNothingAndKeepsRunning)
 TEST_F(StartupTest, EndOfSessionSavesLikeAnExit)
 {
   Open();
-  Window->SetMainColor(MakeColorRef(9, 8, 7));
+  Window->Session().SetMainColor(MakeColorRef(9, 8, 7));
   Window->SessionEndQuery();
-  EXPECT_TRUE(Window->SessionEnding);
+  // Once the session ends, the close box ends the program instead of hiding it.
+  EXPECT_TRUE(Window->close());
   RegistryStore reread(Folder.filePath(QStringLiteral("settings.ini")));
   EXPECT_EQ(reread.ReadInteger(QStringLiteral("MainColor")), std::int32_t(MakeColorRef(9, 8, 7)));
   ASSERT_TRUE(reread.OpenKey(QStringLiteral("History"), false));

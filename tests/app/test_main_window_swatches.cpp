@@ -36,11 +36,11 @@ TEST_F(SwatchesTest, AdjustCommandsFromTheDefaultColor)
                {"mnLighten", MakeColorRef(81, 139, 215)},     {"mnDarken", MakeColorRef(46, 111, 198)},
                {"mnSaturate", MakeColorRef(54, 124, 216)},    {"mnDesaturate", MakeColorRef(66, 125, 204)}};
   for (const auto& adjustment : cases) {
-    Window->SetMainColor(0xD27D3C);
+    Window->Session().SetMainColor(0xD27D3C);
     Trigger(adjustment.Action);
     EXPECT_EQ(Main(), adjustment.Expected) << adjustment.Action;
   }
-  Window->SetMainColor(MakeColorRef(76, 127, 229));
+  Window->Session().SetMainColor(MakeColorRef(76, 127, 229));
   QTest::mouseClick(Find<QToolButton>("btMakeWebsafe"), Qt::LeftButton);
   EXPECT_EQ(Main(), MakeColorRef(102, 153, 255));
 }
@@ -78,8 +78,8 @@ TEST_F(SwatchesTest, RightClickArmsTheContextMenu)
   QTest::mouseClick(Swatch("Shape4"), Qt::RightButton, {}, QPoint(10, 7));
   QMenu* menu = Window->ColorContextMenu();
   ASSERT_TRUE(menu->isVisible());
-  EXPECT_EQ(Window->PendingCopyColor, 0xFF0000u);
-  EXPECT_EQ(Window->PendingCopySource, 30);
+  EXPECT_EQ(Window->Session().PendingCopyColor(), 0xFF0000u);
+  EXPECT_EQ(Window->Session().PendingCopySource(), 30);
   EXPECT_EQ(Main(), 0xD27D3Cu);
   auto* setMain = Find<QAction>("TBXItem40");
   EXPECT_TRUE(setMain->isVisible());
@@ -99,11 +99,11 @@ TEST_F(SwatchesTest, MainColorBoxMenuOnlyCopies)
   QTest::mouseClick(Swatch("icShow"), Qt::RightButton, {}, QPoint(20, 20));
   ASSERT_TRUE(Window->ColorContextMenu()->isVisible());
   EXPECT_FALSE(Find<QAction>("TBXItem40")->isVisible());
-  EXPECT_EQ(Window->PendingCopyColor, 0xD27D3Cu);
+  EXPECT_EQ(Window->Session().PendingCopyColor(), 0xD27D3Cu);
   CloseMenu();
   EXPECT_TRUE(Find<QAction>("TBXItem40")->isVisible());
   // The middle button does nothing on the main color box.
-  Window->SetMainColor(0x123456);
+  Window->Session().SetMainColor(0x123456);
   Swatch("icShow")->SetColor(0x654321);
   QTest::mouseClick(Swatch("icShow"), Qt::MiddleButton, {}, QPoint(20, 20));
   EXPECT_EQ(Main(), 0x123456u);
@@ -112,15 +112,14 @@ TEST_F(SwatchesTest, MainColorBoxMenuOnlyCopies)
 TEST_F(SwatchesTest, DraggingASwatchCarriesItsColorWithoutSelecting)
 {
   std::vector<ColorRef> dragged;
-  Window->Hooks.StartColorDrag = [&dragged](ColorRef color) { dragged.push_back(color); };
+  Window->SetColorDragStarter([&dragged](QWidget*, ColorRef color) { dragged.push_back(color); });
   ColorSwatch* lime = Swatch("Shape3");
   QTest::mousePress(lime, Qt::LeftButton, {}, QPoint(3, 3));
   QTest::mouseMove(lime, QPoint(3 + QApplication::startDragDistance() + 2, 3));
   QTest::mouseRelease(lime, Qt::LeftButton, {}, QPoint(3 + QApplication::startDragDistance() + 2, 3));
   ASSERT_EQ(dragged.size(), 1u);
   EXPECT_EQ(dragged[0], 0x00FF00u);
-  EXPECT_EQ(Window->DragColor, 0x00FF00u);
-  EXPECT_FALSE(Window->ShapeDragActive);
+  EXPECT_EQ(Window->Session().DragColor(), 0x00FF00u);
   EXPECT_EQ(Main(), 0xD27D3Cu);
 
   // A small wobble below the drag distance is still a click.

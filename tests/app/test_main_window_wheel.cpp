@@ -46,10 +46,10 @@ protected:
 
   std::vector<ColorRef>& RecordDrags()
   {
-    Window->Hooks.StartColorDrag = [this](ColorRef color) {
+    Window->SetColorDragStarter([this](QWidget* source, ColorRef color) {
       Dragged.push_back(color);
-      DragActiveDuringDrag = Window->WheelDragActive;
-    };
+      SourceOfDrag = source;
+    });
     return Dragged;
   }
 
@@ -62,16 +62,16 @@ protected:
 
   WheelWidget* Wheel = nullptr;
   std::vector<ColorRef> Dragged;
-  bool DragActiveDuringDrag = false;
+  QWidget* SourceOfDrag = nullptr;
 };
 
 TEST_F(WheelTest, SitsInItsSlotAndShowsTheStartColor)
 {
-  EXPECT_EQ(Wheel->parentWidget(), Window->WheelSlot());
+  EXPECT_EQ(Wheel->parentWidget(), Find<QWidget>("WheelSlot"));
   EXPECT_EQ(Wheel->geometry(), QRect(0, 0, 242, 239));
   EXPECT_EQ(Window->DragSource(), Wheel);
-  EXPECT_EQ(Wheel->SchemeColors(), ComputeSchemeColors(TGetcol::DefaultMainColor));
-  EXPECT_EQ(Wheel->Picture(), Expected(TGetcol::DefaultMainColor, SchemeNone));
+  EXPECT_EQ(Wheel->SchemeColors(), ComputeSchemeColors(SessionModel::DefaultMainColor));
+  EXPECT_EQ(Wheel->Picture(), Expected(SessionModel::DefaultMainColor, SchemeNone));
   auto* lock = Find<QCheckBox>("cbLock");
   ASSERT_NE(lock, nullptr);
   EXPECT_EQ(lock->text(), QStringLiteral("Lock"));
@@ -80,14 +80,14 @@ TEST_F(WheelTest, SitsInItsSlotAndShowsTheStartColor)
 
 TEST_F(WheelTest, ClickSelectsTheColorUnderThePointerAndRedraws)
 {
-  const SchemeColorArray start = ComputeSchemeColors(TGetcol::DefaultMainColor);
+  const SchemeColorArray start = ComputeSchemeColors(SessionModel::DefaultMainColor);
   // Nothing happens in the white disc or on a division.
   for (const QPoint inert : {WhiteDisc, OnDivision}) {
     Click(inert);
-    EXPECT_EQ(Main(), TGetcol::DefaultMainColor) << inert.x() << "," << inert.y();
+    EXPECT_EQ(Main(), SessionModel::DefaultMainColor) << inert.x() << "," << inert.y();
   }
   Click(Segment9);
-  ASSERT_NE(start[8], TGetcol::DefaultMainColor);
+  ASSERT_NE(start[8], SessionModel::DefaultMainColor);
   EXPECT_EQ(Main(), start[8]);
   EXPECT_EQ(Find<ColorSwatch>("icShow")->Color(), start[8]);
   // The wheel now turns around the chosen color: it is segment 1.
@@ -100,14 +100,14 @@ TEST_F(WheelTest, ClickSelectsTheColorUnderThePointerAndRedraws)
 
 TEST_F(WheelTest, RightClickArmsTheSegmentForOneCopy)
 {
-  const ColorRef segment = ComputeSchemeColors(TGetcol::DefaultMainColor)[8];
+  const ColorRef segment = ComputeSchemeColors(SessionModel::DefaultMainColor)[8];
   Click(Segment9, Qt::RightButton);
   QMenu* menu = Window->ColorContextMenu();
   ASSERT_TRUE(menu->isVisible());
   EXPECT_TRUE(Find<QAction>("TBXItem40")->isVisible());
-  EXPECT_EQ(Window->PendingCopyColor, segment);
-  EXPECT_EQ(Window->PendingCopySource, 30);
-  EXPECT_EQ(Main(), TGetcol::DefaultMainColor);
+  EXPECT_EQ(Window->Session().PendingCopyColor(), segment);
+  EXPECT_EQ(Window->Session().PendingCopySource(), 30);
+  EXPECT_EQ(Main(), SessionModel::DefaultMainColor);
   menu->close();
   QApplication::processEvents();
 
@@ -115,14 +115,14 @@ TEST_F(WheelTest, RightClickArmsTheSegmentForOneCopy)
   QMenu* edit = Window->EditCopyMenu();
   TriggerEntry(edit, QStringLiteral("HTML Code"));
   EXPECT_EQ(ClipboardText(), HtmlCode(segment));
-  EXPECT_EQ(Window->PendingCopySource, 0);
+  EXPECT_EQ(Window->Session().PendingCopySource(), 0);
   TriggerEntry(edit, QStringLiteral("HTML Code"));
   EXPECT_EQ(ClipboardText(), QStringLiteral("#3C7DD2"));
 }
 
 TEST_F(WheelTest, RightClickSetAsMainColorTakesTheQuadrant)
 {
-  const ColorRef quadrant = ComputeSchemeColors(TGetcol::DefaultMainColor)[15];
+  const ColorRef quadrant = ComputeSchemeColors(SessionModel::DefaultMainColor)[15];
   Click(Quadrant16, Qt::RightButton);
   ASSERT_TRUE(Window->ColorContextMenu()->isVisible());
   Find<QAction>("TBXItem40")->trigger();
@@ -132,17 +132,17 @@ TEST_F(WheelTest, RightClickSetAsMainColorTakesTheQuadrant)
 
 TEST_F(WheelTest, RightClickOutsideTheColorsOpensNothing)
 {
-  Window->PendingCopySource = 0;
+  Window->Session().ArmCopy(0, 0);
   for (const QPoint inert : {WhiteDisc, OnDivision, QPoint(5, 230)}) {
     Click(inert, Qt::RightButton);
     EXPECT_FALSE(Window->ColorContextMenu()->isVisible()) << inert.x() << "," << inert.y();
-    EXPECT_EQ(Window->PendingCopySource, 0);
+    EXPECT_EQ(Window->Session().PendingCopySource(), 0);
   }
 }
 
 TEST_F(WheelTest, LockedWheelLetsSuccessiveClicksPickFromTheFrozenPicture)
 {
-  const SchemeColorArray frozen = ComputeSchemeColors(TGetcol::DefaultMainColor);
+  const SchemeColorArray frozen = ComputeSchemeColors(SessionModel::DefaultMainColor);
   auto* lock = Find<QCheckBox>("cbLock");
   QTest::mouseClick(lock, Qt::LeftButton, {}, QPoint(8, lock->height() / 2));
   ASSERT_TRUE(lock->isChecked());
@@ -163,20 +163,19 @@ TEST_F(WheelTest, LockedWheelLetsSuccessiveClicksPickFromTheFrozenPicture)
   QTest::mouseClick(lock, Qt::LeftButton, {}, QPoint(8, lock->height() / 2));
   ASSERT_FALSE(lock->isChecked());
   EXPECT_EQ(Wheel->Picture(), picture);
-  Window->SetMainColor(0x123456);
+  Window->Session().SetMainColor(0x123456);
   EXPECT_EQ(Wheel->Picture(), Expected(0x123456, SchemeNone));
 }
 
 TEST_F(WheelTest, DragCarriesTheSegmentWithoutSelecting)
 {
   RecordDrags();
-  const ColorRef segment = ComputeSchemeColors(TGetcol::DefaultMainColor)[8];
+  const ColorRef segment = ComputeSchemeColors(SessionModel::DefaultMainColor)[8];
   Drag(Segment9);
   ASSERT_EQ(Dragged, std::vector<ColorRef>{segment});
-  EXPECT_TRUE(DragActiveDuringDrag);
-  EXPECT_FALSE(Window->WheelDragActive);
-  EXPECT_EQ(Window->DragColor, segment);
-  EXPECT_EQ(Main(), TGetcol::DefaultMainColor);
+  EXPECT_EQ(SourceOfDrag, Wheel);
+  EXPECT_EQ(Window->Session().DragColor(), segment);
+  EXPECT_EQ(Main(), SessionModel::DefaultMainColor);
 
   // A drag begun on a division starts nothing.
   Drag(OnDivision);
@@ -204,12 +203,12 @@ TEST_F(WheelTest, DragFromTheWhiteDiscCarriesTheWindowsLastDragColor)
   Drag(WhiteDisc);
   EXPECT_EQ(Dragged, (std::vector<ColorRef>{0x00FF00, 0x00FF00}));
 
-  // ...and so does a drag from the favorites tree, which writes the window's DragColor directly.
-  Window->DragColor = 0x445566;
+  // ...and so does a drag from any other source of the program, through the session.
+  Window->Session().SetDragColor(0x445566);
   Drag(WhiteDisc);
   ASSERT_EQ(Dragged.size(), 3u);
   EXPECT_EQ(Dragged.back(), 0x445566u);
-  EXPECT_EQ(Main(), TGetcol::DefaultMainColor);
+  EXPECT_EQ(Main(), SessionModel::DefaultMainColor);
 }
 
 TEST_F(WheelTest, SchemeMenuRedrawsUnlessLocked)
@@ -219,7 +218,7 @@ TEST_F(WheelTest, SchemeMenuRedrawsUnlessLocked)
   EXPECT_EQ(Find<QToolButton>("ColorSchemesButton")->menu(), schemes);
   EXPECT_EQ(schemes->title(), QStringLiteral("Color Schemes"));
 
-  Window->SetMainColor(MakeColorRef(200, 100, 50));
+  Window->Session().SetMainColor(MakeColorRef(200, 100, 50));
   schemes->SchemeAction(SchemeComplementary)->trigger();
   EXPECT_EQ(Wheel->SchemeKind(), SchemeComplementary);
   EXPECT_EQ(Wheel->Picture(), Expected(MakeColorRef(200, 100, 50), SchemeComplementary));
@@ -233,7 +232,7 @@ TEST_F(WheelTest, SchemeMenuRedrawsUnlessLocked)
   EXPECT_TRUE(schemes->SchemeAction(SchemeTriadic)->isChecked());
   EXPECT_EQ(Wheel->Picture(), frozen);
   lock->setChecked(false);
-  Window->SetMainColor(Main());
+  Window->Session().SetMainColor(Main());
   EXPECT_EQ(Wheel->Picture(), Expected(MakeColorRef(200, 100, 50), SchemeTriadic));
 }
 } // namespace

@@ -1,5 +1,7 @@
 #include "copy_format_ui_helpers.h"
+#include "copyformat/copy_format_state.h"
 #include "copyformat/ui/copy_menu.h"
+#include "session/session_model.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -21,8 +23,7 @@ class CopyMenus : public ::testing::Test
 protected:
   CopyMenus()
   {
-    State.Formats = DefaultCopyFormats();
-    Menus.RebuildCopyMenu();
+    Session.SetMainColor(RgbToColorRef(Sample));
     Menus.SetDecimalSeparator(u'.');
     Menus.AddMenu(&EditMenu);
     Menus.AddMenu(&ToolbarMenu);
@@ -34,9 +35,8 @@ protected:
     QGuiApplication::clipboard()->setText(QStringLiteral("untouched"));
   }
 
-  CopyFormatState State;
-  RgbTriple MainColor = Sample;
-  CopyFormatMenus Menus{State, [this] { return MainColor; }};
+  SessionModel Session;
+  CopyFormatMenus Menus{Session};
   QMenu EditMenu;
   QMenu ToolbarMenu;
   QMenu WheelMenu;
@@ -94,11 +94,11 @@ TEST_F(CopyMenus, ArmedColorIsCopiedOnceThenTheMainColorAgain)
   FavoritesMenu.popup(QPoint(10, 10));
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&FavoritesMenu));
   FavoritesMenu.hide();
-  EXPECT_EQ(State.PendingCopySource, FavoritesToolbarCopySource);
+  EXPECT_EQ(Session.PendingCopySource(), FavoritesToolbarCopySource);
 
   ASSERT_TRUE(ClickMenuEntry(EditMenu, QStringLiteral("HTML Code")));
   EXPECT_EQ(Clipboard(), QStringLiteral("#123456"));
-  EXPECT_EQ(State.PendingCopySource, NotArmed);
+  EXPECT_EQ(Session.PendingCopySource(), NotArmed);
   ASSERT_TRUE(ClickMenuEntry(EditMenu, QStringLiteral("HTML Code")));
   EXPECT_EQ(Clipboard(), QStringLiteral("#3C7DD2"));
 
@@ -123,20 +123,20 @@ TEST_F(CopyMenus, HexCopyUsesTheMainColorAndLeavesTheArmedColor)
   Menus.Arm(Favorite, ColorContextMenuCopySource);
   Menus.CopyHexColor();
   EXPECT_EQ(Clipboard(), QStringLiteral("3C7DD2"));
-  EXPECT_EQ(State.PendingCopySource, ColorContextMenuCopySource);
+  EXPECT_EQ(Session.PendingCopySource(), ColorContextMenuCopySource);
   Menus.CopyFormattedColor(1);
   EXPECT_EQ(Clipboard(), QStringLiteral("123456"));
 }
 
 TEST_F(CopyMenus, NameWithoutTemplateCopiesNothingButDisarms)
 {
-  State.Formats = CopyFormatList{{"One", "Two", "Three"}, {"{RGB.D.255.R}", ""}};
+  Session.SetFormats(CopyFormatList{{"One", "Two", "Three"}, {"{RGB.D.255.R}", ""}});
   Menus.RebuildCopyMenu();
   EXPECT_EQ(MenuCaptions(EditMenu), (QStringList{"One", "Two", "Three"}));
   Menus.Arm(Favorite, FavoritesContextMenuCopySource);
   ASSERT_TRUE(ClickMenuEntry(EditMenu, QStringLiteral("Three")));
   EXPECT_EQ(Clipboard(), QStringLiteral("untouched"));
-  EXPECT_EQ(State.PendingCopySource, NotArmed);
+  EXPECT_EQ(Session.PendingCopySource(), NotArmed);
   // An empty template renders nothing: the clipboard keeps its text.
   ASSERT_TRUE(ClickMenuEntry(EditMenu, QStringLiteral("Two")));
   EXPECT_EQ(Clipboard(), QStringLiteral("untouched"));
@@ -150,7 +150,7 @@ TEST_F(CopyMenus, NameWithoutTemplateCopiesNothingButDisarms)
 TEST_F(CopyMenus, RebuildShowsEverywhereAndKeepsOtherEntries)
 {
   QAction* other = WheelMenu.addAction(QStringLiteral("Set as Main Color"));
-  State.Formats = CopyFormatList{{"R&D", ""}, {"{RGB.D.1.G}", "{RGB.D.255.B}"}};
+  Session.SetFormats(CopyFormatList{{"R&D", ""}, {"{RGB.D.1.G}", "{RGB.D.255.B}"}});
   Menus.RebuildCopyMenu();
   for (QMenu* menu : {&EditMenu, &ToolbarMenu, &FavoritesMenu}) {
     EXPECT_EQ(MenuCaptions(*menu), (QStringList{"R&&D", ""}));
@@ -166,7 +166,7 @@ TEST_F(CopyMenus, RebuildShowsEverywhereAndKeepsOtherEntries)
 
 TEST_F(CopyMenus, DecimalSeparatorReachesTheClipboard)
 {
-  State.Formats = CopyFormatList{{"Fraction"}, {"{RGB.D.1.G}"}};
+  Session.SetFormats(CopyFormatList{{"Fraction"}, {"{RGB.D.1.G}"}});
   Menus.RebuildCopyMenu();
   Menus.SetDecimalSeparator(u',');
   Menus.CopyFormattedColor(0);

@@ -43,10 +43,8 @@ class WheelWidgetTest : public ::testing::Test
 protected:
   void SetUp() override
   {
-    Wheel.SetDragStarter([this](QWidget* source, ColorRef color) {
-      EXPECT_EQ(source, &Wheel);
-      Dragged.push_back(color);
-    });
+    QObject::connect(&Wheel, &WheelWidget::DragRequested,
+                     [this](std::optional<ColorRef> color) { Dragged.push_back(color); });
     Wheel.DrawWheel(Red);
     Wheel.show();
   }
@@ -60,7 +58,7 @@ protected:
   }
 
   WheelWidget Wheel;
-  std::vector<ColorRef> Dragged;
+  std::vector<std::optional<ColorRef>> Dragged;
 };
 
 TEST_F(WheelWidgetTest, LooksAsDesigned)
@@ -126,23 +124,37 @@ TEST_F(WheelWidgetTest, RightClickOnAColorAsksForItsMenu)
   EXPECT_EQ(menu.at(0).at(0).value<ColorRef>(), Lime);
   EXPECT_EQ(menu.at(0).at(1).toPoint(), Wheel.mapToGlobal(QPoint(200, 119)));
   EXPECT_EQ(clicked.count(), 0); // a right click never selects
+  // The middle button arms the color for the next copy and opens nothing.
+  QSignalSpy armed(&Wheel, &WheelWidget::CopyArmRequested);
   QTest::mouseClick(&Wheel, Qt::MiddleButton, Qt::NoModifier, QPoint(200, 119));
   EXPECT_EQ(menu.count(), 1);
   EXPECT_EQ(clicked.count(), 0);
+  ASSERT_EQ(armed.count(), 1);
+  EXPECT_EQ(armed.at(0).at(0).value<ColorRef>(), Lime);
+  QTest::mouseClick(&Wheel, Qt::MiddleButton, Qt::NoModifier, QPoint(121, 121));
+  EXPECT_EQ(armed.count(), 1); // the white disc arms nothing
+}
+
+TEST_F(WheelWidgetTest, ClickTakesTheSegmentUnderThePressNotTheRelease)
+{
+  QSignalSpy clicked(&Wheel, &WheelWidget::ColorClicked);
+  // Segment 9 lies just above the horizontal through the centre, segment 8 just below it; the release
+  // lands a pixel across the division, within the drag distance.
+  ASSERT_TRUE(WheelHitTest(200, 119).IsIndex());
+  ASSERT_TRUE(WheelHitTest(200, 124).IsIndex());
+  ASSERT_NE(WheelHitTest(200, 119).Index, WheelHitTest(200, 124).Index);
+  Press(&Wheel, QPoint(200, 119));
+  Release(&Wheel, QPoint(200, 124));
+  ASSERT_EQ(clicked.count(), 1);
+  EXPECT_EQ(clicked.at(0).at(0).value<ColorRef>(), Lime);
 }
 
 TEST_F(WheelWidgetTest, DragCarriesTheColorUnderThePressAndNeverSelects)
 {
   QSignalSpy clicked(&Wheel, &WheelWidget::ColorClicked);
-  QSignalSpy starting(&Wheel, &WheelWidget::DragStarting);
-  QSignalSpy finished(&Wheel, &WheelWidget::DragFinished);
   DragFrom(QPoint(200, 119));
   ASSERT_EQ(Dragged.size(), 1u);
   EXPECT_EQ(Dragged[0], Lime);
-  EXPECT_EQ(Wheel.DragColor(), Lime);
-  EXPECT_EQ(starting.count(), 1);
-  EXPECT_EQ(finished.count(), 1);
-  EXPECT_FALSE(Wheel.WheelDragActive());
   EXPECT_EQ(clicked.count(), 0);
 
   // A small wobble below the drag distance is still a click.
@@ -153,16 +165,14 @@ TEST_F(WheelWidgetTest, DragCarriesTheColorUnderThePressAndNeverSelects)
   EXPECT_EQ(clicked.count(), 1);
 }
 
-TEST_F(WheelWidgetTest, DragFromOutsideCarriesThePreviousDragColor)
+TEST_F(WheelWidgetTest, DragFromOutsideTheRingsAsksForNoParticularColor)
 {
+  // Which color such a drag carries (the program's last drag) is the window's to decide.
   DragFrom(QPoint(71, 71));
-  ASSERT_EQ(Dragged.size(), 1u);
-  EXPECT_EQ(Dragged[0], 0u); // nothing dragged before: the initial black
   DragFrom(QPoint(50, 50));
-  DragFrom(QPoint(71, 71));
-  ASSERT_EQ(Dragged.size(), 3u);
+  ASSERT_EQ(Dragged.size(), 2u);
+  EXPECT_EQ(Dragged[0], std::nullopt);
   EXPECT_EQ(Dragged[1], Red);
-  EXPECT_EQ(Dragged[2], Red);
 }
 
 TEST_F(WheelWidgetTest, PressInADeadZoneStartsNoDragAndSelectsNothing)

@@ -1,5 +1,6 @@
 #include "color/ui/channel_editor_tab.h"
 
+#include "color/channel_fields.h"
 #include "color/ui/channel_slider.h"
 
 #include <QKeyEvent>
@@ -63,8 +64,7 @@ const std::array<ChannelEditorModel, 5>& ChannelEditorModels()
        {"rd", "gd", "bd"},
        {"rh", "gh", "bh"},
        "JvXPButton2",
-       "JvXPButton3",
-       {0, 1, 2}},
+       "JvXPButton3"},
       {ChannelSpace::Cmy,
        "CMY",
        {"C:", "M:", "Y:"},
@@ -72,8 +72,7 @@ const std::array<ChannelEditorModel, 5>& ChannelEditorModels()
        {"ccd", "mmd", "yyd"},
        {"cch", "mmh", "yyh"},
        "JvXPButton7",
-       "JvXPButton8",
-       {0, 1, 2}},
+       "JvXPButton8"},
       {ChannelSpace::Hsv,
        "HSV",
        {"H:", "S:", "V:"},
@@ -81,8 +80,7 @@ const std::array<ChannelEditorModel, 5>& ChannelEditorModels()
        {"hvd", "svd", "vvd"},
        {"hvh", "svh", "vvh"},
        "JvXPButton1",
-       "JvXPButton4",
-       {0, 1, 2}},
+       "JvXPButton4"},
       {ChannelSpace::Hls,
        "HSL",
        {"H:", "S:", "L:"},
@@ -90,8 +88,7 @@ const std::array<ChannelEditorModel, 5>& ChannelEditorModels()
        {"hld", "sld", "lld"},
        {"hlh", "slh", "llh"},
        "JvXPButton5",
-       "JvXPButton6",
-       {0, 2, 1}},
+       "JvXPButton6"},
       {ChannelSpace::Xyz,
        "XYZ",
        {"X:", "Y:", "Z:"},
@@ -99,8 +96,7 @@ const std::array<ChannelEditorModel, 5>& ChannelEditorModels()
        {"xd", "yd", "zd"},
        {"xh", "yh", "zh"},
        "JvXPButton101",
-       "JvXPButton100",
-       {0, 1, 2}},
+       "JvXPButton100"},
   }};
   return models;
 }
@@ -162,7 +158,7 @@ ChannelEditorTab::ChannelEditorTab(const ChannelEditorModel& model, QWidget* par
 
   for (int row = 0; row < 3; ++row) {
     auto* slider = new ChannelSlider(QLatin1String(model.SliderNames[size_t(row)]), model.Space,
-                                     model.RowAxis[size_t(row)], this);
+                                     ChannelRowAxes(model.Space)[size_t(row)], this);
     slider->move(SliderX, SliderY[row]);
     connect(slider, &ChannelSlider::ValueChanged, this, [this, slider] { emit SliderMoved(slider); });
     Sliders[size_t(row)] = slider;
@@ -174,13 +170,13 @@ ChannelEditorTab::ChannelEditorTab(const ChannelEditorModel& model, QWidget* par
 
     auto* dec = MakeField(QLatin1String(model.DecNames[size_t(row)]), decValidator, 3, this);
     dec->move(DecX, FieldY[row]);
-    connect(dec, &QLineEdit::textChanged, this, &ChannelEditorTab::DecEdited);
+    connect(dec, &QLineEdit::textEdited, this, &ChannelEditorTab::DecEdited);
     DecFields[size_t(row)] = dec;
 
     auto* hex = MakeField(QLatin1String(model.HexNames[size_t(row)]), hexValidator, 2, this);
     hex->setAlignment(Qt::AlignCenter);
     hex->move(HexX, FieldY[row]);
-    connect(hex, &QLineEdit::textChanged, this, &ChannelEditorTab::HexEdited);
+    connect(hex, &QLineEdit::textEdited, this, &ChannelEditorTab::HexEdited);
     HexFields[size_t(row)] = hex;
   }
 }

@@ -65,8 +65,6 @@ struct ChannelEditorModel
   std::array<const char*, 3> HexNames;
   const char* StepDownName;
   const char* StepUpName;
-  /// Axis of the channel space edited by row 0, 1, 2 (HLS lists saturation before lightness).
-  std::array<int, 3> RowAxis;
 };
 
 /// The editor models in tab order: "RGB", "CMY", "HSV", "HSL", "XYZ".

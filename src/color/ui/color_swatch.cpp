@@ -1,5 +1,10 @@
 #include "color/ui/color_swatch.h"
 
+#include "color/color_text.h"
+
+#include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -29,15 +34,72 @@ void ColorSwatch::paintEvent(QPaintEvent*)
 
 void ColorSwatch::mousePressEvent(QMouseEvent* event)
 {
-  emit Pressed(event->button(), event->position().toPoint());
-}
-
-void ColorSwatch::mouseReleaseEvent(QMouseEvent* event)
-{
-  emit Released(event->button(), event->position().toPoint());
+  if (event->button() != Qt::LeftButton)
+    return;
+  LeftPressed = true;
+  PressPoint = event->position().toPoint();
 }
 
 void ColorSwatch::mouseMoveEvent(QMouseEvent* event)
 {
-  emit Moved(event->position().toPoint());
+  emit PointerMoved();
+  if (!LeftPressed || !(event->buttons() & Qt::LeftButton))
+    return;
+  if ((event->position().toPoint() - PressPoint).manhattanLength() < QApplication::startDragDistance())
+    return;
+  // The drag runs to its end inside this signal and swallows the release: the press is spent.
+  LeftPressed = false;
+  emit DragRequested(FillColor);
+}
+
+void ColorSwatch::mouseReleaseEvent(QMouseEvent* event)
+{
+  switch (event->button()) {
+  case Qt::LeftButton:
+    if (!LeftPressed)
+      return;
+    LeftPressed = false;
+    emit Clicked(Qt::LeftButton);
+    return;
+  case Qt::MiddleButton:
+    emit Clicked(Qt::MiddleButton);
+    return;
+  case Qt::RightButton:
+    emit ContextMenuRequested(event->globalPosition().toPoint());
+    return;
+  default:
+    return;
+  }
+}
+
+void ColorSwatch::SetAcceptsColorDrops(bool accepts)
+{
+  setAcceptDrops(accepts);
+}
+
+// Every color drag carries its color as data, so drops from other programs are read the same way and
+// a drag that carries no color (a text dragged out of a field) is refused.
+void ColorSwatch::dragEnterEvent(QDragEnterEvent* event)
+{
+  if (ColorFromMimeData(event->mimeData()))
+    event->acceptProposedAction();
+  else
+    event->ignore();
+}
+
+void ColorSwatch::dragMoveEvent(QDragMoveEvent* event)
+{
+  if (ColorFromMimeData(event->mimeData()))
+    event->acceptProposedAction();
+  else
+    event->ignore();
+}
+
+void ColorSwatch::dropEvent(QDropEvent* event)
+{
+  const auto color = ColorFromMimeData(event->mimeData());
+  if (!color)
+    return;
+  event->acceptProposedAction();
+  emit ColorDropped(*color);
 }

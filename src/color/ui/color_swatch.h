@@ -17,18 +17,28 @@ public:
   ColorRef Color() const { return FillColor; }
   /// Repaints only when the color really changes, so a refresh with the same color costs nothing.
   void SetColor(ColorRef color);
+  /// Lets color drags (of this program or of others) be dropped here: ColorDropped.
+  void SetAcceptsColorDrops(bool accepts);
 
 signals:
-  void Pressed(Qt::MouseButton button, QPoint pos);
-  void Released(Qt::MouseButton button, QPoint pos);
-  void Moved(QPoint pos);
+  void Clicked(Qt::MouseButton button);
+  void DragRequested(ColorRef color);
+  void ContextMenuRequested(QPoint globalPos);
+  void ColorDropped(ColorRef color);
+  /// The pointer moved over the swatch (for hints that follow the pointer).
+  void PointerMoved();
 
 protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
 private:
   ColorRef FillColor = 0xFFFFFF;
+  QPoint PressPoint;
+  bool LeftPressed = false; ///< a left press on this swatch that has not become a drag yet
 };

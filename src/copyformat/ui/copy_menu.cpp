@@ -2,17 +2,27 @@
 
 #include "color/color_text.h"
 #include "copyformat/copy_format_renderer.h"
+#include "session/session_model.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMenu>
 
-CopyFormatMenus::CopyFormatMenus(CopyFormatState& state, std::function<RgbTriple()> mainColor,
-                                 QObject* parent)
-    : QObject(parent), StateRef(state), MainColorSource(std::move(mainColor))
+CopyFormatMenus::CopyFormatMenus(SessionModel& session, QObject* parent) : QObject(parent), Session(session)
 {
+  connect(&Session, &SessionModel::FormatsChanged, this, &CopyFormatMenus::RebuildCopyMenu);
   RebuildCopyMenu();
+}
+
+const CopyFormatList& CopyFormatMenus::Formats() const
+{
+  return Session.Formats();
+}
+
+void CopyFormatMenus::SetFormats(const CopyFormatList& formats)
+{
+  Session.SetFormats(formats);
 }
 
 CopyFormatMenus::~CopyFormatMenus()
@@ -63,7 +73,7 @@ void CopyFormatMenus::RebuildCopyMenu()
   // The old entries are deleted, which also takes them out of every menu that shows them.
   const QList<QAction*> oldEntries = std::exchange(Entries, {});
   qDeleteAll(oldEntries);
-  const QStringList& names = StateRef.Formats.FormatNames;
+  const QStringList& names = Session.Formats().FormatNames;
   Entries.reserve(names.size());
   for (int index = 0; index < names.size(); ++index) {
     // Names are shown as typed: a "&" is a character of the name, not a keyboard accelerator.
@@ -81,8 +91,7 @@ void CopyFormatMenus::RebuildCopyMenu()
 
 void CopyFormatMenus::CopyFormattedColor(int index)
 {
-  const std::optional<QString> text =
-      FormattedCopyText(StateRef, index, MainColorSource(), CopyDecimalSeparator());
+  const std::optional<QString> text = Session.TakeCopyText(index, CopyDecimalSeparator());
   if (text) {
     QGuiApplication::clipboard()->setText(*text);
   }
@@ -90,12 +99,12 @@ void CopyFormatMenus::CopyFormattedColor(int index)
 
 void CopyFormatMenus::CopyHexColor()
 {
-  QGuiApplication::clipboard()->setText(HexColorText(RgbToColorRef(MainColorSource())));
+  QGuiApplication::clipboard()->setText(HexColorText(Session.MainColorRef()));
 }
 
 void CopyFormatMenus::Arm(ColorRef color, int source)
 {
-  ArmPendingCopy(StateRef, color, source);
+  Session.ArmCopy(color, source);
 }
 
 QChar CopyFormatMenus::CopyDecimalSeparator() const

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "color/color_types.h"
-#include "copyformat/copy_format_state.h"
+#include "copyformat/copy_format_list.h"
 
 #include <QList>
 #include <QObject>
@@ -11,21 +11,23 @@
 
 class QAction;
 class QMenu;
+class SessionModel;
 
 /// The Copy to Clipboard entries of every menu that offers the copy formats, and the copy commands.
-/// All registered menus share one set of entries, so a rebuild shows everywhere at once. The state
-/// (format lists, armed color) belongs to the main window and must outlive this object.
+/// All registered menus share one set of entries, so a rebuild shows everywhere at once. The formats and
+/// the armed color are the session's, which must outlive this object; the entries follow the session's
+/// format list by themselves.
 class CopyFormatMenus : public QObject
 {
   Q_OBJECT
 
 public:
-  /// mainColor returns the current main color whenever a copy needs it.
-  CopyFormatMenus(CopyFormatState& state, std::function<RgbTriple()> mainColor, QObject* parent = nullptr);
+  explicit CopyFormatMenus(SessionModel& session, QObject* parent = nullptr);
   ~CopyFormatMenus() override;
 
-  CopyFormatState& State() { return StateRef; }
-  RgbTriple MainColor() const { return MainColorSource(); }
+  const CopyFormatList& Formats() const;
+  /// Replaces the session's formats; every menu shows the new entries.
+  void SetFormats(const CopyFormatList& formats);
 
   /// Adds the format entries to menu (after anything it already holds) and keeps them current. A menu
   /// that is destroyed drops out by itself.
@@ -53,8 +55,7 @@ public slots:
   void Arm(ColorRef color, int source);
 
 private:
-  CopyFormatState& StateRef;
-  std::function<RgbTriple()> MainColorSource;
+  SessionModel& Session;
   std::optional<QChar> DecimalSeparator;
   QList<QPointer<QMenu>> Menus;
   QList<QAction*> Entries;

@@ -38,10 +38,9 @@ HistoryBox::HistoryBox(const QString& name, QWidget* parent) : QComboBox(parent)
   setFocusPolicy(Qt::ClickFocus);
   setItemDelegate(new EntryDelegate(this));
   setMaxVisibleItems(26);
-  // Connected before anyone else: the list knows the user's pick before the window's handler runs.
   connect(this, &QComboBox::currentIndexChanged, this, [this](int index) {
-    if (!Syncing && index != Entries.SelectedPosition())
-      Entries.SelectPosition(index);
+    if (!Syncing && index >= 0)
+      emit PositionPicked(index);
   });
 }
 
@@ -50,41 +49,29 @@ void HistoryBox::InsertItemFor(int position, const HistoryEntry& entry)
   insertItem(position, SwatchIcon(entry.Color), entry.Caption);
 }
 
-void HistoryBox::ShowList()
+bool HistoryBox::ShowsEntries(const HistoryList& list) const
 {
-  const int selected = Entries.SelectedPosition();
+  if (count() != list.Count())
+    return false;
+  for (int position = 0; position < count(); ++position)
+    if (itemText(position) != list.At(position).Caption)
+      return false;
+  return true;
+}
+
+void HistoryBox::ShowHistory(const HistoryList& list, HistoryList::AddResult added)
+{
   Syncing = true;
-  clear();
-  for (int position = 0; position < Entries.Count(); ++position)
-    InsertItemFor(position, Entries.At(position));
-  Syncing = false;
-  setCurrentIndex(selected);
-}
-
-void HistoryBox::SelectPosition(int position)
-{
-  Entries.SelectPosition(position);
-  setCurrentIndex(Entries.SelectedPosition());
-}
-
-void HistoryBox::AddToHistory(ColorRef color)
-{
-  const HistoryList::AddResult result = Entries.AddToHistory(color);
-  if (result.Inserted) {
-    Syncing = true;
-    if (result.RemovedLast)
+  if (added.Inserted && count() + 1 - (added.RemovedLast ? 1 : 0) == list.Count()) {
+    if (added.RemovedLast)
       removeItem(count() - 1);
-    InsertItemFor(0, Entries.At(0));
-    Syncing = false;
+    InsertItemFor(0, list.At(0));
+  } else if (!ShowsEntries(list)) {
+    clear();
+    for (int position = 0; position < list.Count(); ++position)
+      InsertItemFor(position, list.At(position));
   }
   // Inserting or removing items moves the box's own selection around; the list's selection is final.
-  setCurrentIndex(Entries.SelectedPosition());
-}
-
-void HistoryBox::ClearEntries()
-{
-  // Emptying the box is no pick by the user: nobody hears of it.
-  Entries.Clear();
-  const QSignalBlocker blocker(this);
-  clear();
+  setCurrentIndex(list.SelectedPosition());
+  Syncing = false;
 }

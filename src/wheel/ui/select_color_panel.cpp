@@ -1,8 +1,8 @@
 #include "wheel/ui/select_color_panel.h"
 
 #include "color/adjustments.h"
-#include "color/ui/color_swatch.h"
 #include "color/color_text.h"
+#include "color/ui/color_swatch.h"
 #include "wheel/palettes.h"
 #include "wheel/ui/palette_image.h"
 #include "wheel/ui/scheme_menu.h"
@@ -109,7 +109,7 @@ QWidget* SelectColorPanelWidget::AddMonochromePage()
           QStringLiteral("%1%2").arg(row == 0 ? QLatin1Char('L') : QLatin1Char('S')).arg(i + 1);
       auto* swatch = new ColorSwatch(name, page);
       swatch->setGeometry(MonochromeX[std::size_t(i)], row == 0 ? 5 : 35, 25, 25);
-      connect(swatch, &ColorSwatch::Moved, this, [this, swatch](QPoint) {
+      connect(swatch, &ColorSwatch::PointerMoved, this, [this, swatch] {
         swatch->setToolTip(ColorToolTipText(swatch->Color()));
         emit StatusText(ColorStatusText(swatch->Color()));
       });
@@ -137,13 +137,8 @@ void SelectColorPanelWidget::ShowMonochrome(const std::array<ColorRef, 10>& ligh
 
 void SelectColorPanelWidget::ShowMainColor(ColorRef color)
 {
-  std::array<ColorRef, 10> lighter{};
-  std::array<ColorRef, 10> darker{};
-  for (int step = 0; step < 10; ++step) {
-    lighter[std::size_t(step)] = MonochromeLighter(color, step);
-    darker[std::size_t(step)] = MonochromeDarker(color, step);
-  }
-  ShowMonochrome(lighter, darker);
+  const MonochromeRows rows = MonochromeRowsOf(color);
+  ShowMonochrome(rows.Lighter, rows.Darker);
   ShowCurrentColor(color);
 }
 

@@ -38,8 +38,6 @@ WheelWidget::WheelWidget(QWidget* parent) : QWidget(parent)
   Lock->setFont(boldFont);
   Lock->setGeometry(3, 1, 53, 18);
   Lock->setPalette(panelPalette);
-
-  StartDrag = [](QWidget* source, ColorRef color) { StartColorDrag(source, color); };
 }
 
 void WheelWidget::DrawWheel(ColorRef color)
@@ -83,23 +81,25 @@ void WheelWidget::mousePressEvent(QMouseEvent* event)
   const QPoint pos = event->position().toPoint();
   MousePos = pos;
   PressPos = pos;
-  DragInProgress = false;
   if (event->button() == Qt::LeftButton) {
     LeftHeld = true;
     PressSpent = false;
     return;
   }
-  // Other buttons arm the menu for the color under the press; the menu itself opens on release.
+  // Other buttons arm the color under the press for the next copy; the right button's menu opens on
+  // release.
   const WheelHit hit = WheelHitTest(pos.x(), pos.y());
   MenuColor.reset();
-  if (hit.IsIndex())
-    MenuColor = SchemeColor(hit.Index);
+  if (!hit.IsIndex())
+    return;
+  MenuColor = SchemeColor(hit.Index);
+  emit CopyArmRequested(*MenuColor);
 }
 
 void WheelWidget::mouseMoveEvent(QMouseEvent* event)
 {
   MousePos = event->position().toPoint();
-  if (!LeftHeld || PressSpent || DragInProgress || !(event->buttons() & Qt::LeftButton))
+  if (!LeftHeld || PressSpent || !(event->buttons() & Qt::LeftButton))
     return;
   if ((MousePos - PressPos).manhattanLength() < QApplication::startDragDistance())
     return;
@@ -112,27 +112,24 @@ void WheelWidget::BeginDrag()
   const WheelHit hit = WheelHitTest(PressPos.x(), PressPos.y());
   if (hit.Kind == WheelHitKind::Boundary)
     return;
+  std::optional<ColorRef> color;
   if (hit.IsIndex())
-    CarriedColor = SchemeColor(hit.Index);
-  DragInProgress = true;
-  emit DragStarting(CarriedColor);
-  StartDrag(this, CarriedColor);
+    color = SchemeColor(hit.Index);
+  emit DragRequested(color);
   // The drag consumed the release; this press is over.
-  DragInProgress = false;
   LeftHeld = false;
-  emit DragFinished();
 }
 
 void WheelWidget::mouseReleaseEvent(QMouseEvent* event)
 {
-  const QPoint pos = event->position().toPoint();
-  MousePos = pos;
+  MousePos = event->position().toPoint();
   if (event->button() == Qt::LeftButton) {
-    const bool select = LeftHeld && !PressSpent && !DragInProgress;
+    const bool select = LeftHeld && !PressSpent;
     LeftHeld = false;
     if (!select)
       return;
-    const WheelHit hit = WheelHitTest(pos.x(), pos.y());
+    // The click takes the segment that was pressed, not the one under the release.
+    const WheelHit hit = WheelHitTest(PressPos.x(), PressPos.y());
     if (hit.IsIndex())
       emit ColorClicked(SchemeColor(hit.Index));
     return;

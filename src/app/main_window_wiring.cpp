@@ -1,0 +1,220 @@
+// What the views report, turned into the session's commands, and the session's changes turned into the
+// refresh. No view writes another's fields: each reports to the window, the window asks the session,
+// and the session's change runs the one refresh.
+#include "app/main_window.h"
+#include "app/status_panels.h"
+#include "color/adjustments.h"
+#include "color/ui/color_swatch.h"
+#include "color/ui/main_color_panel.h"
+#include "copyformat/copy_format_list.h"
+#include "copyformat/ui/copy_menu.h"
+#include "copyformat/ui/options_dialog.h"
+#include "history/ui/history_box.h"
+#include "settings/data_folder.h"
+#include "wheel/ui/scheme_menu.h"
+#include "wheel/ui/select_color_panel.h"
+#include "wheel/ui/wheel_widget.h"
+
+#include <QAction>
+#include <QDockWidget>
+#include <QFileInfo>
+#include <QMenu>
+#include <QVBoxLayout>
+
+const std::array<TGetcol::QuickSwatch, 8> TGetcol::QuickSwatches{{
+    {"Shape1", 4, 0x0000FF},   // red
+    {"Shape3", 33, 0x00FF00},  // lime
+    {"Shape4", 62, 0xFF0000},  // blue
+    {"Shape2", 92, 0x00FFFF},  // yellow
+    {"Shape6", 121, 0xFF00FF}, // fuchsia
+    {"Shape5", 151, 0xFFFF00}, // aqua
+    {"Shape8", 180, 0x000000}, // black
+    {"Shape7", 210, 0xFFFFFF}, // white
+}};
+
+void TGetcol::ConnectCommands()
+{
+  SessionModel& session = SharedState;
+  connect(&session, &SessionModel::MainColorChanged, this, &TGetcol::RefreshColorViews);
+  connect(&session, &SessionModel::HistoryChanged, this, &TGetcol::ShowHistory);
+
+  const auto setColor = [&session](ColorRef color) { session.SetMainColor(color); };
+  // Views report intent; while the refresh writes them nothing they say is an intent of the user's.
+  const auto setColorByUser = [this, &session](ColorRef color) {
+    if (!Refreshing)
+      session.SetMainColor(color);
+  };
+  connect(ColorPanel, &MainColorPanel::ColorEdited, this, setColorByUser);
+  connect(ColorPanel, &MainColorPanel::ColorDropped, this, setColor);
+  connect(Status, &StatusPanels::HexColorEntered, this, setColorByUser);
+  ConnectSwatch(ColorPanel->MainColorBox(), true);
+  for (ColorSwatch* corner : ColorPanel->Swatches())
+    if (corner != ColorPanel->MainColorBox())
+      ConnectSwatch(corner, false);
+  for (ColorSwatch* quick : QuickSwatchControls)
+    ConnectSwatch(quick, false);
+
+  // History.
+  connect(HisColorBox, &HistoryBox::PositionPicked, this, [&session](int position) {
+    if (position != session.History().SelectedPosition())
+      session.SelectHistoryPosition(position);
+  });
+  for (QAction* back : {Actions.mnBack, Actions.tbBack})
+    connect(back, &QAction::triggered, &session, &SessionModel::HistoryBack);
+  for (QAction* forward : {Actions.mnForward, Actions.tbNext})
+    connect(forward, &QAction::triggered, &session, &SessionModel::HistoryForward);
+  connect(Actions.mnClearHistory, &QAction::triggered, &session, &SessionModel::ClearHistory);
+
+  // Adjust: every step starts from the main color the session holds.
+  const auto adjust = [this, &session](QAction* action, ColorRef (*step)(ColorRef)) {
+    connect(action, &QAction::triggered, this,
+            [&session, step] { session.SetMainColor(step(session.MainColorRef())); });
+  };
+  adjust(Actions.mnMakeWebsafe, &WebsafeColor);
+  adjust(Actions.btMakeWebsafe, &WebsafeColor);
+  adjust(Actions.mnMakeGrey, &GreyColor);
+  adjust(Actions.mnLighten, &LighterBy13);
+  adjust(Actions.mnDarken, &DarkerBy13);
+  adjust(Actions.mnSaturate, &SaturatedBy13);
+  adjust(Actions.mnDesaturate, &DesaturatedBy13);
+  for (QAction* random : {Actions.mnRandomColor, Actions.bnRandomColor})
+    connect(random, &QAction::triggered, this, [&session] { session.SetMainColor(RandomColorRef()); });
+
+  // Window and shell commands.
+  connect(Actions.mnExit, &QAction::triggered, this, &TGetcol::ExitApplication);
+  connect(Actions.mnFav, &QAction::triggered, this, &TGetcol::FavoritesPanelCommand);
+  connect(Actions.mnSelectColor, &QAction::triggered, this, &TGetcol::SelectColorPanelCommand);
+  connect(Actions.bnStayonTop, &QAction::triggered, this, [this](bool on) { ApplyStayOnTop(on); });
+  connect(Actions.mnOptions, &QAction::triggered, this, &TGetcol::OpenOptions);
+}
+
+// Every swatch reads its own gestures: a click takes its color, a drag carries it, a right click opens
+// the color menu. The main color box takes only the left button (a click sets the color to itself).
+void TGetcol::ConnectSwatch(ColorSwatch* swatch, bool mainColorBox)
+{
+  connect(swatch, &ColorSwatch::Clicked, this, [this, swatch, mainColorBox](Qt::MouseButton button) {
+    if (mainColorBox && button != Qt::LeftButton)
+      return;
+    SharedState.SetMainColor(swatch->Color());
+  });
+  connect(swatch, &ColorSwatch::DragRequested, this, &TGetcol::RunColorDrag);
+  connect(swatch, &ColorSwatch::ContextMenuRequested, this, [this, swatch, mainColorBox](QPoint globalPos) {
+    OpenColorContextMenu(swatch->Color(), globalPos, mainColorBox);
+  });
+}
+
+void TGetcol::BuildWheel()
+{
+  PaintBox = new WheelWidget;
+  // The first refresh draws the wheel; before it the main color is not read yet.
+  WheelLayout->addWidget(PaintBox);
+  connect(PaintBox, &WheelWidget::ColorClicked, &SharedState, &SessionModel::SetMainColor);
+  connect(PaintBox, &WheelWidget::CopyArmRequested, this,
+          [this](ColorRef color) { SharedState.ArmCopy(color, WheelCopySource); });
+  connect(PaintBox, &WheelWidget::ContextMenuRequested, this,
+          [this](ColorRef color, QPoint globalPos) { OpenColorContextMenu(color, globalPos, false); });
+  // A drag begun outside the rings carries the color of the program's last drag, whatever its source.
+  connect(PaintBox, &WheelWidget::DragRequested, this,
+          [this](std::optional<ColorRef> color) { RunColorDrag(color.value_or(SharedState.DragColor())); });
+}
+
+void TGetcol::BuildColorContextMenu()
+{
+  CPopupMenu = new QMenu(this);
+  CPopupMenu->setObjectName(QStringLiteral("CPopupMenu"));
+  TBXItem40 = CPopupMenu->addAction(QStringLiteral("Set as Main Color"));
+  TBXItem40->setObjectName(QStringLiteral("TBXItem40"));
+  QFont bold = TBXItem40->font();
+  bold.setBold(true);
+  TBXItem40->setFont(bold);
+  CPopupMenu->setDefaultAction(TBXItem40);
+  CPopupCopyMenu = CPopupMenu->addMenu(QStringLiteral("Copy to Clipboard"));
+  CPopupCopyMenu->setObjectName(QStringLiteral("CPopupCopyMenu"));
+
+  connect(TBXItem40, &QAction::triggered, this,
+          [this] { SharedState.SetMainColor(SharedState.PendingCopyColor()); });
+  connect(CPopupMenu, &QMenu::aboutToHide, this, [this] { TBXItem40->setVisible(true); });
+}
+
+// The menu's copy command copies the color it was opened for: that color is armed before it shows.
+void TGetcol::OpenColorContextMenu(ColorRef color, QPoint globalPos, bool fromMainColorBox)
+{
+  SharedState.ArmCopy(color, ColorContextMenuCopySource);
+  // The main color box offers only copying: setting the main color to itself would change nothing.
+  TBXItem40->setVisible(!fromMainColorBox);
+  CPopupMenu->popup(globalPos);
+}
+
+// Every color drag of the window, from the wheel or a swatch, has the wheel as its source.
+void TGetcol::RunColorDrag(ColorRef color)
+{
+  SharedState.SetDragColor(color);
+  StartDrag(DragSource(), color);
+}
+
+void TGetcol::BuildCopyFormats()
+{
+  CopyFormatEntries = new CopyFormatMenus(SharedState, this);
+  // One set of entries in every menu of the window: a rebuild shows everywhere at once.
+  CopyFormatEntries->AddMenu(Actions.mnCopyToClipboard);
+  CopyFormatEntries->AddMenu(Actions.ToolbarCopyDropDown);
+  CopyFormatEntries->AddMenu(CPopupCopyMenu);
+  // The split button itself copies the bare hexadecimal digits; its arrow offers the formats.
+  connect(Actions.bnCopyToClipboard, &QAction::triggered, CopyFormatEntries, &CopyFormatMenus::CopyHexColor);
+  Options = new TFOptions(*CopyFormatEntries, CopyFormatsWriteFolder(), this);
+}
+
+void TGetcol::OpenOptions()
+{
+  // Where files can be written may have changed since the start (a folder made writable meanwhile).
+  Options->SetDataFolder(CopyFormatsWriteFolder());
+  Options->ShowModal(SharedState.MainColor());
+}
+
+// The creator's folder holds both files when one was named. Otherwise the two files are read from
+// where they were last written; they are always written together, so one file decides for both.
+QString TGetcol::CopyFormatsReadFolder() const
+{
+  if (!GivenDataFolder.isEmpty())
+    return GivenDataFolder;
+  return QFileInfo(DataFolder::PathForReading(QString::fromLatin1(CopyFormatNamesFileName))).absolutePath();
+}
+
+QString TGetcol::CopyFormatsWriteFolder() const
+{
+  if (!GivenDataFolder.isEmpty())
+    return GivenDataFolder;
+  // With no writable folder at all, saving into the program's folder fails and says so; an empty
+  // folder name would instead write into whatever the working directory happens to be.
+  const QString writable = DataFolder::WritableFolder();
+  return writable.isEmpty() ? DataFolder::ProgramFolder() : writable;
+}
+
+// The Select Color panel builds the Standard and Websafe pictures when it is made, so it is made once,
+// at its creation step.
+void TGetcol::BuildSelectColorPanel()
+{
+  if (SelectColorTabs)
+    return;
+  SelectColorTabs = new SelectColorPanelWidget;
+  SelectColorPanel->setWidget(SelectColorTabs);
+  connect(SelectColorTabs->SchemesMenu(), &ColorSchemesMenu::SchemeChosen, this,
+          [this](int kind) { PaintBox->ChooseScheme(kind, SharedState.MainColorRef()); });
+  connect(SelectColorTabs, &SelectColorPanelWidget::ColorChosen, &SharedState, &SessionModel::SetMainColor);
+  connect(SelectColorTabs, &SelectColorPanelWidget::StatusText, Status, &StatusPanels::ShowPointerColor);
+  // The Monochrome swatches click, drag and open the context menu like every other swatch; their tool
+  // tip and status text come from the panel.
+  for (ColorSwatch* swatch : SelectColorTabs->MonochromeSwatches())
+    ConnectSwatch(swatch, false);
+}
+
+void TGetcol::ShowHistory(HistoryList::AddResult added)
+{
+  const HistoryList& list = SharedState.History();
+  HisColorBox->ShowHistory(list, added);
+  // Clearing leaves the buttons as they are; the next color change puts them right.
+  if (list.Count() == 0)
+    return;
+  Actions.tbNext->setEnabled(list.ForwardEnabled());
+  Actions.tbBack->setEnabled(list.BackEnabled());
+}
