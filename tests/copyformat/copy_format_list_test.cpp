@@ -294,8 +294,8 @@ INSTANTIATE_TEST_SUITE_P(
         // is still one that saving would lose.
         RefusalCase{
             "names missing, templates too large", WithBytes(TooLarge), {}, {}, {}, {"ifd.tvd:too large"}}),
-    [](const ::testing::TestParamInfo<RefusalCase>& info) {
-      QString name = QString::fromLatin1(info.param.Title);
+    [](const ::testing::TestParamInfo<RefusalCase>& parameter) {
+      QString name = QString::fromLatin1(parameter.param.Title);
       name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]")), QStringLiteral("_"));
       return name.toStdString();
     });

@@ -86,7 +86,10 @@ TEST_F(RegistryStoreTest, IntegersFromHandWrittenText)
       {"V=0x10", std::nullopt},
       {"V=1e3", std::nullopt},
       {"V=-", std::nullopt},
-      {"V=\"12\"", 12},        // quotes only delimit the text
+      {"V=\"12\"", 12}, // quotes only delimit the text
+      {"V=\"-7\"", -7}, // an INI file keeps every integer as text
+      {"V=\" 7\"", std::nullopt},
+      {"V=\"0x1F\"", std::nullopt},
       {"V=1,2", std::nullopt}, // a list
       {"V=true", std::nullopt},
       {"V=@Invalid()", std::nullopt},
