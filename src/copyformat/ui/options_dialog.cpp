@@ -327,11 +327,12 @@ bool TFOptions::ConfirmReplacingRefusedFiles()
                        : QStringLiteral("Their copy formats were not read, and saving replaces them."));
   QMessageBox question(QMessageBox::Warning, QStringLiteral("Options"), lines.join(u'\n'),
                        QMessageBox::Yes | QMessageBox::No, this);
-  question.setInformativeText((
-      oneFile ? QStringLiteral("Replace it with the copy formats shown here? If you answer No, they are used "
-                               "until the program ends and the file is left as it is.")
-              : QStringLiteral("Replace them with the copy formats shown here? If you answer No, they are "
-                               "used until the program ends and the files are left as they are.")));
+  const QString keep = oneFile ? QStringLiteral("the file is left as it is")
+                               : QStringLiteral("the files are left as they are");
+  question.setInformativeText(
+      QStringLiteral("Replace %1 with the copy formats shown here? If you answer No, the copy formats shown "
+                     "here are used until the program ends, and %2.")
+          .arg(oneFile ? QStringLiteral("it") : QStringLiteral("them"), keep));
   question.setDefaultButton(QMessageBox::No);
   return question.exec() == QMessageBox::Yes;
 }
