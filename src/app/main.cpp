@@ -2,6 +2,7 @@
 #include "app/main_window.h"
 #include "app/single_instance.h"
 #include "app/startup_probe.h"
+#include "app/termination_signals.h"
 #include "app/themes.h"
 #include "settings/registry_store.h"
 
@@ -40,6 +41,9 @@ int main(int argc, char** argv)
   RegistryStore store;
   TGetcol mainWindow(store);
   mainWindow.ListenForLaunches(instance);
+  // Ended from outside: save what an exit saves, then quit.
+  TerminationSignals termination;
+  QObject::connect(&termination, &TerminationSignals::Requested, &mainWindow, &TGetcol::ExitApplication);
   mainWindow.show();
   mainWindow.activateWindow();
   return QApplication::exec();

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QObject>
+
+class QSocketNotifier;
+
+/// Turns SIGTERM, SIGHUP and SIGINT (a logout without a session manager, a stopped user session, a
+/// closed terminal, Ctrl+C) into the signal Requested, delivered by the event loop. The handler itself
+/// only writes one byte into a pipe; everything else runs on the user-interface thread. One object per
+/// program. Does nothing on platforms without these signals.
+class TerminationSignals : public QObject
+{
+  Q_OBJECT
+
+public:
+  explicit TerminationSignals(QObject* parent = nullptr);
+  ~TerminationSignals() override;
+
+signals:
+  void Requested();
+
+private:
+  QSocketNotifier* Notifier = nullptr;
+};
