@@ -3,6 +3,7 @@
 #include "webtemplate/template_roles.h"
 
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QSettings>
@@ -389,6 +390,32 @@ TEST_F(TemplateWindowTest, AMissingSettingGivesDefaultsForEveryRole)
   }
   const auto window = MakeWindow(false);
   EXPECT_EQ(window->Colors(), DefaultTemplateColors);
+}
+
+
+TEST_F(TemplateWindowTest, TheKeyboardReachesEveryRoleAndActsLikeTheMouse)
+{
+  const auto window = MakeWindow();
+  window->activateWindow();
+  window->SetRoleColor(THeader, MakeColorRef(7, 7, 7));
+  window->SetRoleColor(TMenu, MakeColorRef(8, 8, 8));
+  window->RoleControl(THeader)->setFocus();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+  EXPECT_EQ(Session.MainColorRef(), MakeColorRef(7, 7, 7));
+  // Tab goes on in the order of the roles: header, then the menu column.
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), window->RoleControl(TMenu));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(Session.MainColorRef(), MakeColorRef(8, 8, 8));
+
+  auto* popup = window->findChild<QMenu*>(QStringLiteral("PopupMenu"));
+  QWidget* menuColumn = window->RoleControl(TMenu);
+  QContextMenuEvent request(QContextMenuEvent::Keyboard, menuColumn->rect().center(),
+                            menuColumn->mapToGlobal(menuColumn->rect().center()));
+  QApplication::sendEvent(menuColumn, &request);
+  ASSERT_TRUE(QTest::qWaitFor([popup] { return popup->isVisible(); }));
+  EXPECT_EQ(Session.PendingCopyColor(), MakeColorRef(8, 8, 8));
+  popup->hide();
 }
 
 } // namespace

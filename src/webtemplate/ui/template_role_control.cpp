@@ -5,8 +5,11 @@
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 namespace {
 
@@ -21,6 +24,7 @@ TemplateRoleControl::TemplateRoleControl(TemplateRole role, const QString& descr
     : QWidget(parent), RoleValue(role), Description(description)
 {
   setAcceptDrops(true);
+  setFocusPolicy(Qt::TabFocus);
   setAccessibleName(description);
   UpdateToolTip();
 }
@@ -111,6 +115,40 @@ void TemplateRoleControl::dropEvent(QDropEvent* event)
   }
   event->acceptProposedAction();
   emit ColorDropped(RoleValue, *color);
+}
+
+void TemplateRoleControl::keyPressEvent(QKeyEvent* event)
+{
+  switch (event->key()) {
+  case Qt::Key_Space:
+  case Qt::Key_Return:
+  case Qt::Key_Enter:
+    event->accept();
+    emit Released(RoleValue, Qt::LeftButton, mapToGlobal(rect().center()));
+    return;
+  default:
+    QWidget::keyPressEvent(event);
+  }
+}
+
+void TemplateRoleControl::contextMenuEvent(QContextMenuEvent* event)
+{
+  event->accept();
+  // The mouse's right button is handled on its release; only the keyboard's menu request comes here.
+  if (event->reason() == QContextMenuEvent::Keyboard)
+    emit Released(RoleValue, Qt::RightButton, mapToGlobal(rect().center()));
+}
+
+void TemplateRoleControl::focusInEvent(QFocusEvent* event)
+{
+  QWidget::focusInEvent(event);
+  update();
+}
+
+void TemplateRoleControl::focusOutEvent(QFocusEvent* event)
+{
+  QWidget::focusOutEvent(event);
+  update();
 }
 
 void TemplateRoleControl::UpdateToolTip()

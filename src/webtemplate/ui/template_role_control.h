@@ -9,7 +9,8 @@
 /// One of the twelve colored parts of the template window's page mock-up: an area (a rectangle with a
 /// one-pixel black outline, filled with its color) or a text (drawn in its color over a transparent
 /// background, so the area beneath shows through). Takes color drops and reports mouse releases; what
-/// they mean is the window's business.
+/// they mean is the window's business. From the keyboard, Space or Enter acts as a left click and the
+/// menu key as a right click, so every role can be reached without a mouse.
 class TemplateRoleControl : public QWidget
 {
   Q_OBJECT
@@ -42,6 +43,10 @@ protected:
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dragMoveEvent(QDragMoveEvent* event) override;
   void dropEvent(QDropEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
 private:
   void UpdateToolTip();

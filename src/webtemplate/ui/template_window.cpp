@@ -161,6 +161,10 @@ void TFTemplate::BuildMockup(QWidget* page)
     connect(control, &TemplateRoleControl::Released, this, &TFTemplate::RoleReleased);
     Controls[role] = control;
   }
+  // The keyboard visits the roles in the order the window lists them, not the stacking order.
+  const auto& roles = TemplateRoleTable();
+  for (std::size_t index = 1; index < roles.size(); ++index)
+    setTabOrder(Controls[roles[index - 1].Role], Controls[roles[index].Role]);
 }
 
 void TFTemplate::BuildCommands()
