@@ -4,6 +4,7 @@
 #include "wheel/wheel_geometry.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -304,7 +305,7 @@ std::array<QPoint, 6> HexagonCellVertices(QPoint centre)
 
 QImage DrawHexagonPalette(QRgb faceColor)
 {
-  QImage picture(HexagonPictureWidth, HexagonPictureHeight, QImage::Format_RGB32);
+  QImage picture(HexagonPictureWidth, HexagonPictureHeight, QImage::Format_ARGB32_Premultiplied);
   picture.fill(faceColor);
   QPainter painter(&picture);
   painter.setRenderHint(QPainter::Antialiasing, false);
@@ -354,5 +355,11 @@ std::optional<ColorRef> HexagonPaletteClick(const QImage& picture, int x, int y)
   for (const QPoint& offset : diagonals)
     if (picture.pixel(x + offset.x(), y + offset.y()) != centre)
       return std::nullopt;
-  return MakeColorRef(qRed(centre), qGreen(centre), qBlue(centre));
+  // The gaps between the rim cells show the background; only the cells' own colors can be picked.
+  if (qAlpha(centre) != 255)
+    return std::nullopt;
+  const ColorRef color = MakeColorRef(qRed(centre), qGreen(centre), qBlue(centre));
+  if (std::find(HexagonPalette.begin(), HexagonPalette.end(), color) == HexagonPalette.end())
+    return std::nullopt;
+  return color;
 }

@@ -40,8 +40,9 @@ int HexagonRowLastColumn(int row);
 /// screen: (+10, 0), (+5, +9), (-5, +9), (-10, 0), (-5, -9), (+5, -9).
 std::array<QPoint, 6> HexagonCellVertices(QPoint centre);
 
-/// Draws the honeycomb on a 273 x 329 picture filled with `faceColor`: every cell filled with its color
-/// and outlined in black, one pixel wide, without antialiasing (a click reads these pixels back).
+/// Draws the honeycomb on a 273 x 329 picture filled with `faceColor` (which may be transparent): every
+/// cell filled with its color and outlined in black, one pixel wide, without antialiasing (a click reads
+/// these pixels back).
 QImage DrawHexagonPalette(QRgb faceColor);
 
 /// Whether a click at picture pixel (x, y) lies inside the honeycomb's bounding box and inside its slanted
@@ -49,6 +50,7 @@ QImage DrawHexagonPalette(QRgb faceColor);
 bool HexagonClickInsideEdges(int x, int y);
 
 /// The color a left click at (x, y) of the drawn honeycomb picks: the pixel's color when the click
-/// passes the edge test and its four diagonal neighbours share that color (inside a cell, not on an
-/// outline); no color otherwise.
+/// passes the edge test, its four diagonal neighbours share that color (inside a cell, not on an
+/// outline) and it is one of the cells' colors (not the background between the rim cells); no color
+/// otherwise.
 std::optional<ColorRef> HexagonPaletteClick(const QImage& picture, int x, int y);

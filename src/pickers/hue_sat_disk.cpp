@@ -88,8 +88,9 @@ QPoint DiskMarkerCentre(int hue, int saturation, int radius)
 
 void DrawHueSatDisk(QImage& picture, HsvTriple hsv, QRgb faceColor)
 {
-  if (picture.size() != QSize(HueSatDiskSize, HueSatDiskSize) || picture.format() != QImage::Format_RGB32)
-    picture = QImage(HueSatDiskSize, HueSatDiskSize, QImage::Format_RGB32);
+  if (picture.size() != QSize(HueSatDiskSize, HueSatDiskSize) ||
+      picture.format() != QImage::Format_ARGB32_Premultiplied)
+    picture = QImage(HueSatDiskSize, HueSatDiskSize, QImage::Format_ARGB32_Premultiplied);
   const DiskTable& table = StandardDisk();
   const int value = std::clamp(hsv.V, 0, 255);
   for (int y = 0; y < HueSatDiskSize; ++y) {

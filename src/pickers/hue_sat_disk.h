@@ -34,6 +34,6 @@ DiskPoint PickOnDisk(int x, int y, int radius = HueSatDiskRadius);
 QPoint DiskMarkerCentre(int hue, int saturation, int radius = HueSatDiskRadius);
 
 /// Draws the 260 x 260 disk at value hsv.V into `picture` (reused between calls, so dragging over the
-/// disk does not allocate), pixels outside the disk in `faceColor`, and a black and white ring marker
-/// at (hsv.H, hsv.S) unless the saturation is 0.
+/// disk does not allocate), pixels outside the disk in `faceColor` (premultiplied; may be transparent), and a
+/// black and white ring marker at (hsv.H, hsv.S) unless the saturation is 0.
 void DrawHueSatDisk(QImage& picture, HsvTriple hsv, QRgb faceColor);

@@ -151,6 +151,19 @@ TEST(HexagonPalette, EdgeTests)
         << test.Point.x() << "," << test.Point.y();
 }
 
+TEST(HexagonPalette, TheBackgroundBetweenTheRimCellsPicksNothing)
+{
+  // (7, 104) lies between the two leftmost cells of rows 5 and 6, where the background shows; the
+  // middle rows have no edge test, so only the color decides.
+  ASSERT_TRUE(HexagonClickInsideEdges(7, 104));
+  EXPECT_EQ(Picture().pixel(7, 104), Face);
+  EXPECT_EQ(HexagonPaletteClick(Picture(), 7, 104), std::nullopt);
+  const QImage transparent = DrawHexagonPalette(0);
+  EXPECT_EQ(qAlpha(transparent.pixel(7, 104)), 0);
+  EXPECT_EQ(HexagonPaletteClick(transparent, 7, 104), std::nullopt);
+  EXPECT_EQ(HexagonPaletteClick(transparent, 135, 26), Rgb(0xFF6600));
+}
+
 TEST(HexagonPalette, ClicksNearThePictureEdgeAreSafe)
 {
   const QImage tiny(3, 3, QImage::Format_RGB32);

@@ -70,6 +70,11 @@ TFHex::TFHex(QWidget* parent)
   setWindowTitle(QStringLiteral("Color Picker"));
   setModal(false);
   setFixedSize(DialogSize);
+  // The controls sit at fixed places sized for a compact dialog font; the captions must fit beside
+  // their fields.
+  QFont compact = font();
+  compact.setPixelSize(11);
+  setFont(compact);
   BuildControls();
   BuildPages();
   ColorModeChanged(RgbMode);
@@ -127,7 +132,9 @@ void TFHex::BuildPages()
   SpTBXTabControl1 = new QTabWidget(this);
   SpTBXTabControl1->setObjectName(QStringLiteral("SpTBXTabControl1"));
   SpTBXTabControl1->setGeometry(5, 0, 313, 377);
-  const QRgb face = palette().color(QPalette::Window).rgb();
+  // The disk and the honeycomb leave their background transparent, so it matches the tab page under
+  // any theme.
+  constexpr QRgb face = 0;
 
   auto* standard = new QWidget;
   HexaColorPicker1 = new HexagonColorPicker(QStringLiteral("HexaColorPicker1"), standard);
@@ -264,7 +271,7 @@ void TFHex::TabChanged()
 
 void TFHex::RedrawDisk(HsvTriple hsv)
 {
-  DrawHueSatDisk(DiskPicture, hsv, palette().color(QPalette::Window).rgb());
+  DrawHueSatDisk(DiskPicture, hsv, 0);
   ImageHS->SetPicture(DiskPicture);
 }
 

@@ -20,7 +20,6 @@ PictureView::PictureView(const QString& name, QSize size, QWidget* parent) : QWi
 {
   setObjectName(name);
   setFixedSize(size);
-  setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void PictureView::SetPicture(const QImage& picture)
@@ -37,8 +36,8 @@ QImage& PictureView::EditPicture()
 
 void PictureView::paintEvent(QPaintEvent*)
 {
+  // Transparent parts of the picture show what lies behind the view (the tab page).
   QPainter painter(this);
-  painter.fillRect(rect(), palette().color(QPalette::Window));
   painter.drawImage(QPoint(0, 0), Image);
 }
 
