@@ -4,9 +4,9 @@
 #include "pickers/ui/picker_panel.h"
 #include "pickers/ui/picker_surface.h"
 
-#include <QApplication>
 #include <QCursor>
 #include <QScreen>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 
@@ -74,9 +74,10 @@ void TGColor::Start(QWidget* windowToHide)
 void TGColor::WaitForHiddenWindow()
 {
   // The window must be off the screen before the photograph, or it would be in it; the event loop keeps
-  // running meanwhile, so the desktop can redraw what was under it.
-  const bool gone =
-      !HiddenWindow || (!HiddenWindow->isVisible() && QApplication::activeWindow() != HiddenWindow);
+  // running meanwhile, so the desktop can redraw what was under it. A window that is no longer exposed
+  // is off the screen (some platforms keep a hidden window as the active one, so that is no sign).
+  const QWindow* handle = HiddenWindow ? HiddenWindow->windowHandle() : nullptr;
+  const bool gone = !HiddenWindow || (!HiddenWindow->isVisible() && (!handle || !handle->isExposed()));
   if (!gone && Waited.elapsed() < HideTimeoutMs) {
     WaitTimer.start(WaitStepMs);
     return;
