@@ -120,6 +120,12 @@ TEST_F(ColorPickerDialogTest, HoneycombClicks)
   EXPECT_EQ(NewBox(), Orange);
   ClickAt(image, QPoint(150, 156)); // the white cell in the middle row
   EXPECT_EQ(NewBox(), MakeColorRef(255, 255, 255));
+
+  // Hovering names the cell's hex code.
+  MoveTo(image, QPoint(135, 26));
+  EXPECT_EQ(image->toolTip(), QStringLiteral("#FF6600"));
+  MoveTo(image, QPoint(135, 34));
+  EXPECT_EQ(image->toolTip(), QStringLiteral("Websafe colors: click a cell"));
 }
 
 TEST_F(ColorPickerDialogTest, OkHandsOverTheNewColor)
@@ -248,6 +254,22 @@ TEST_F(ColorPickerDialogTest, DraggingOnTheDisk)
   const QImage& picture = disk->Picture();
   const QPoint marker = DiskMarkerCentre(90, 255);
   EXPECT_EQ(picture.pixel(marker.x() - 3, marker.y()), qRgb(0, 0, 0));
+}
+
+TEST_F(ColorPickerDialogTest, ArrowKeysTurnTheHueAndSaturationOnTheDisk)
+{
+  Dialog.Execute(MainColor, TFHex::CircleTab);
+  TypeColor(200, 0, 0); // hue 0, saturation 255, value 200
+  PictureView* disk = Find<PictureView>("ImageHS");
+  disk->setFocus();
+  QTest::keyClick(disk, Qt::Key_Right, Qt::ShiftModifier);
+  EXPECT_EQ(NewBox(), RgbToColorRef(HsvToRgb(HsvTriple{10, 255, 200})));
+  QTest::keyClick(disk, Qt::Key_Down);
+  EXPECT_EQ(NewBox(), RgbToColorRef(HsvToRgb(HsvTriple{10, 254, 200})));
+  QTest::keyClick(disk, Qt::Key_Left, Qt::ShiftModifier);
+  QTest::keyClick(disk, Qt::Key_Left, Qt::ShiftModifier);
+  EXPECT_EQ(NewBox(), RgbToColorRef(HsvToRgb(HsvTriple{350, 254, 200})));
+  EXPECT_EQ(Fields(), (std::array<int, 3>{RedOf(NewBox()), GreenOf(NewBox()), BlueOf(NewBox())}));
 }
 
 TEST_F(ColorPickerDialogTest, LightnessBarSetsTheLightnessExactly)

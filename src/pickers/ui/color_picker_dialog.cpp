@@ -12,11 +12,13 @@
 
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <algorithm>
 
 namespace {
 
@@ -144,7 +146,9 @@ void TFHex::BuildPages()
   auto* circle = new QWidget;
   ImageHS = new PictureView(QStringLiteral("ImageHS"), QSize(HueSatDiskSize, HueSatDiskSize), circle);
   ImageHS->move(27, 26);
-  ImageHS->setToolTip(QStringLiteral("Hue and saturation: click or drag"));
+  ImageHS->setToolTip(QStringLiteral("Hue and saturation: click or drag; arrow keys step (Shift: by 10)"));
+  ImageHS->setFocusPolicy(Qt::StrongFocus);
+  ImageHS->installEventFilter(this);
   connect(ImageHS, &PictureView::Pressed, this, &TFHex::DiskPressed);
   connect(ImageHS, &PictureView::Moved, this, [this](Qt::MouseButtons, QPoint pos) { DiskMoved(pos); });
   connect(ImageHS, &PictureView::Released, this, [this](Qt::MouseButton, QPoint pos) { DiskReleased(pos); });
@@ -162,7 +166,9 @@ void TFHex::BuildPages()
   Image->move(16, 6);
   Image->SetPicture(DrawHexagonPalette(face));
   Image->setToolTip(QStringLiteral("Websafe colors: click a cell"));
+  Image->setMouseTracking(true);
   connect(Image, &PictureView::Released, this, &TFHex::HoneycombReleased);
+  connect(Image, &PictureView::Moved, this, &TFHex::HoneycombHovered);
 
   SpTBXTabControl1->addTab(standard, QStringLiteral("Standard"));
   SpTBXTabControl1->addTab(circle, QStringLiteral("Circle"));
@@ -271,6 +277,7 @@ void TFHex::TabChanged()
 
 void TFHex::RedrawDisk(HsvTriple hsv)
 {
+  DiskHsv = hsv;
   DrawHueSatDisk(DiskPicture, hsv, 0);
   ImageHS->SetPicture(DiskPicture);
 }
@@ -313,6 +320,42 @@ void TFHex::PickOnDiskAt(QPoint pos)
   SyncLightnessBar();
 }
 
+bool TFHex::eventFilter(QObject* watched, QEvent* event)
+{
+  if (watched != ImageHS || event->type() != QEvent::KeyPress)
+    return QDialog::eventFilter(watched, event);
+  const auto* key = static_cast<QKeyEvent*>(event);
+  const int step = key->modifiers() & Qt::ShiftModifier ? 10 : 1;
+  // Steps go from the hue and saturation the disk shows, not from the color converted back, so repeated
+  // steps do not drift.
+  HsvTriple hsv = DiskHsv;
+  hsv.H %= 360;
+  switch (key->key()) {
+  case Qt::Key_Left:
+    hsv.H = (hsv.H + 360 - step) % 360;
+    break;
+  case Qt::Key_Right:
+    hsv.H = (hsv.H + step) % 360;
+    break;
+  case Qt::Key_Up:
+    hsv.S = std::min(255, hsv.S + step);
+    break;
+  case Qt::Key_Down:
+    hsv.S = std::max(0, hsv.S - step);
+    break;
+  default:
+    return QDialog::eventFilter(watched, event);
+  }
+  // The same path as a pick with the mouse: the disk is drawn for what the keys chose.
+  FlagScope guard(Updating);
+  const ColorRef color = RgbToColorRef(HsvToRgb(hsv));
+  SetNewColorBox(color);
+  RedrawDisk(hsv);
+  ShowNewColor(color);
+  SyncLightnessBar();
+  return true;
+}
+
 void TFHex::LightnessMoved()
 {
   FlagScope guard(Updating);
@@ -329,6 +372,18 @@ void TFHex::HoneycombReleased(Qt::MouseButton button, QPoint pos)
   FlagScope guard(Updating);
   if (const std::optional<ColorRef> color = HexagonPaletteClick(Image->Picture(), pos.x(), pos.y()))
     ShowNewColor(*color);
+}
+
+void TFHex::HoneycombHovered(Qt::MouseButtons, QPoint pos)
+{
+  // Web designers read these colors as hex codes; the hint names the cell under the pointer.
+  const std::optional<ColorRef> color = HexagonPaletteClick(Image->Picture(), pos.x(), pos.y());
+  Image->setToolTip(color ? QStringLiteral("#%1%2%3")
+                                .arg(RedOf(*color), 2, 16, QLatin1Char('0'))
+                                .arg(GreenOf(*color), 2, 16, QLatin1Char('0'))
+                                .arg(BlueOf(*color), 2, 16, QLatin1Char('0'))
+                                .toUpper()
+                          : QStringLiteral("Websafe colors: click a cell"));
 }
 
 void TFHex::PickerChanged(ColorRef color)

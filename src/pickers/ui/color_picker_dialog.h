@@ -55,6 +55,7 @@ signals:
 
 protected:
   void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
   void BuildControls();
@@ -72,6 +73,7 @@ private:
   void PickOnDiskAt(QPoint pos);
   void LightnessMoved();
   void HoneycombReleased(Qt::MouseButton button, QPoint pos);
+  void HoneycombHovered(Qt::MouseButtons buttons, QPoint pos);
   void PickerChanged(ColorRef color);
   void OkClicked();
 
@@ -94,6 +96,7 @@ private:
   QPushButton* CancelButton = nullptr;
 
   QImage DiskPicture;
+  HsvTriple DiskHsv; ///< what the disk was last drawn for
   ColorRef ChosenColor = 0xFFFFFF;
   ColorRef PreviousColor = 0;
   bool Updating = false;
