@@ -20,7 +20,10 @@ class RegistryStore;
 class SelectColorPanelWidget;
 class SingleInstance;
 class StatusPanels;
+class TFHex;
 class TFOptions;
+class TFTemplate;
+class TGColor;
 class TrayIcon;
 class WheelWidget;
 
@@ -74,6 +77,11 @@ public:
   /// register their own copy menus here (AddMenu) so that they show the same entries.
   CopyFormatMenus* CopyMenus() const { return CopyFormatEntries; }
   TFOptions* OptionsDialog() const { return Options; }
+  /// The web template window, the Color Picker dialog and the screen color picker, each made when it is
+  /// first used (nothing that is not on screen at start is built before the first window shows).
+  TFTemplate* TemplateWindow();
+  TFHex* PickerDialog();
+  TGColor* ScreenPicker();
   WheelWidget* Wheel() const { return PaintBox; }
   SelectColorPanelWidget* SelectColorContent() const { return SelectColorTabs; }
   /// Replaces the icon of the menu or toolbar action with that objectName.
@@ -127,6 +135,8 @@ private:
   QString CopyFormatsReadFolder() const;
   QString CopyFormatsWriteFolder() const;
   void ShowHistory(HistoryList::AddResult added);
+  void ConnectPickers();
+  void OpenSystemColorDialog();
 
   // The one refresh (main_window_refresh.cpp).
   void RefreshColorViews();
@@ -172,5 +182,8 @@ private:
   QAction* TBXItem40 = nullptr;
   CopyFormatMenus* CopyFormatEntries = nullptr;
   TFOptions* Options = nullptr;
+  TFTemplate* Template = nullptr;
+  TFHex* Picker = nullptr;
+  TGColor* ScreenColorPicker = nullptr;
   TrayIcon* SystemTray = nullptr;
 };

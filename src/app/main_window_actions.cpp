@@ -228,12 +228,8 @@ MainWindowActions BuildMainWindowActions(QMainWindow& window, QWidget* historyBo
   BuildMenus(window, actions);
   BuildToolBar(window, actions, historyBox);
   ApplyProgramIcons(window);
-  // Commands whose windows come with later parts of the program.
-  for (QAction* pending :
-       {actions.mnNewProject, actions.mnOpenProject, actions.mnSaveProject, actions.mnStandardPicker,
-        actions.mnCirclePicker, actions.mnCustomPicker, actions.mnHexagonPicker, actions.mnWindowsColorDialog,
-        actions.bnWindowsColorDialog, actions.mnWebTemplate, actions.bnWebTemplate,
-        actions.bnScreenColorPicker})
+  // The project commands come with the favorites panel.
+  for (QAction* pending : {actions.mnNewProject, actions.mnOpenProject, actions.mnSaveProject})
     pending->setEnabled(false);
   return actions;
 }

@@ -9,8 +9,11 @@
 #include <QDockWidget>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenuBar>
 #include <QStatusBar>
+#include <QToolBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 constexpr int LeftAreaWidth = 392;
@@ -135,7 +138,11 @@ void TGetcol::BuildDocks()
 
 void TGetcol::SetClientSize(int width, int height)
 {
-  setFixedSize(width, height);
+  // The design's heights were measured with its own menu and toolbar heights; where this desktop's
+  // are taller, the window grows by the difference rather than clip the status bar.
+  const int needed = menuBar()->sizeHint().height() + Actions.MainToolBar->sizeHint().height() +
+                     centralWidget()->minimumHeight() + statusBar()->sizeHint().height();
+  setFixedSize(width, std::max(height, needed));
 }
 
 void TGetcol::FavoritesPanelCommand()

@@ -5,13 +5,26 @@
 #include "history/history_storage.h"
 #include "settings/main_settings.h"
 #include "settings/registry_store.h"
+#include "webtemplate/ui/template_window.h"
 
 #include <QAction>
+#include <QMessageBox>
+#include <QTimer>
 
 void TGetcol::RunCreationSteps()
 {
   Refreshing = true;
-  SharedState.SetFormats(::LoadCopyFormats(CopyFormatsReadFolder()));
+  const CopyFormatLoadResult formats = LoadCopyFormatsWithMessage(CopyFormatsReadFolder());
+  SharedState.SetFormats(formats.Formats);
+  if (formats.Message) {
+    // A refused file stays as it is; the user learns why the defaults show, without a box that
+    // holds up the start.
+    auto* notice = new QMessageBox(QMessageBox::Warning, QStringLiteral("Copy formats"), *formats.Message,
+                                   QMessageBox::Ok, this);
+    notice->setObjectName(QStringLiteral("CopyFormatsNotice"));
+    notice->setAttribute(Qt::WA_DeleteOnClose);
+    QTimer::singleShot(0, notice, [notice] { notice->open(); });
+  }
   BuildSelectColorPanel();
   ReadSettings();
   SessionEnding = false;
@@ -43,6 +56,9 @@ void TGetcol::ReadSettings()
 
 void TGetcol::SaveSettings()
 {
+  // The template window keeps its colors when it closes; an exit while it is open keeps them too.
+  if (Template)
+    Template->SaveColors();
   MainSettings values;
   values.StayOnTop = Actions.bnStayonTop->isChecked();
   values.MainColor = SharedState.MainColorRef();

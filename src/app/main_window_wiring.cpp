@@ -10,12 +10,16 @@
 #include "copyformat/ui/copy_menu.h"
 #include "copyformat/ui/options_dialog.h"
 #include "history/ui/history_box.h"
+#include "pickers/ui/color_picker_dialog.h"
+#include "pickers/ui/screen_color_picker.h"
 #include "settings/data_folder.h"
+#include "webtemplate/ui/template_window.h"
 #include "wheel/ui/scheme_menu.h"
 #include "wheel/ui/select_color_panel.h"
 #include "wheel/ui/wheel_widget.h"
 
 #include <QAction>
+#include <QColorDialog>
 #include <QDockWidget>
 #include <QFileInfo>
 #include <QMenu>
@@ -86,6 +90,63 @@ void TGetcol::ConnectCommands()
   connect(Actions.mnSelectColor, &QAction::triggered, this, &TGetcol::SelectColorPanelCommand);
   connect(Actions.bnStayonTop, &QAction::triggered, this, [this](bool on) { ApplyStayOnTop(on); });
   connect(Actions.mnOptions, &QAction::triggered, this, &TGetcol::OpenOptions);
+  ConnectPickers();
+}
+
+void TGetcol::ConnectPickers()
+{
+  for (QAction* webTemplate : {Actions.mnWebTemplate, Actions.bnWebTemplate})
+    connect(webTemplate, &QAction::triggered, this, [this] {
+      TFTemplate* window = TemplateWindow();
+      window->show();
+      window->raise();
+      window->activateWindow();
+    });
+  const std::pair<QAction*, int> tabs[] = {{Actions.mnStandardPicker, 0},
+                                           {Actions.mnCirclePicker, 1},
+                                           {Actions.mnCustomPicker, 2},
+                                           {Actions.mnHexagonPicker, 3}};
+  for (const auto& [action, tab] : tabs)
+    connect(action, &QAction::triggered, this,
+            [this, tab = tab] { PickerDialog()->Execute(SharedState.MainColorRef(), tab); });
+  for (QAction* dialog : {Actions.mnWindowsColorDialog, Actions.bnWindowsColorDialog})
+    connect(dialog, &QAction::triggered, this, &TGetcol::OpenSystemColorDialog);
+  connect(Actions.bnScreenColorPicker, &QAction::triggered, this,
+          [this] { ScreenPicker()->Start(this, SharedState.MainColorRef()); });
+}
+
+TFTemplate* TGetcol::TemplateWindow()
+{
+  if (!Template)
+    Template = new TFTemplate(SharedState, *CopyFormatEntries, this);
+  return Template;
+}
+
+TFHex* TGetcol::PickerDialog()
+{
+  if (!Picker) {
+    Picker = new TFHex(this);
+    connect(Picker, &TFHex::ColorAccepted, &SharedState, &SessionModel::SetMainColor);
+  }
+  return Picker;
+}
+
+TGColor* TGetcol::ScreenPicker()
+{
+  if (!ScreenColorPicker) {
+    ScreenColorPicker = new TGColor(nullptr, this);
+    connect(ScreenColorPicker, &TGColor::ColorPicked, &SharedState, &SessionModel::SetMainColor);
+  }
+  return ScreenColorPicker;
+}
+
+void TGetcol::OpenSystemColorDialog()
+{
+  const ColorRef main = SharedState.MainColorRef();
+  const QColor chosen =
+      QColorDialog::getColor(QColor(RedOf(main), GreenOf(main), BlueOf(main)), this, QStringLiteral("Color"));
+  if (chosen.isValid())
+    SharedState.SetMainColor(MakeColorRef(chosen.red(), chosen.green(), chosen.blue()));
 }
 
 // Every swatch reads its own gestures: a click takes its color, a drag carries it, a right click opens

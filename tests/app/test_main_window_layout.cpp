@@ -41,6 +41,13 @@ protected:
   // The panels' sizes are kept on the client area, whatever frame the window manager draws.
   int ClientWidth() const { return Window->width(); }
   int ClientHeight() const { return Window->height(); }
+  /// Without the Select Color panel the status bar follows right below the left area: no empty band,
+  /// nothing clipped, whatever the heights of this desktop's menu bar and toolbar.
+  bool StatusBarFollowsTheLeftArea() const
+  {
+    return Window->statusBar()->geometry().top() == Window->centralWidget()->geometry().bottom() + 1 &&
+           Window->statusBar()->geometry().bottom() + 1 == ClientHeight();
+  }
 };
 
 TEST_F(LayoutTest, WindowHasItsDesignedSize)
@@ -228,13 +235,15 @@ TEST_F(LayoutTest, SelectColorPanelSetsTheWindowHeight)
 
   panel->close();
   EXPECT_FALSE(command->isChecked());
-  EXPECT_EQ(ClientHeight(), 328);
+  EXPECT_TRUE(StatusBarFollowsTheLeftArea());
+  EXPECT_GE(ClientHeight(), 328);
   command->trigger();
   EXPECT_TRUE(command->isChecked());
   EXPECT_FALSE(panel->isHidden());
   EXPECT_EQ(ClientHeight(), 423);
   panel->setFloating(true);
-  EXPECT_EQ(ClientHeight(), 328);
+  EXPECT_TRUE(StatusBarFollowsTheLeftArea());
+  EXPECT_GE(ClientHeight(), 328);
 }
 
 TEST_F(LayoutTest, NamedControlsCarryTheirNames)

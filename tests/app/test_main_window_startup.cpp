@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QDockWidget>
+#include <QStatusBar>
 
 namespace {
 class StartupTest : public MainWindowTest
@@ -121,6 +122,50 @@ TEST_F(StartupTest, TextInTheHistoryKeepsTheEntriesReadSoFar)
   ASSERT_EQ(Box()->count(), 2);
   EXPECT_EQ(Window->Session().History().At(0).Color, MakeColorRef(4, 5, 6));
   EXPECT_EQ(Window->Session().History().At(1).Color, MakeColorRef(1, 2, 3));
+}
+
+// A restart gives the window the commands left before the exit: the same size, without empty room
+// where a hidden panel was.
+TEST_F(StartupTest, PanelsHiddenAtTheExitGiveTheSameWindowAtTheNextStart)
+{
+  struct Case
+  {
+    bool HideFavorites;
+    bool HideSelectColor;
+    QSize Client;
+  };
+  const Case cases[] = {{false, false, {534, 423}},
+                        {true, false, {392, 423}},
+                        {false, true, {534, 328}},
+                        {true, true, {392, 328}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.HideFavorites) + std::to_string(c.HideSelectColor));
+    Window.reset();
+    Store->DeleteKey(QString());
+    Flush();
+    Restart();
+    if (c.HideFavorites)
+      Find<QAction>("mnFav")->trigger();
+    if (c.HideSelectColor)
+      Find<QAction>("mnSelectColor")->trigger();
+    const QSize before = Window->size();
+    EXPECT_EQ(before.width(), c.Client.width());
+    EXPECT_GE(before.height(), c.Client.height());
+    Find<QAction>("mnExit")->trigger();
+    Restart();
+    EXPECT_EQ(Window->size(), before);
+    EXPECT_EQ(Find<QDockWidget>("FavPanel")->isHidden(), c.HideFavorites);
+    EXPECT_EQ(Find<QDockWidget>("SelectColorPanel")->isHidden(), c.HideSelectColor);
+    // No empty band: without Favorites the left area reaches the right edge, without Select Color the
+    // status bar follows right below it.
+    const QRect left = Window->centralWidget()->geometry();
+    if (c.HideFavorites) {
+      EXPECT_EQ(left.right() + 1, Window->width());
+    }
+    if (c.HideSelectColor) {
+      EXPECT_EQ(Window->statusBar()->geometry().top(), left.bottom() + 1);
+    }
+  }
 }
 
 TEST_F(StartupTest, UnknownThemeMeansDefault)
