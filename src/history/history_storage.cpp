@@ -1,7 +1,7 @@
 #include "history/history_storage.h"
 
-#include "settings/registry_store.h"
 #include "history/history_list.h"
+#include "settings/registry_store.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "settings/registry_store.h"
 #include "history/history_list.h"
 #include "history/history_storage.h"
+#include "settings/registry_store.h"
 #include "support/settings_file_fixture.h"
 
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "color/adjustments.h"
-#include "color/ui/color_swatch.h"
 #include "color/color_text.h"
+#include "color/ui/color_swatch.h"
 #include "wheel/palettes.h"
 #include "wheel/ui/palette_image.h"
 #include "wheel/ui/scheme_menu.h"
