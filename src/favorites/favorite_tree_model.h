@@ -21,8 +21,8 @@ public:
 signals:
   /// The content changed: a node was added, moved, renamed, converted or deleted, or a tree that held
   /// nodes was cleared or replaced. The project counts as changed from it. Commands that mark the
-  /// project even when they change nothing (Rename and Make Websafe without a selection, a drop of a
-  /// node onto itself) are for the caller to mark.
+  /// project even when they change nothing (Rename before the edit ends, Make Websafe without a
+  /// selection or over sets without entries, a drop of a node onto itself) are for the caller to mark.
   void Changed();
 };
 

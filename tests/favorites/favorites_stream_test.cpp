@@ -6,6 +6,7 @@
 
 #include <QBuffer>
 #include <QStringList>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <random>
 
@@ -263,6 +264,40 @@ TEST(FavoritesStream, DeviceWriteAndReadLeaveThePositionBehindTheLists)
   QString errorText;
   EXPECT_FALSE(WriteFavoritesStream(readOnly, colors, {}, DefaultTemplateColors, &errorText));
   EXPECT_FALSE(errorText.isEmpty());
+}
+
+// A pipe-like device: it cannot seek and hands out its bytes once, in small pieces.
+class PipeDevice : public QIODevice
+{
+public:
+  explicit PipeDevice(QByteArray bytes) : Bytes(std::move(bytes)) {}
+  bool isSequential() const override { return true; }
+
+protected:
+  qint64 readData(char* data, qint64 maxSize) override
+  {
+    const qint64 size = std::min<qint64>({maxSize, 7, Bytes.size() - Offset});
+    std::copy_n(Bytes.constData() + Offset, size, data);
+    Offset += size;
+    return size;
+  }
+  qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+  QByteArray Bytes;
+  qint64 Offset = 0;
+};
+
+TEST(FavoritesStream, SequentialDeviceReads)
+{
+  FavoriteColorTree colors;
+  colors.Append(nullptr, Set(QStringLiteral("Blues")));
+  PipeDevice device(WriteFavoritesStream(colors, {}, DefaultTemplateColors));
+  ASSERT_TRUE(device.open(QIODevice::ReadOnly));
+  FavoriteColorTree colorsRead;
+  FavoriteTemplateTree templatesRead;
+  ASSERT_TRUE(ReadFavoritesStream(device, colorsRead, templatesRead).Ok);
+  EXPECT_EQ(colorsRead, colors);
 }
 
 } // namespace
