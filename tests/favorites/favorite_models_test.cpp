@@ -192,6 +192,21 @@ TEST_F(ColorsModelTest, PicturesFollowColorAndExpandedState)
   EXPECT_EQ(Picture(set), closed);
 }
 
+// Swatches are kept for a limited number of colors; one shown again after many others is drawn anew
+// and still shows its own color.
+TEST_F(ColorsModelTest, SwatchesStayRightBeyondTheCache)
+{
+  for (int value = 0; value < 1500; ++value)
+    Model.AddColor(ColorRef(value * 4099), {});
+  for (int row = 0; row < Model.rowCount(); ++row)
+    Picture(Model.index(row, 0));
+  for (const int row : {0, 1, 700, 1499}) {
+    const QImage swatch = Picture(Model.index(row, 0));
+    const ColorRef color = ColorRef(row * 4099);
+    EXPECT_EQ(swatch.pixel(7, 7), qRgb(RedOf(color), GreenOf(color), BlueOf(color))) << row;
+  }
+}
+
 TEST(FavoriteSwatch, MarginFrameAndField)
 {
   const struct
