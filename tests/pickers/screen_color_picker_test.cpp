@@ -6,6 +6,7 @@
 #include "pickers/ui/screen_color_picker.h"
 
 #include <QGuiApplication>
+#include <QMessageBox>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
@@ -257,6 +258,12 @@ TEST_F(ScreenColorPickerTest, NoPhotographMeansNoPickerAndTheWindowReturns)
   EXPECT_EQ(Picked->count(), 0);
   EXPECT_TRUE(MainWindow.isVisible());
   EXPECT_FALSE(Picker->IsRunning());
+  // The user is told why nothing happened.
+  auto* message = MainWindow.findChild<QMessageBox*>(QStringLiteral("ScreenUnavailable"));
+  ASSERT_NE(message, nullptr);
+  EXPECT_TRUE(message->isVisible());
+  EXPECT_EQ(message->windowTitle(), QStringLiteral("Screen Color Picker"));
+  message->close();
 }
 
 TEST_F(ScreenColorPickerTest, ASecondStartWhileRunningIsIgnored)

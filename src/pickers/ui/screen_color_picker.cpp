@@ -5,6 +5,7 @@
 #include "pickers/ui/picker_surface.h"
 
 #include <QCursor>
+#include <QMessageBox>
 #include <QScreen>
 #include <QWindow>
 #include <algorithm>
@@ -89,7 +90,17 @@ void TGColor::PhotographAndShow()
 {
   std::vector<ScreenPhotograph> photographs = Grabber->GrabScreens();
   if (photographs.empty()) {
+    // Some desktops refuse direct copies of the screen; say so rather than just blink the window.
+    QPointer<QWidget> owner = HiddenWindow;
     Leave();
+    auto* message =
+        new QMessageBox(QMessageBox::Information, QStringLiteral("Screen Color Picker"),
+                        QStringLiteral("The screen could not be copied, so no color can be picked "
+                                       "from it on this desktop."),
+                        QMessageBox::Ok, owner);
+    message->setObjectName(QStringLiteral("ScreenUnavailable"));
+    message->setAttribute(Qt::WA_DeleteOnClose);
+    message->open();
     return;
   }
   while (SurfaceWindows.size() < photographs.size()) {

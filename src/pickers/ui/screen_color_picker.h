@@ -19,7 +19,9 @@ class PickerSurface;
 /// full screen with a cross cursor and a floating panel (magnifier, color under the pointer, the main
 /// color of the start, the red, green and blue numbers) and lets the user click a pixel. A click emits
 /// ColorPicked; Esc leaves without a color. Either way the hidden window comes back and Finished is
-/// emitted. Pixels are device pixels: on a screen scaled by 2 every screen pixel can be picked.
+/// emitted. Pixels are device pixels: on a screen scaled by 2 every screen pixel can be picked (the arrow
+/// keys step one device pixel; Return or Space picks). Where the desktop refuses to be copied, the window
+/// comes back with a short message instead.
 class TGColor : public QObject
 {
   Q_OBJECT
