@@ -192,6 +192,25 @@ TEST_F(ColorsModelTest, PicturesFollowColorAndExpandedState)
   EXPECT_EQ(Picture(set), closed);
 }
 
+// A set loaded from a file may carry a color; Make Websafe leaves it as it is.
+TEST_F(ColorsModelTest, MakeWebsafeLeavesSetsAlone)
+{
+  FavoriteColorTree tree;
+  TDRec set;
+  set.Kind = TDRec::SetKind;
+  set.Color = 0x123456;
+  set.Name = HexColorName(set.Color);
+  TDRec entry;
+  entry.Color = 0x123456;
+  entry.Name = HexColorName(entry.Color);
+  tree.Append(tree.Append(nullptr, set), entry);
+  Model.ReplaceTree(tree);
+
+  EXPECT_EQ(Model.MakeWebsafe(Model.index(0, 0)), 1);
+  EXPECT_EQ(*Model.RecordAt(Model.index(0, 0)), set);
+  EXPECT_EQ(Model.RecordAt(Model.index(0, 0, Model.index(0, 0)))->Color, WebsafeColor(0x123456));
+}
+
 // Swatches are kept for a limited number of colors; one shown again after many others is drawn anew
 // and still shows its own color.
 TEST_F(ColorsModelTest, SwatchesStayRightBeyondTheCache)
