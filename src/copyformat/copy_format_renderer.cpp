@@ -1,33 +1,76 @@
 #include "copyformat/copy_format_renderer.h"
 
 #include "color/channel_space.h"
+#include "color/css_color_spaces.h"
 
 #include <QLocale>
+#include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <iterator>
 #include <limits>
+#include <string_view>
 
 namespace {
 
-/// One model of the token language: its opening letters, its channel space, and for each channel
-/// letter the axis it reads.
+/// One model of the token language: its name, where its values come from, and for each channel letter
+/// the axis it reads. The classic models read the integer axes of a channel space; the style-sheet
+/// models read real coordinates, and Full gives for each letter the value that SCALE stands for.
 struct TokenModel
 {
-  char16_t Name[3];
+  std::u16string_view Name;
   ChannelSpace Space;
+  CssCoordinates (*Convert)(RgbTriple);
   char16_t Letters[3];
   int Axes[3];
+  double Full[3];
 };
 
 // HSL reads the HLS channel space, whose axis 1 is lightness and axis 2 saturation.
-constexpr std::array<TokenModel, 5> TokenModels{{
-    {{u'R', u'G', u'B'}, ChannelSpace::Rgb, {u'R', u'G', u'B'}, {0, 1, 2}},
-    {{u'C', u'M', u'Y'}, ChannelSpace::Cmy, {u'C', u'M', u'Y'}, {0, 1, 2}},
-    {{u'H', u'S', u'V'}, ChannelSpace::Hsv, {u'H', u'S', u'V'}, {0, 1, 2}},
-    {{u'H', u'S', u'L'}, ChannelSpace::Hls, {u'H', u'S', u'L'}, {0, 2, 1}},
-    {{u'X', u'Y', u'Z'}, ChannelSpace::Xyz, {u'X', u'Y', u'Z'}, {0, 1, 2}},
+//
+// The style-sheet models measure a, b and chroma in the unit of their own lightness: in the OK spaces
+// lightness 1 is white, so SCALE 1 writes every axis as a style sheet's number (0.628, 0.258) and 100 the
+// lightness as a percentage; in CIELAB and CIE LCH lightness 100 is white, so SCALE 100 writes the
+// numbers (54.29, 80.8). Hues are full at 360 degrees, HWB's whiteness and blackness at 100 percent.
+// Plain "LAB" and "LCH" stay literal text as they always were; the CIE prefix also tells them from the
+// OK spaces at a glance.
+constexpr std::array<TokenModel, 10> TokenModels{{
+    {u"RGB", ChannelSpace::Rgb, nullptr, {u'R', u'G', u'B'}, {0, 1, 2}, {}},
+    {u"CMY", ChannelSpace::Cmy, nullptr, {u'C', u'M', u'Y'}, {0, 1, 2}, {}},
+    {u"HSV", ChannelSpace::Hsv, nullptr, {u'H', u'S', u'V'}, {0, 1, 2}, {}},
+    {u"HSL", ChannelSpace::Hls, nullptr, {u'H', u'S', u'L'}, {0, 2, 1}, {}},
+    {u"XYZ", ChannelSpace::Xyz, nullptr, {u'X', u'Y', u'Z'}, {0, 1, 2}, {}},
+    {u"OKLAB", ChannelSpace::Rgb, RgbToOkLab, {u'L', u'A', u'B'}, {0, 1, 2}, {1.0, 1.0, 1.0}},
+    {u"OKLCH", ChannelSpace::Rgb, RgbToOkLch, {u'L', u'C', u'H'}, {0, 1, 2}, {1.0, 1.0, 360.0}},
+    {u"CIELAB", ChannelSpace::Rgb, RgbToCieLab, {u'L', u'A', u'B'}, {0, 1, 2}, {100.0, 100.0, 100.0}},
+    {u"CIELCH", ChannelSpace::Rgb, RgbToCieLch, {u'L', u'C', u'H'}, {0, 1, 2}, {100.0, 100.0, 360.0}},
+    {u"HWB", ChannelSpace::Rgb, RgbToHwb, {u'H', u'W', u'B'}, {0, 1, 2}, {360.0, 100.0, 100.0}},
 }};
+
+/// A SCALE field: the scale, and the count of decimals written when it ends in ":" and one digit.
+struct ScaleField
+{
+  std::int32_t Scale = 0;
+  std::optional<int> Decimals;
+};
+
+std::optional<ScaleField> ParseScaleField(QStringView text)
+{
+  const qsizetype colon = text.indexOf(u':');
+  const std::optional<std::int32_t> scale = ParseScale(colon < 0 ? text : text.first(colon));
+  if (!scale) {
+    return std::nullopt;
+  }
+  if (colon < 0) {
+    return ScaleField{*scale, std::nullopt};
+  }
+  const QStringView decimals = text.sliced(colon + 1);
+  if (decimals.size() != 1 || decimals[0] < u'0' || decimals[0] > u'9') {
+    return std::nullopt;
+  }
+  return ScaleField{*scale, int(decimals[0].unicode() - u'0')};
+}
 
 // Only ASCII letters fold: a Unicode upper-casing would let characters such as the long s match "S".
 constexpr char16_t AsciiUpper(char16_t c)
@@ -35,17 +78,22 @@ constexpr char16_t AsciiUpper(char16_t c)
   return (c >= u'a' && c <= u'z') ? char16_t(c - u'a' + u'A') : c;
 }
 
-/// The model whose opening ("{RGB." and so on, any case) starts text at position, or -1.
-int MatchOpening(QStringView text, qsizetype position)
+/// The model whose opening ("{RGB.", "{OKLCH." and so on, any case) starts text at position, or -1;
+/// length receives the opening's length.
+int MatchOpening(QStringView text, qsizetype position, qsizetype& length)
 {
-  if (text.size() - position < 5 || text[position + 4] != u'.') {
-    return -1;
-  }
   for (int model = 0; model < int(TokenModels.size()); ++model) {
-    const TokenModel& candidate = TokenModels[model];
-    if (AsciiUpper(text[position + 1].unicode()) == candidate.Name[0] &&
-        AsciiUpper(text[position + 2].unicode()) == candidate.Name[1] &&
-        AsciiUpper(text[position + 3].unicode()) == candidate.Name[2]) {
+    const std::u16string_view name = TokenModels[std::size_t(model)].Name;
+    const qsizetype nameSize = qsizetype(name.size());
+    if (text.size() - position < nameSize + 2 || text[position + 1 + nameSize] != u'.') {
+      continue;
+    }
+    bool same = true;
+    for (qsizetype i = 0; i < nameSize && same; ++i) {
+      same = AsciiUpper(text[position + 1 + i].unicode()) == name[std::size_t(i)];
+    }
+    if (same) {
+      length = nameSize + 2;
       return model;
     }
   }
@@ -101,9 +149,8 @@ void AppendUnsigned(QString& out, std::uint64_t value, unsigned base, int minimu
 /// decimal places and to at most two significant digits. The digits are the correctly rounded decimal
 /// of that double, as printf("%.2f") writes it: 6 / 240 is stored as 0.025000000000000001 and so gives
 /// 0.03, while 30 / 240 is exactly 0.125 and gives 0.12 (an exact tie goes to the even digit).
-void AppendFraction(QString& out, int value, int max, QChar decimalSeparator)
+void AppendFraction(QString& out, double quotient, QChar decimalSeparator)
 {
-  const double quotient = double(value) / double(max);
   const double magnitude = quotient < 0 ? -quotient : quotient;
   // At most 2147483647 / 1: "2.1e+09" or "0.99" fit easily.
   char buffer[32];
@@ -140,6 +187,63 @@ void AppendFraction(QString& out, int value, int max, QChar decimalSeparator)
   }
   digits.replace(u'.', decimalSeparator);
   out.append(digits);
+}
+
+/// x written with a fixed count of decimals (0..9), the correctly rounded decimal of the double as
+/// printf("%.*f") gives it; a result that rounds to zero carries no minus sign.
+void AppendFixed(QString& out, double x, int decimals, QChar decimalSeparator)
+{
+  // The largest magnitude reaching here is 360 * 2^31, about 7.7e11: 12 digits, a point and 9 decimals.
+  char buffer[64];
+  const std::to_chars_result result =
+      std::to_chars(std::begin(buffer), std::end(buffer), x, std::chars_format::fixed, decimals);
+  const char* start = buffer;
+  if (*start == '-' && std::all_of(start + 1, static_cast<const char*>(result.ptr),
+                                   [](char c) { return c == '0' || c == '.'; })) {
+    ++start;
+  }
+  for (const char* c = start; c < result.ptr; ++c) {
+    out.append(*c == '.' ? decimalSeparator : QChar(QLatin1Char(*c)));
+  }
+}
+
+/// x rounded to the nearest integer, a tie going to the even neighbour. |x| stays below 2^40.
+std::int64_t RoundHalfEven(double x)
+{
+  return std::int64_t(std::nearbyint(x));
+}
+
+void AppendInteger(QString& out, std::int64_t rescaled, bool hexadecimal, bool upperCase)
+{
+  if (hexadecimal) {
+    AppendUnsigned(out, std::uint64_t(rescaled), 16, rescaled < 0 ? 16 : 2, upperCase);
+    return;
+  }
+  if (rescaled < 0) {
+    out.append(u'-');
+    AppendUnsigned(out, std::uint64_t(0) - std::uint64_t(rescaled), 10, 1, true);
+  } else {
+    AppendUnsigned(out, std::uint64_t(rescaled), 10, 1, true);
+  }
+}
+
+/// A style-sheet coordinate rescaled from 0..full to 0..scale, in the notation's form: hexadecimal
+/// writes the rounded integer, decimals the fixed count when the scale names one, otherwise the
+/// rules of the integer channels (scale 1 a fraction with two decimals, any other a rounded integer).
+void AppendCoordinate(QString& out, double value, QStringView notation, const ScaleField& scale, double full,
+                      QChar decimalSeparator)
+{
+  const double x = value * double(scale.Scale) / full;
+  const bool hexadecimal = notation == u"H" || notation == u"h";
+  if (hexadecimal) {
+    AppendInteger(out, RoundHalfEven(x), true, notation != u"h");
+  } else if (scale.Decimals) {
+    AppendFixed(out, x, *scale.Decimals, decimalSeparator);
+  } else if (scale.Scale == 1) {
+    AppendFraction(out, x, decimalSeparator);
+  } else {
+    AppendInteger(out, RoundHalfEven(x), false, true);
+  }
 }
 
 } // namespace
@@ -204,7 +308,7 @@ void AppendChannelValue(QString& out, int value, QStringView notation, int scale
   }
   const bool hexadecimal = notation == u"H" || notation == u"h";
   if (!hexadecimal && scale == 1) {
-    AppendFraction(out, value, max, decimalSeparator);
+    AppendFraction(out, double(value) / double(max), decimalSeparator);
     return;
   }
   const std::int64_t rescaled = RoundDivHalfEven(std::int64_t(value) * std::int64_t(scale), max);
@@ -235,9 +339,14 @@ QString FormatChannelValue(int value, QStringView notation, int scale, int max, 
 QString RenderCopyFormat(QStringView templateText, RgbTriple color, QChar decimalSeparator)
 {
   const ColorRef colorRef = RgbToColorRef(color);
-  // Each model's channels are computed once, on its first token.
-  std::array<ChannelColor, TokenModels.size()> channels{};
-  std::array<bool, TokenModels.size()> computed{};
+  // Each model's values are computed once, on its first token.
+  struct ModelValues
+  {
+    ChannelColor Channels{};
+    CssCoordinates Coordinates{};
+    bool Computed = false;
+  };
+  std::array<ModelValues, TokenModels.size()> values{};
 
   QString out;
   out.reserve(templateText.size() + 8);
@@ -249,38 +358,57 @@ QString RenderCopyFormat(QStringView templateText, RgbTriple color, QChar decima
     }
     out.append(templateText.sliced(position, brace - position));
     position = brace;
-    const int model = MatchOpening(templateText, position);
+    qsizetype openingLength = 0;
+    const int model = MatchOpening(templateText, position, openingLength);
     if (model < 0) {
       out.append(u'{');
       ++position;
       continue;
     }
-    position += 5;
+    position += openingLength;
     const QStringView notation = TakeField(templateText, position, u'.');
     const QStringView scaleText = TakeField(templateText, position, u'.');
     const QStringView channel = TakeField(templateText, position, u'}');
 
-    const std::optional<std::int32_t> scale = ParseScale(scaleText);
+    const std::optional<ScaleField> scale = ParseScaleField(scaleText);
     if (!scale || channel.size() != 1) {
       continue;
     }
-    const TokenModel& tokenModel = TokenModels[model];
+    const TokenModel& tokenModel = TokenModels[std::size_t(model)];
     const char16_t letter = AsciiUpper(channel[0].unicode());
-    int axis = -1;
+    int index = -1;
     for (int i = 0; i < 3; ++i) {
       if (tokenModel.Letters[i] == letter) {
-        axis = tokenModel.Axes[i];
+        index = i;
       }
     }
-    if (axis < 0) {
+    if (index < 0) {
       continue;
     }
-    if (!computed[model]) {
-      channels[model] = FromColor(tokenModel.Space, colorRef);
-      computed[model] = true;
+    ModelValues& modelValues = values[std::size_t(model)];
+    if (!modelValues.Computed) {
+      if (tokenModel.Convert != nullptr) {
+        modelValues.Coordinates = tokenModel.Convert(color);
+      } else {
+        modelValues.Channels = FromColor(tokenModel.Space, colorRef);
+      }
+      modelValues.Computed = true;
     }
-    AppendChannelValue(out, channels[model].Axis[axis], notation, *scale, AxisMax(tokenModel.Space, axis),
-                       decimalSeparator);
+    const int axis = tokenModel.Axes[index];
+    if (tokenModel.Convert != nullptr) {
+      AppendCoordinate(out, modelValues.Coordinates[std::size_t(axis)], notation, *scale,
+                       tokenModel.Full[index], decimalSeparator);
+      continue;
+    }
+    const int value = modelValues.Channels.Axis[axis];
+    const int max = AxisMax(tokenModel.Space, axis);
+    const bool hexadecimal = notation == u"H" || notation == u"h";
+    if (scale->Decimals && !hexadecimal) {
+      AppendFixed(out, double(std::int64_t(value) * std::int64_t(scale->Scale)) / double(max),
+                  *scale->Decimals, decimalSeparator);
+    } else {
+      AppendChannelValue(out, value, notation, scale->Scale, max, decimalSeparator);
+    }
   }
   out.append(templateText.sliced(position));
   return out;

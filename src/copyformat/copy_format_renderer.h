@@ -8,15 +8,28 @@
 #include <cstdint>
 #include <optional>
 
-// A copy format is literal text with channel tokens such as {RGB.H.255.R}: "{", a model (RGB, CMY,
-// HSV, HSL, XYZ in any case), ".", a notation, ".", a scale, ".", a channel letter, "}".
+// A copy format is literal text with channel tokens such as {RGB.H.255.R}: "{", a model, ".", a
+// notation, ".", a scale, ".", a channel letter, "}". Models and letters match in any case:
+//   RGB (R G B), CMY (C M Y), HSV (H S V), HSL (H S L), XYZ (X Y Z): the integer axes of the channel
+//     editors, each full at its axis maximum (255, or 240 for the hues and HSL);
+//   OKLAB (L A B), OKLCH (L C H): full at 1 for lightness, a, b and chroma, so SCALE 1 writes the
+//     numbers a style sheet writes and 100 a percentage of lightness; hue full at 360 degrees;
+//   CIELAB (L A B), CIELCH (L C H), under D50: full at 100 for lightness, a, b and chroma, so SCALE 100
+//     writes a style sheet's numbers; hue full at 360 degrees;
+//   HWB (H W B): hue full at 360 degrees, whiteness and blackness at 100 percent.
+// A grey has no hue: its chroma, a and b are 0 and its hue is written as 0.
 //
-// Rescaling: a token's value is v * scale / max, where v and max come from the model's channel space.
-// The product v * scale is formed exactly in 64 bits and never wraps: a scale large enough to push the
-// product past the 32-bit range (above about 8.4 million for a byte channel) still gives the
-// mathematically right value instead of a wrapped, meaningless one. For every product inside the
-// 32-bit range this is the same as a 32-bit product divided in double precision. Rounding to an integer
-// takes the nearest integer, a tie going to the even neighbour.
+// Rescaling: a token's value is v * scale / full. For the integer axes the product v * scale is formed
+// exactly in 64 bits and never wraps: a scale large enough to push the product past the 32-bit range
+// (above about 8.4 million for a byte channel) still gives the mathematically right value instead of a
+// wrapped, meaningless one. For every product inside the 32-bit range this is the same as a 32-bit product
+// divided in double precision. Rounding to an integer takes the nearest integer, a tie going to the even
+// neighbour.
+//
+// Decimals: a SCALE may end in ":" and one digit, "100:2", to write the decimal value with that many
+// decimals (58.94); hexadecimal notations still write the rounded integer. Without it, a decimal token
+// writes a rounded integer, or two decimals at SCALE 1, for every model alike. A colon never made a valid
+// scale before, so every template that rendered a value still renders the same text.
 
 /// Reads a SCALE text the way the standard text-to-integer conversion reads it: optional leading
 /// spaces, an optional "+" or "-", then decimal digits, or hexadecimal digits after "$" or "0x"/"0X".
@@ -39,9 +52,9 @@ QString FormatChannelValue(int value, QStringView notation, int scale, int max, 
 void AppendChannelValue(QString& out, int value, QStringView notation, int scale, int max,
                         QChar decimalSeparator);
 
-/// Expands a template for a color. Never fails: unknown or broken tokens render as nothing, a "{" that
-/// opens no token is literal, and a token missing its "." or "}" takes the rest of the template.
-/// decimalSeparator is used by scale-1 decimal tokens.
+/// Expands a template for a color (see the models above). Never fails: unknown or broken tokens render as
+/// nothing, a "{" that opens no token is literal, and a token missing its "." or "}" takes the rest of the
+/// template. decimalSeparator is used by scale-1 decimal tokens.
 QString RenderCopyFormat(QStringView templateText, RgbTriple color, QChar decimalSeparator);
 
 /// RenderCopyFormat with the decimal separator of the user's regional settings.

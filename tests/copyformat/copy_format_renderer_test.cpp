@@ -77,6 +77,118 @@ INSTANTIATE_TEST_SUITE_P(
         // Non-ASCII letters never fold into channel letters.
         RenderCase{u"{HSV.D.255.\u017f}", u""}));
 
+// The style-sheet models and the decimals suffix, for the same color. Its reference values are
+// OKLCH 0.58943 0.14648 256.197, OKLab a -0.03495 b -0.14225, CIELAB 51.398 0.9007 -50.843,
+// CIE LCH chroma 50.851 hue 271.015, HWB 214 23.529% 17.647%.
+INSTANTIATE_TEST_SUITE_P(
+    CssModels, RenderTable,
+    ::testing::Values(
+        RenderCase{u"oklch({OKLCH.D.100:1.L}% {OKLCH.D.1:3.C} {OKLCH.D.360:2.H})",
+                   u"oklch(58.9% 0.146 256.20)"},
+        RenderCase{u"oklab({OKLAB.D.1:3.L} {OKLAB.D.1:3.A} {OKLAB.D.1:3.B})", u"oklab(0.589 -0.035 -0.142)"},
+        RenderCase{u"lab({CIELAB.D.100:2.L}% {CIELAB.D.100:2.A} {CIELAB.D.100:2.B})",
+                   u"lab(51.40% 0.90 -50.84)"},
+        RenderCase{u"lch({CIELCH.D.100:2.L}% {CIELCH.D.100:2.C} {CIELCH.D.360:2.H})",
+                   u"lch(51.40% 50.85 271.01)"},
+        RenderCase{u"hwb({HWB.D.360:1.H} {HWB.D.100:1.W}% {HWB.D.100:1.B}%)", u"hwb(214.0 23.5% 17.6%)"},
+        // Models and letters in any case; SCALE rescales from the channel's full value as for the others.
+        RenderCase{u"{oklch.d.360.h}", u"256"}, RenderCase{u"{OkLab.D.100.l}", u"59"},
+        RenderCase{u"{OKLCH.D.1.L}", u"0.59"}, RenderCase{u"{OKLCH.D.1.H}", u"0.71"},
+        RenderCase{u"{OKLAB.D.250.B}", u"-36"}, RenderCase{u"{CIELAB.D.100.B}", u"-51"},
+        RenderCase{u"{CIELAB.D.1:4.L}", u"0.5140"}, RenderCase{u"{HWB.D.255.W}", u"60"},
+        RenderCase{u"{HWB.D.1.B}", u"0.18"}, RenderCase{u"{cielch.D.100:0.c}", u"51"},
+        // Hexadecimal writes the rounded integer and ignores decimals: 0.5894 * 255 = 150.3.
+        RenderCase{u"{OKLCH.H.255.L}", u"96"}, RenderCase{u"{OKLCH.h.255:3.L}", u"96"},
+        RenderCase{u"{CIELAB.H.100.B}", u"FFFFFFFFFFFFFFCD"},
+        // Huge and negative scales stay exact enough and never overflow.
+        RenderCase{u"{OKLCH.D.2147483647.H}", u"1528273654"},
+        RenderCase{u"{OKLCH.D.-2147483648:1.L}", u"-1265791536.0"},
+        // Letters of another model, or of none, render nothing, as for the classic models.
+        RenderCase{u"{OKLCH.D.100.A}", u""}, RenderCase{u"{CIELAB.D.100.C}", u""},
+        RenderCase{u"{HWB.D.100.S}", u""}, RenderCase{u"{OKLCH.D.100.LL}", u""},
+        // Plain LAB and LCH, and near misses of the new names, stay literal text.
+        RenderCase{u"{LCH.D.100.L}", u"{LCH.D.100.L}"}, RenderCase{u"{OKLC.D.1.L}", u"{OKLC.D.1.L}"},
+        RenderCase{u"{OKLCHX.D.1.L}", u"{OKLCHX.D.1.L}"}, RenderCase{u"{CIE.D.1.L}", u"{CIE.D.1.L}"},
+        RenderCase{u"{OKLCH", u"{OKLCH"}, RenderCase{u"{OKLCH.", u""}, RenderCase{u"{HWB.D.100:1.W", u"23.5"},
+        // Decimals in every model: the double quotient, correctly rounded; 143 * 360 / 240 = 214.5 exactly.
+        RenderCase{u"{RGB.D.100:1.B}%", u"82.4%"}, RenderCase{u"{RGB.D.1:3.G}", u"0.490"},
+        RenderCase{u"{HSV.D.360:1.H}", u"214.5"}, RenderCase{u"{RGB.D.255:0.R}", u"60"},
+        RenderCase{u"{RGB.H.255:2.R}", u"3C"}, RenderCase{u"{RGB.D.-255:1.R}", u"-60.0"},
+        RenderCase{u"{RGB.D.$FF:2.R}", u"60.00"}, RenderCase{u"{RGB.D.2147483647:1.B}", u"1768515944.6"},
+        // A decimals suffix must be one digit right after the colon.
+        RenderCase{u"{RGB.D.255:.R}", u""}, RenderCase{u"{RGB.D.255:10.R}", u""},
+        RenderCase{u"{RGB.D.255: 2.R}", u""}, RenderCase{u"{RGB.D.255:2 .R}", u""},
+        RenderCase{u"{RGB.D.:2.R}", u""}, RenderCase{u"{OKLCH.D.100:-1.L}", u""},
+        RenderCase{u"{RGB.D.255:2:2.R}", u""}, RenderCase{u"{RGB.D.255:\u0662.R}", u""}));
+
+struct CssColorCase
+{
+  RgbTriple Color;
+  const char16_t* Expected;
+};
+
+class CssColorTable : public ::testing::TestWithParam<CssColorCase>
+{
+};
+
+// The style-sheet forms for the reference colors, values worked out independently from the published
+// conversion at 50 digits. Greys have no hue: chroma, a and b are 0 and the hue is 0.
+TEST_P(CssColorTable, WritesStyleSheetForms)
+{
+  const CssColorCase& row = GetParam();
+  const QString rendered = RenderCopyFormat(
+      u"oklch({OKLCH.D.100:1.L}% {OKLCH.D.1:3.C} {OKLCH.D.360:2.H}) oklab({OKLAB.D.1:3.L} {OKLAB.D.1:3.A} "
+      u"{OKLAB.D.1:3.B}) lab({CIELAB.D.100:2.L}% {CIELAB.D.100:2.A} {CIELAB.D.100:2.B}) "
+      u"lch({CIELCH.D.100:2.L}% "
+      u"{CIELCH.D.100:2.C} {CIELCH.D.360:2.H}) hwb({HWB.D.360:1.H} {HWB.D.100:1.W}% {HWB.D.100:1.B}%)",
+      row.Color, u'.');
+  EXPECT_EQ(rendered, QString::fromUtf16(row.Expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ReferenceColors, CssColorTable,
+    ::testing::Values(
+        CssColorCase{MakeRgb(255, 255, 255),
+                     u"oklch(100.0% 0.000 0.00) oklab(1.000 0.000 0.000) lab(100.00% 0.00 0.00) "
+                     u"lch(100.00% 0.00 0.00) hwb(0.0 100.0% 0.0%)"},
+        CssColorCase{MakeRgb(0, 0, 0),
+                     u"oklch(0.0% 0.000 0.00) oklab(0.000 0.000 0.000) lab(0.00% 0.00 0.00) "
+                     u"lch(0.00% 0.00 0.00) hwb(0.0 0.0% 100.0%)"},
+        CssColorCase{MakeRgb(255, 0, 0),
+                     u"oklch(62.8% 0.258 29.23) oklab(0.628 0.225 0.126) lab(54.29% 80.80 "
+                     u"69.89) lch(54.29% 106.84 40.86) hwb(0.0 0.0% 0.0%)"},
+        CssColorCase{MakeRgb(0, 255, 0), u"oklch(86.6% 0.295 142.50) oklab(0.866 -0.234 0.179) lab(87.82% "
+                                         u"-79.27 80.99) lch(87.82% 113.33 134.38) hwb(120.0 0.0% 0.0%)"},
+        CssColorCase{MakeRgb(0, 0, 255), u"oklch(45.2% 0.313 264.05) oklab(0.452 -0.032 -0.312) lab(29.57% "
+                                         u"68.29 -112.03) lch(29.57% 131.20 301.36) hwb(240.0 0.0% 0.0%)"},
+        CssColorCase{MakeRgb(128, 128, 128),
+                     u"oklch(60.0% 0.000 0.00) oklab(0.600 0.000 0.000) lab(53.59% 0.00 "
+                     u"0.00) lch(53.59% 0.00 0.00) hwb(0.0 50.2% 49.8%)"},
+        CssColorCase{MakeRgb(60, 125, 210),
+                     u"oklch(58.9% 0.146 256.20) oklab(0.589 -0.035 -0.142) lab(51.40% "
+                     u"0.90 -50.84) lch(51.40% 50.85 271.01) hwb(214.0 23.5% 17.6%)"},
+        // One step from a grey: a real hue, and a tiny negative b written without a minus sign.
+        CssColorCase{MakeRgb(128, 127, 128),
+                     u"oklch(59.8% 0.002 325.60) oklab(0.598 0.002 -0.001) lab(53.30% "
+                     u"0.54 -0.40) lch(53.30% 0.67 322.99) hwb(300.0 49.8% 49.8%)"}));
+
+TEST(RenderCopyFormat, NegativeValuesThatRoundToZeroCarryNoSign)
+{
+  // Red 128, green 127, blue 128 has OKLab b = -0.00108.
+  constexpr RgbTriple nearGrey = MakeRgb(128, 127, 128);
+  EXPECT_EQ(RenderCopyFormat(u"{OKLAB.D.1:2.B}", nearGrey, u'.'), QStringLiteral("0.00"));
+  EXPECT_EQ(RenderCopyFormat(u"{OKLAB.D.1:0.B}", nearGrey, u'.'), QStringLiteral("0"));
+  EXPECT_EQ(RenderCopyFormat(u"{OKLAB.D.100.B}", nearGrey, u'.'), QStringLiteral("0"));
+  EXPECT_EQ(RenderCopyFormat(u"{OKLAB.D.1.B}", nearGrey, u'.'), QStringLiteral("0.00"));
+  EXPECT_EQ(RenderCopyFormat(u"{OKLAB.D.1:3.B}", nearGrey, u'.'), QStringLiteral("-0.001"));
+}
+
+TEST(RenderCopyFormat, DecimalsUseTheGivenSeparator)
+{
+  EXPECT_EQ(RenderCopyFormat(u"{OKLCH.D.100:1.L} {RGB.D.100:1.B} {HWB.D.1.W}", Sample, u','),
+            QStringLiteral("58,9 82,4 0,24"));
+}
+
 TEST(RenderCopyFormat, ScaleOneUsesTheGivenDecimalSeparator)
 {
   EXPECT_EQ(RenderCopyFormat(u"{RGB.D.1.G}", Sample, u','), QStringLiteral("0,49"));
