@@ -1,0 +1,320 @@
+#include "favorites/ui/project_commands.h"
+
+#include "favorites/favorite_colors_model.h"
+#include "favorites/favorite_templates_model.h"
+#include "favorites/favorites_file.h"
+#include "session/session_model.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QStandardPaths>
+#include <utility>
+
+namespace {
+
+QString Shown(const QString& path)
+{
+  return QDir::toNativeSeparators(path);
+}
+
+QString DefaultOpenPath(QWidget* parent, const QString& startFolder)
+{
+  return QFileDialog::getOpenFileName(parent, QStringLiteral("Open Project"), startFolder,
+                                      ProjectCommands::FileDialogFilter());
+}
+
+QString DefaultSavePath(QWidget* parent, const QString& startFolder)
+{
+  QFileDialog dialog(parent, QStringLiteral("Save Project"), startFolder,
+                     ProjectCommands::FileDialogFilter());
+  dialog.setObjectName(QStringLiteral("ProjectSaveDialog"));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setDefaultSuffix(ProjectFileExtension);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    return {};
+  return dialog.selectedFiles().constFirst();
+}
+
+} // namespace
+
+ProjectCommands::ProjectCommands(SessionModel& session, FavoriteColorsModel& colors,
+                                 FavoriteTemplatesModel& templates,
+                                 std::function<std::optional<TemplateColors>()> windowColors,
+                                 std::function<void(const TemplateColors&)> applyWindowColors,
+                                 QString favoritesFilePathForReading, QString favoritesFilePathForWriting,
+                                 QWidget* dialogParent)
+    : QObject(dialogParent), Session(session), Colors(colors), Templates(templates),
+      WindowColors(std::move(windowColors)), ApplyWindowColors(std::move(applyWindowColors)),
+      FavoritesPathForReading(std::move(favoritesFilePathForReading)),
+      FavoritesPathForWriting(std::move(favoritesFilePathForWriting)), DialogParent(dialogParent)
+{
+  OpenPathChooser = [this](const QString& folder) { return DefaultOpenPath(DialogParent, folder); };
+  SavePathChooser = [this](const QString& folder) { return DefaultSavePath(DialogParent, folder); };
+  // Every edit of a tree is a change of the project; the commands below clear the flag themselves
+  // after they replaced the trees.
+  connect(&Colors, &FavoritesModelBase::Changed, this, [this] { Session.MarkProjectChanged(); });
+  connect(&Templates, &FavoritesModelBase::Changed, this, [this] { Session.MarkProjectChanged(); });
+}
+
+void ProjectCommands::SetOpenPathChooser(PathChooser chooser)
+{
+  OpenPathChooser = std::move(chooser);
+}
+
+void ProjectCommands::SetSavePathChooser(PathChooser chooser)
+{
+  SavePathChooser = std::move(chooser);
+}
+
+QString ProjectCommands::WindowTitle(const QString& projectName)
+{
+  if (projectName.isEmpty())
+    return ProgramCaption();
+  return ProgramCaption() + QStringLiteral(" - ") + projectName;
+}
+
+void ProjectCommands::OpenAtStart(const QString& projectPath)
+{
+  if (!projectPath.isEmpty()) {
+    FavoriteColorTree colorTree;
+    FavoriteTemplateTree templateTree;
+    if (ReadFavoritesFile(projectPath, colorTree, templateTree).Ok) {
+      // The template window restores its own colors at start; those of the file are not applied.
+      Colors.ReplaceTree(std::move(colorTree));
+      Templates.ReplaceTree(std::move(templateTree));
+      Session.SetProjectPath(projectPath);
+      Session.SetProjectChanged(false);
+      return;
+    }
+  }
+  // A recorded project that is gone or damaged is not made current: the favorites file holds the
+  // trees as they were at the last exit, and nothing is written over the damaged file unasked.
+  Session.SetProjectPath(QString());
+  if (!FavoritesPathForReading.isEmpty())
+    LoadFavoritesFile(FavoritesPathForReading, Colors, Templates);
+  Session.SetProjectChanged(false);
+}
+
+bool ProjectCommands::SaveOnExit(bool interactive)
+{
+  for (;;) {
+    QStringList failures;
+    if (Session.ProjectChanged() && !Session.ProjectPath().isEmpty()) {
+      QString reason;
+      if (WriteProjectFile(Session.ProjectPath(), &reason))
+        Session.SetProjectChanged(false);
+      else
+        failures << QStringLiteral("The project %1: %2").arg(Shown(Session.ProjectPath()), reason);
+    }
+    QString reason;
+    if (!WriteProjectFile(FavoritesPathForWriting, &reason))
+      failures << QStringLiteral("The favorites file %1: %2").arg(Shown(FavoritesPathForWriting), reason);
+    if (failures.isEmpty() || !interactive) {
+      Ending = true;
+      return true;
+    }
+
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Exit"),
+                    QStringLiteral("Some of your favorites could not be saved."), QMessageBox::NoButton,
+                    DialogParent);
+    box.setObjectName(QStringLiteral("ExitSaveFailed"));
+    box.setInformativeText(failures.join(QStringLiteral("\n\n")) +
+                           QStringLiteral("\n\nExit anyway and lose what was not saved, try again, or "
+                                          "cancel the exit and keep working?"));
+    QPushButton* retry = box.addButton(QMessageBox::Retry);
+    QPushButton* exitAnyway = box.addButton(QStringLiteral("Exit Anyway"), QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(retry);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == exitAnyway) {
+      Ending = true;
+      return true;
+    }
+    if (box.clickedButton() != retry)
+      return false;
+  }
+}
+
+void ProjectCommands::NewProject()
+{
+  if (Busy || Ending)
+    return;
+  Busy = true;
+  const auto release = qScopeGuard([this] { Busy = false; });
+  if (!ConfirmDiscard())
+    return;
+  Colors.Clear();
+  Templates.Clear();
+  // The template window keeps its colors.
+  Session.SetProjectPath(QString());
+  Session.SetProjectChanged(false);
+}
+
+void ProjectCommands::OpenProject()
+{
+  if (Busy || Ending)
+    return;
+  Busy = true;
+  const auto release = qScopeGuard([this] { Busy = false; });
+  if (!ConfirmDiscard())
+    return;
+  const QString path = OpenPathChooser ? OpenPathChooser(StartFolder()) : QString();
+  if (path.isEmpty() || Ending)
+    return;
+  LastFolder = QFileInfo(path).absolutePath();
+
+  FavoriteColorTree colorTree;
+  FavoriteTemplateTree templateTree;
+  const FavoritesReadResult result = ReadFavoritesFile(path, colorTree, templateTree);
+  if (result.Ok) {
+    Colors.ReplaceTree(std::move(colorTree));
+    Templates.ReplaceTree(std::move(templateTree));
+    if (result.WindowColors && ApplyWindowColors)
+      ApplyWindowColors(*result.WindowColors);
+    Session.SetProjectPath(path);
+    Session.SetProjectChanged(false);
+    return;
+  }
+  if (!result.ColorsRead) {
+    // Nothing that could be trusted was read: the open project stays as it was.
+    const QString text = result.ErrorOffset < 0
+                             ? QStringLiteral("The project %1 could not be opened.").arg(Shown(path))
+                             : QStringLiteral("%1 is not a Pigmentra project, or it is damaged. Nothing "
+                                              "was loaded.")
+                                   .arg(Shown(path));
+    ShowWarning(QStringLiteral("ProjectOpenFailed"), QStringLiteral("Open Project"), text, result.ErrorText);
+    return;
+  }
+  // The colors are whole, the templates only in part. The user gets what could be read, as a new
+  // unsaved project, so that no save writes this part over the file that holds the rest.
+  Colors.ReplaceTree(std::move(colorTree));
+  if (result.TemplatesReached)
+    Templates.ReplaceTree(std::move(templateTree));
+  Session.SetProjectPath(QString());
+  Session.SetProjectChanged(true);
+  ShowWarning(QStringLiteral("ProjectOpenFailed"), QStringLiteral("Open Project"),
+              QStringLiteral("The project %1 is damaged. Its favorite colors were loaded, its templates "
+                             "only in part.\n\nThe file was left as it is; save the project under a new "
+                             "name to keep what was loaded.")
+                  .arg(Shown(path)),
+              result.ErrorText);
+}
+
+void ProjectCommands::SaveProject()
+{
+  if (Busy || Ending)
+    return;
+  Busy = true;
+  const auto release = qScopeGuard([this] { Busy = false; });
+  SaveProjectFile(true);
+}
+
+bool ProjectCommands::ConfirmDiscard()
+{
+  if (!Session.ProjectChanged())
+    return true;
+  QMessageBox box(QMessageBox::Warning, QStringLiteral("Project Alert"),
+                  QStringLiteral("Current project has changed. Do you want to save data?"),
+                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, DialogParent);
+  box.setObjectName(QStringLiteral("ProjectAlert"));
+  box.setDefaultButton(QMessageBox::Yes);
+  box.setEscapeButton(QMessageBox::Cancel);
+  const int answer = box.exec();
+  if (Ending || answer == QMessageBox::Cancel)
+    return false;
+  if (answer == QMessageBox::No)
+    return true;
+  // A cancelled save dialog goes on as the user's own choice; a save that failed stops the command,
+  // so the changes it was meant to keep are still there.
+  return SaveProjectFile(true) != SaveOutcome::Failed && !Ending;
+}
+
+ProjectCommands::SaveOutcome ProjectCommands::SaveProjectFile(bool ask)
+{
+  QString path = Session.ProjectPath();
+  if (path.isEmpty()) {
+    if (!ask)
+      return SaveOutcome::NotAsked;
+    path = ChooseSavePath();
+    if (path.isEmpty() || Ending)
+      return SaveOutcome::NotAsked;
+  }
+  for (;;) {
+    QString reason;
+    if (WriteProjectFile(path, &reason)) {
+      // Only a file written whole makes the project saved; a first save names it.
+      if (path != Session.ProjectPath())
+        Session.SetProjectPath(path);
+      Session.SetProjectChanged(false);
+      return SaveOutcome::Saved;
+    }
+    if (!ask || !OfferAnotherFile(path, reason) || Ending)
+      return SaveOutcome::Failed;
+    path = ChooseSavePath();
+    if (path.isEmpty() || Ending)
+      return SaveOutcome::Failed;
+  }
+}
+
+bool ProjectCommands::WriteProjectFile(const QString& path, QString* errorText) const
+{
+  const TemplateColors windowColors =
+      WindowColors ? WindowColors().value_or(DefaultTemplateColors) : DefaultTemplateColors;
+  return WriteFavoritesFile(path, Colors.Nodes(), Templates.Nodes(), windowColors, errorText);
+}
+
+QString ProjectCommands::ChooseSavePath()
+{
+  QString path = SavePathChooser ? SavePathChooser(StartFolder()) : QString();
+  if (path.isEmpty())
+    return {};
+  if (QFileInfo(path).suffix().isEmpty()) {
+    if (!path.endsWith(QLatin1Char('.')))
+      path += QLatin1Char('.');
+    path += ProjectFileExtension;
+  }
+  LastFolder = QFileInfo(path).absolutePath();
+  return path;
+}
+
+QString ProjectCommands::StartFolder() const
+{
+  if (!Session.ProjectPath().isEmpty())
+    return QFileInfo(Session.ProjectPath()).absolutePath();
+  if (!LastFolder.isEmpty())
+    return LastFolder;
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  return documents.isEmpty() ? QDir::homePath() : documents;
+}
+
+void ProjectCommands::ShowWarning(const QString& objectName, const QString& title, const QString& text,
+                                  const QString& details)
+{
+  QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, DialogParent);
+  box.setObjectName(objectName);
+  if (!details.isEmpty())
+    box.setInformativeText(details);
+  box.exec();
+}
+
+bool ProjectCommands::OfferAnotherFile(const QString& path, const QString& reason)
+{
+  QMessageBox box(QMessageBox::Warning, QStringLiteral("Save Project"),
+                  QStringLiteral("The project could not be saved to %1.").arg(Shown(path)),
+                  QMessageBox::NoButton, DialogParent);
+  box.setObjectName(QStringLiteral("ProjectSaveFailed"));
+  box.setInformativeText(reason + QStringLiteral("\n\nYour changes are still open. Save them to another "
+                                                 "file?"));
+  QPushButton* another = box.addButton(QStringLiteral("Save As..."), QMessageBox::AcceptRole);
+  QPushButton* cancel = box.addButton(QMessageBox::Cancel);
+  box.setDefaultButton(another);
+  box.setEscapeButton(cancel);
+  box.exec();
+  return box.clickedButton() == another;
+}
