@@ -190,8 +190,9 @@ void AppendFraction(QString& out, double quotient, QChar decimalSeparator)
 }
 
 /// x written with a fixed count of decimals (0..9), the correctly rounded decimal of the double as
-/// printf("%.*f") gives it; a result that rounds to zero carries no minus sign.
-void AppendFixed(QString& out, double x, int decimals, QChar decimalSeparator)
+/// printf("%.*f") gives it; a result that rounds to zero carries no minus sign. The separator is always
+/// a point: decimals are asked for by formats meant for style sheets and code, which read nothing else.
+void AppendFixed(QString& out, double x, int decimals)
 {
   // The largest magnitude reaching here is 360 * 2^31, about 7.7e11: 12 digits, a point and 9 decimals.
   char buffer[64];
@@ -203,7 +204,7 @@ void AppendFixed(QString& out, double x, int decimals, QChar decimalSeparator)
     ++start;
   }
   for (const char* c = start; c < result.ptr; ++c) {
-    out.append(*c == '.' ? decimalSeparator : QChar(QLatin1Char(*c)));
+    out.append(QLatin1Char(*c));
   }
 }
 
@@ -238,7 +239,7 @@ void AppendCoordinate(QString& out, double value, QStringView notation, const Sc
   if (hexadecimal) {
     AppendInteger(out, RoundHalfEven(x), true, notation != u"h");
   } else if (scale.Decimals) {
-    AppendFixed(out, x, *scale.Decimals, decimalSeparator);
+    AppendFixed(out, x, *scale.Decimals);
   } else if (scale.Scale == 1) {
     AppendFraction(out, x, decimalSeparator);
   } else {
@@ -405,7 +406,7 @@ QString RenderCopyFormat(QStringView templateText, RgbTriple color, QChar decima
     const bool hexadecimal = notation == u"H" || notation == u"h";
     if (scale->Decimals && !hexadecimal) {
       AppendFixed(out, double(std::int64_t(value) * std::int64_t(scale->Scale)) / double(max),
-                  *scale->Decimals, decimalSeparator);
+                  *scale->Decimals);
     } else {
       AppendChannelValue(out, value, notation, scale->Scale, max, decimalSeparator);
     }

@@ -27,7 +27,8 @@
 // neighbour.
 //
 // Decimals: a SCALE may end in ":" and one digit, "100:2", to write the decimal value with that many
-// decimals (58.94); hexadecimal notations still write the rounded integer. Without it, a decimal token
+// decimals (58.94) and always a point, as style sheets and code need whatever the regional settings say;
+// hexadecimal notations still write the rounded integer. Without it, a decimal token
 // writes a rounded integer, or two decimals at SCALE 1, for every model alike. A colon never made a valid
 // scale before, so every template that rendered a value still renders the same text.
 

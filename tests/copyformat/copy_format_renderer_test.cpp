@@ -183,10 +183,11 @@ TEST(RenderCopyFormat, NegativeValuesThatRoundToZeroCarryNoSign)
   EXPECT_EQ(RenderCopyFormat(u"{OKLAB.D.1:3.B}", nearGrey, u'.'), QStringLiteral("-0.001"));
 }
 
-TEST(RenderCopyFormat, DecimalsUseTheGivenSeparator)
+TEST(RenderCopyFormat, DecimalsWriteAPointWhileScaleOneKeepsTheRegionalSeparator)
 {
-  EXPECT_EQ(RenderCopyFormat(u"{OKLCH.D.100:1.L} {RGB.D.100:1.B} {HWB.D.1.W}", Sample, u','),
-            QStringLiteral("58,9 82,4 0,24"));
+  // A style sheet reads only a point; the two-decimal fraction of scale 1 follows the regional settings.
+  EXPECT_EQ(RenderCopyFormat(u"{OKLCH.D.100:1.L} {RGB.D.100:1.B} {HWB.D.1.W} {OKLCH.D.1.L}", Sample, u','),
+            QStringLiteral("58.9 82.4 0,24 0,59"));
 }
 
 TEST(RenderCopyFormat, ScaleOneUsesTheGivenDecimalSeparator)
