@@ -139,12 +139,17 @@ CopyFormatList DefaultCopyFormats()
 {
   return CopyFormatList{
       {QStringLiteral("HTML Code"), QStringLiteral("HTML Code (without #)"), QStringLiteral("C/C++ Code"),
-       QStringLiteral("Delphi Code"), QStringLiteral("VB Code")},
+       QStringLiteral("Delphi Code"), QStringLiteral("VB Code"), QStringLiteral("CSS oklch()"),
+       QStringLiteral("CSS lab()"), QStringLiteral("CSS hwb()")},
       {QStringLiteral("#{RGB.H.255.R}{RGB.H.255.G}{RGB.H.255.B}"),
        QStringLiteral("{RGB.H.255.R}{RGB.H.255.G}{RGB.H.255.B}"),
        QStringLiteral("0x{RGB.H.255.B}{RGB.H.255.G}{RGB.H.255.R}"),
        QStringLiteral("$00{RGB.H.255.B}{RGB.H.255.G}{RGB.H.255.R}"),
-       QStringLiteral("&H{RGB.H.255.B}{RGB.H.255.G}{RGB.H.255.R}")},
+       QStringLiteral("&H{RGB.H.255.B}{RGB.H.255.G}{RGB.H.255.R}"),
+       // As a style sheet writes them, with the decimals its authors usually give: oklch(62.8% 0.258 29.23).
+       QStringLiteral("oklch({OKLCH.D.100:1.L}% {OKLCH.D.1:3.C} {OKLCH.D.360:2.H})"),
+       QStringLiteral("lab({CIELAB.D.100:2.L}% {CIELAB.D.100:2.A} {CIELAB.D.100:2.B})"),
+       QStringLiteral("hwb({HWB.D.360:1.H} {HWB.D.100:1.W}% {HWB.D.100:1.B}%)")},
   };
 }
 

@@ -26,7 +26,8 @@ inline constexpr char CopyFormatNamesFileName[] = "ifn.tvd";
 inline constexpr qint64 MaxCopyFormatFileBytes = 4 * 1024 * 1024;
 inline constexpr qsizetype MaxCopyFormatEntries = 10000;
 
-/// The five formats of a first start, in menu order.
+/// The formats of a first start and of Reset Default, in menu order: the five classic code formats, then
+/// oklch(), lab() and hwb() as a style sheet writes them. Files saved before keep what they hold.
 CopyFormatList DefaultCopyFormats();
 
 /// Why a format file that exists was not read.

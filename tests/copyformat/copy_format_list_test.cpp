@@ -1,4 +1,5 @@
 #include "copyformat/copy_format_list.h"
+#include "copyformat/copy_format_renderer.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -32,16 +33,45 @@ protected:
   QTemporaryDir Folder;
 };
 
-TEST(CopyFormatDefaults, FiveFormatsInMenuOrder)
+TEST(CopyFormatDefaults, TheClassicFiveThenTheStyleSheetFormatsInMenuOrder)
 {
   const CopyFormatList defaults = DefaultCopyFormats();
   EXPECT_EQ(defaults.FormatNames,
-            (QStringList{"HTML Code", "HTML Code (without #)", "C/C++ Code", "Delphi Code", "VB Code"}));
+            (QStringList{"HTML Code", "HTML Code (without #)", "C/C++ Code", "Delphi Code", "VB Code",
+                         "CSS oklch()", "CSS lab()", "CSS hwb()"}));
   EXPECT_EQ(
       defaults.FormatTexts,
       (QStringList{"#{RGB.H.255.R}{RGB.H.255.G}{RGB.H.255.B}", "{RGB.H.255.R}{RGB.H.255.G}{RGB.H.255.B}",
                    "0x{RGB.H.255.B}{RGB.H.255.G}{RGB.H.255.R}", "$00{RGB.H.255.B}{RGB.H.255.G}{RGB.H.255.R}",
-                   "&H{RGB.H.255.B}{RGB.H.255.G}{RGB.H.255.R}"}));
+                   "&H{RGB.H.255.B}{RGB.H.255.G}{RGB.H.255.R}",
+                   "oklch({OKLCH.D.100:1.L}% {OKLCH.D.1:3.C} {OKLCH.D.360:2.H})",
+                   "lab({CIELAB.D.100:2.L}% {CIELAB.D.100:2.A} {CIELAB.D.100:2.B})",
+                   "hwb({HWB.D.360:1.H} {HWB.D.100:1.W}% {HWB.D.100:1.B}%)"}));
+}
+
+TEST(CopyFormatDefaults, StyleSheetFormatsWriteWhatAStyleSheetReads)
+{
+  const CopyFormatList defaults = DefaultCopyFormats();
+  const struct
+  {
+    RgbTriple Color;
+    QStringList Expected;
+  } rows[] = {
+      {MakeRgb(255, 0, 0), {"oklch(62.8% 0.258 29.23)", "lab(54.29% 80.80 69.89)", "hwb(0.0 0.0% 0.0%)"}},
+      {MakeRgb(60, 125, 210),
+       {"oklch(58.9% 0.146 256.20)", "lab(51.40% 0.90 -50.84)", "hwb(214.0 23.5% 17.6%)"}},
+      {MakeRgb(128, 128, 128), {"oklch(60.0% 0.000 0.00)", "lab(53.59% 0.00 0.00)", "hwb(0.0 50.2% 49.8%)"}},
+  };
+  for (const auto& row : rows) {
+    for (qsizetype i = 0; i < row.Expected.size(); ++i) {
+      EXPECT_EQ(RenderCopyFormat(defaults.FormatTexts.at(5 + i), row.Color, u'.'), row.Expected.at(i));
+    }
+  }
+  // Where the regional settings write a comma, the style sheet still gets points.
+  for (qsizetype i = 5; i < defaults.FormatTexts.size(); ++i) {
+    EXPECT_EQ(RenderCopyFormat(defaults.FormatTexts.at(i), MakeRgb(60, 125, 210), u','),
+              RenderCopyFormat(defaults.FormatTexts.at(i), MakeRgb(60, 125, 210), u'.'));
+  }
 }
 
 struct LinesCase

@@ -19,7 +19,8 @@ namespace {
 
 constexpr RgbTriple Sample = MakeRgb(60, 125, 210);
 
-const QStringList DefaultNames{"HTML Code", "HTML Code (without #)", "C/C++ Code", "Delphi Code", "VB Code"};
+const QStringList DefaultNames{"HTML Code", "HTML Code (without #)", "C/C++ Code", "Delphi Code",
+                               "VB Code",   "CSS oklch()",           "CSS lab()",  "CSS hwb()"};
 
 QByteArray ReadBytes(const QString& path)
 {
@@ -149,14 +150,15 @@ TEST_F(OptionsDialog, OkWithTheNameFieldStillFocusedStoresIt)
   EXPECT_EQ(Session.Formats().FormatNames.at(1), QStringLiteral("Bare hex"));
   EXPECT_EQ(MenuCaptions(ContextMenu).at(1), QStringLiteral("Bare hex"));
   EXPECT_EQ(ReadBytes(NamesPath()),
-            QByteArray("HTML Code\r\nBare hex\r\nC/C++ Code\r\nDelphi Code\r\nVB Code\r\n"));
+            QByteArray("HTML Code\r\nBare hex\r\nC/C++ Code\r\nDelphi Code\r\nVB Code\r\nCSS oklch()\r\nCSS "
+                       "lab()\r\nCSS hwb()\r\n"));
 }
 
 TEST_F(OptionsDialog, AddedMultiLineEntryIsLastEverywhereAndSurvivesARestart)
 {
   Open();
   Click(QStringLiteral("Add"));
-  EXPECT_EQ(List()->currentRow(), 5);
+  EXPECT_EQ(List()->currentRow(), 8);
   EXPECT_TRUE(NameField()->text().isEmpty());
   QTest::keyClicks(NameField(), QStringLiteral("CSS"));
   TemplateField()->setFocus();
@@ -167,14 +169,14 @@ TEST_F(OptionsDialog, AddedMultiLineEntryIsLastEverywhereAndSurvivesARestart)
 
   const QString expected = QStringLiteral("color: #3c7dd2;\nopacity: 0.49; \\ done");
   for (QMenu* menu : {&EditMenu, &ContextMenu}) {
-    EXPECT_EQ(MenuCaptions(*menu).size(), 6);
+    EXPECT_EQ(MenuCaptions(*menu).size(), 9);
     EXPECT_EQ(MenuCaptions(*menu).last(), QStringLiteral("CSS"));
   }
   ASSERT_TRUE(ClickMenuEntry(ContextMenu, QStringLiteral("CSS")));
   EXPECT_EQ(QGuiApplication::clipboard()->text(), expected);
 
   // Both files still hold one line per entry, and read back whole.
-  EXPECT_EQ(ReadBytes(TextsPath()).count("\r\n"), 6);
+  EXPECT_EQ(ReadBytes(TextsPath()).count("\r\n"), 9);
   const CopyFormatList reloaded = LoadCopyFormats(Folder.path());
   EXPECT_EQ(reloaded, Session.Formats());
   EXPECT_EQ(
@@ -185,13 +187,13 @@ TEST_F(OptionsDialog, AddedMultiLineEntryIsLastEverywhereAndSurvivesARestart)
 TEST_F(OptionsDialog, UpAndDownMoveEntriesAndStopAtTheEnds)
 {
   Open();
-  SelectRow(3);
+  SelectRow(6);
   Click(QStringLiteral("Down"));
-  EXPECT_EQ(ListRows().last(), QStringLiteral("Delphi Code"));
-  EXPECT_EQ(List()->currentRow(), 4);
-  EXPECT_EQ(NameField()->text(), QStringLiteral("Delphi Code"));
+  EXPECT_EQ(ListRows().last(), QStringLiteral("CSS lab()"));
+  EXPECT_EQ(List()->currentRow(), 7);
+  EXPECT_EQ(NameField()->text(), QStringLiteral("CSS lab()"));
   Click(QStringLiteral("Down"));
-  EXPECT_EQ(ListRows().last(), QStringLiteral("Delphi Code"));
+  EXPECT_EQ(ListRows().last(), QStringLiteral("CSS lab()"));
   SelectRow(0);
   Click(QStringLiteral("Up"));
   EXPECT_EQ(ListRows().first(), QStringLiteral("HTML Code"));
@@ -200,8 +202,11 @@ TEST_F(OptionsDialog, UpAndDownMoveEntriesAndStopAtTheEnds)
   EXPECT_EQ(ListRows().first(), QStringLiteral("HTML Code (without #)"));
   // The templates move with their names.
   EXPECT_EQ(Dialog.EditTexts().first(), QStringLiteral("{RGB.H.255.R}{RGB.H.255.G}{RGB.H.255.B}"));
-  EXPECT_EQ(Dialog.EditTexts().last(), QStringLiteral("$00{RGB.H.255.B}{RGB.H.255.G}{RGB.H.255.R}"));
+  EXPECT_EQ(Dialog.EditTexts().last(),
+            QStringLiteral("lab({CIELAB.D.100:2.L}% {CIELAB.D.100:2.A} {CIELAB.D.100:2.B})"));
   Click(QStringLiteral("OK"));
+  ASSERT_TRUE(ClickMenuEntry(EditMenu, QStringLiteral("CSS lab()")));
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("lab(51.40% 0.90 -50.84)"));
   ASSERT_TRUE(ClickMenuEntry(EditMenu, QStringLiteral("Delphi Code")));
   EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("$00D27D3C"));
 }
@@ -229,7 +234,7 @@ TEST_F(OptionsDialog, ResetDefaultAsksFirst)
   Click(QStringLiteral("Cancel"));
   EXPECT_EQ(MenuCaptions(EditMenu), QStringList{"Mine"});
 
-  // Yes, then OK: exactly the five defaults.
+  // Yes, then OK: exactly the defaults.
   Open();
   AnswerNextMessageBox(QMessageBox::Yes);
   Click(QStringLiteral("Reset Default"));
@@ -244,7 +249,7 @@ TEST_F(OptionsDialog, ResetDefaultAsksFirst)
 TEST_F(OptionsDialog, RemovingEverythingGivesAnEmptyMenuAfterARestart)
 {
   Open();
-  for (int i = 0; i < 5; ++i) {
+  for (qsizetype i = 0; i < DefaultNames.size(); ++i) {
     SelectRow(0);
     Click(QStringLiteral("Remove"));
     EXPECT_EQ(List()->currentRow(), -1);
@@ -274,7 +279,9 @@ TEST_F(OptionsDialog, RemoveDropsTheSelectedEntryOnly)
   Open();
   SelectRow(2);
   Click(QStringLiteral("Remove"));
-  EXPECT_EQ(ListRows(), (QStringList{"HTML Code", "HTML Code (without #)", "Delphi Code", "VB Code"}));
+  QStringList expected = DefaultNames;
+  expected.removeAt(2);
+  EXPECT_EQ(ListRows(), expected);
   EXPECT_EQ(Dialog.EditTexts().at(2), QStringLiteral("$00{RGB.H.255.B}{RGB.H.255.G}{RGB.H.255.R}"));
 }
 

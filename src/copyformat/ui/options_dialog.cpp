@@ -77,7 +77,7 @@ void TFOptions::BuildControls()
                                  QStringLiteral("Move the selected copy format one place down"));
   QPushButton* reset =
       MakeButton(page, QStringLiteral("Reset Default"), "btnResetDefault", {208, 80, 121, 21},
-                 QStringLiteral("Replace all copy formats by the five default formats"));
+                 QStringLiteral("Replace all copy formats by the default formats"));
 
   TxtEdit = new QLineEdit(page);
   TxtEdit->setObjectName(QStringLiteral("txtEdit"));
