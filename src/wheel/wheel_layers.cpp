@@ -112,7 +112,7 @@ WheelLayers BuildLayers()
   for (std::size_t q = 0; q < 4; ++q)
     coverage[12 + q] = PieCoverage(QuadrantRadius, quadrantStart[q], 90);
 
-  const int stride = plain.bytesPerLine() / 4;
+  const auto stride = static_cast<int>(plain.bytesPerLine() / 4);
   for (int y = 0; y < WheelHeight; ++y) {
     for (int x = 0; x < WheelWidth; ++x) {
       WheelLayerPixel pixel{};

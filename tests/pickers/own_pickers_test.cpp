@@ -66,7 +66,7 @@ TEST(HexagonColorPicker, ClicksKeysAndBrightnessChoose)
 
   // Darkening the hexagon changes the chosen hexagon color with it; a chosen grey stays.
   ClickAt(&picker, picker.CellCentre(64));
-  const int before = changed.count();
+  const auto before = changed.count();
   picker.BrightnessSlider()->setValue(128);
   EXPECT_EQ(changed.count(), before + 1);
   EXPECT_EQ(picker.SelectedColor(), picker.CellColor(64));

@@ -392,7 +392,6 @@ TEST_F(TemplateWindowTest, AMissingSettingGivesDefaultsForEveryRole)
   EXPECT_EQ(window->Colors(), DefaultTemplateColors);
 }
 
-
 TEST_F(TemplateWindowTest, TheKeyboardReachesEveryRoleAndActsLikeTheMouse)
 {
   const auto window = MakeWindow();
