@@ -187,6 +187,74 @@ TEST_F(EditorsTest, StepButtonsMoveAllThreeChannels)
   EXPECT_EQ(Main(), MakeColorRef(90, 90, 90));
 }
 
+// At the ends of their ranges the HSV and HSL steps stop at the axis limits (240 for the HSV hue and every
+// HSL axis, 255 for HSV saturation and value): no field ever shows a value the model cannot take.
+TEST_F(EditorsTest, HsvAndHslStepsStopAtTheirLimits)
+{
+  struct Case
+  {
+    const char* Tab;
+    const char* Button;
+    ColorRef From;
+    ColorRef Expected;
+    std::array<const char*, 3> Fields;
+    std::array<int, 3> Limits;
+  };
+  const Case cases[] = {
+      // White in HSV is hue 0, saturation 0, value 255: value cannot rise, the other two can.
+      {"HSV",
+       "JvXPButton4",
+       0xFFFFFF,
+       ToColor(ChannelSpace::Hsv, ChannelColor{{10, 10, 255}}),
+       {"hvd", "svd", "vvd"},
+       {240, 255, 255}},
+      {"HSV", "JvXPButton1", 0x000000, 0x000000, {"hvd", "svd", "vvd"}, {240, 255, 255}},
+      // White in HSL has lightness 240, the top of its scale: stepping up keeps it white.
+      {"HSL", "JvXPButton6", 0xFFFFFF, 0xFFFFFF, {"hld", "sld", "lld"}, {240, 240, 240}},
+      {"HSL", "JvXPButton5", 0x000000, 0x000000, {"hld", "sld", "lld"}, {240, 240, 240}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.Tab) + " " + c.Button);
+    ShowTab(c.Tab);
+    Window->Session().SetMainColor(c.From);
+    QTest::mouseClick(Find<QToolButton>(c.Button), Qt::LeftButton);
+    EXPECT_EQ(Main(), c.Expected);
+    for (size_t row = 0; row < 3; ++row) {
+      bool number = false;
+      const int shown = Text(c.Fields[row]).toInt(&number);
+      EXPECT_TRUE(number && shown >= 0 && shown <= c.Limits[row]) << c.Fields[row] << " shows " << shown;
+    }
+  }
+}
+
+// Esc in a field gives back what the refresh wrote last, in the HEX column and in the status bar's field.
+TEST_F(EditorsTest, EscRestoresHexFieldsAndTheStatusHexField)
+{
+  ShowTab("RGB");
+  Window->Session().SetMainColor(MakeColorRef(0x3C, 0x7D, 0xD2));
+  QLineEdit* green = Field("gh");
+  green->setFocus();
+  green->selectAll();
+  QTest::keyClicks(green, QStringLiteral("F"));
+  EXPECT_EQ(green->text(), "F");
+  EXPECT_EQ(Main(), MakeColorRef(0x3C, 0x0F, 0xD2));
+  green->selectAll();
+  green->del();
+  EXPECT_EQ(green->text(), "");
+  QTest::keyClick(green, Qt::Key_Escape);
+  EXPECT_EQ(green->text(), "F");
+  EXPECT_EQ(Main(), MakeColorRef(0x3C, 0x0F, 0xD2));
+
+  QLineEdit* hex = Field("Hex");
+  hex->setFocus();
+  hex->selectAll();
+  QTest::keyClicks(hex, QStringLiteral("12"));
+  EXPECT_EQ(hex->text(), "12");
+  QTest::keyClick(hex, Qt::Key_Escape);
+  EXPECT_EQ(hex->text(), "3C0FD2");
+  EXPECT_EQ(Main(), MakeColorRef(0x3C, 0x0F, 0xD2));
+}
+
 TEST_F(EditorsTest, SliderFollowsPressDragAndKeys)
 {
   ShowTab("RGB");
