@@ -3,6 +3,7 @@
 #include "color/color_types.h"
 
 #include <QChar>
+#include <QList>
 #include <QString>
 #include <QStringView>
 #include <cstdint>
@@ -63,3 +64,13 @@ QString RenderCopyFormat(QStringView templateText, RgbTriple color);
 
 /// The decimal separator of the user's regional settings ("." when the locale names none).
 QChar SystemDecimalSeparator();
+
+/// A template that shows one model's tokens, and what its channels mean.
+struct CopyFormatExample
+{
+  QString Template;
+  QString Meaning;
+};
+
+/// One example for each style-sheet model (OKLCH, OKLab, CIELAB, CIE LCH, HWB), as a style sheet writes it.
+QList<CopyFormatExample> StyleSheetFormatExamples();

@@ -7,11 +7,13 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
+#include <QToolTip>
 #include <gtest/gtest.h>
 #include <ostream>
 
@@ -123,6 +125,48 @@ TEST_F(OptionsDialog, OpensOnTheFirstEntryWithAPreview)
   EXPECT_TRUE(Preview().contains(QStringLiteral("0xD27D3C")));
   Retype(TemplateField(), QStringLiteral("rgb({RGB.D.255.R})"));
   EXPECT_TRUE(Preview().contains(QStringLiteral("rgb(60)"))) << Preview().toStdString();
+}
+
+// What a pointer resting on the template field shows.
+QString HoverText(QWidget* widget)
+{
+  const QPoint inside = widget->rect().center();
+  QHelpEvent event(QEvent::ToolTip, inside, widget->mapToGlobal(inside));
+  QApplication::sendEvent(widget, &event);
+  const QString text = QToolTip::isVisible() ? QToolTip::text() : QString();
+  QToolTip::hideText();
+  return text;
+}
+
+TEST_F(OptionsDialog, TemplateHelpShowsEachStyleSheetModelForTheMainColor)
+{
+  Open();
+  const QString help = HoverText(TemplateField());
+  for (const char* shown :
+       {"oklch({OKLCH.D.100:1.L}% {OKLCH.D.1:3.C} {OKLCH.D.360:2.H})\n    gives oklch(58.9% 0.146 256.20)",
+        "oklab({OKLAB.D.1:3.L} {OKLAB.D.1:3.A} {OKLAB.D.1:3.B})\n    gives oklab(0.589 -0.035 -0.142)",
+        "gives lab(51.40% 0.90 -50.84)", "gives lch(51.40% 50.85 271.01)", "gives hwb(214.0 23.5% 17.6%)",
+        "OKLCH, OKLAB, CIELAB, CIELCH or HWB", ":2 for two decimals"}) {
+    EXPECT_TRUE(help.contains(QString::fromUtf8(shown))) << shown << "\n" << help.toStdString();
+  }
+  // Opened again for another color, the examples are that color's.
+  Dialog.hide();
+  Dialog.Prepare(MakeRgb(255, 0, 0));
+  EXPECT_TRUE(TemplateField()->toolTip().contains(QStringLiteral("gives oklch(62.8% 0.258 29.23)")));
+  EXPECT_TRUE(TemplateField()->toolTip().contains(QStringLiteral("gives hwb(0.0 0.0% 0.0%)")));
+}
+
+TEST_F(OptionsDialog, NewEntryShowsAStyleSheetExampleThatPreviewsLive)
+{
+  Open();
+  Click(QStringLiteral("Add"));
+  const QString example = TemplateField()->placeholderText();
+  EXPECT_EQ(example,
+            QStringLiteral("For example oklch({OKLCH.D.100:1.L}% {OKLCH.D.1:3.C} {OKLCH.D.360:2.H})"));
+  Retype(TemplateField(), example.mid(QStringLiteral("For example ").size()));
+  EXPECT_EQ(Preview(), QStringLiteral("Copies: oklch(58.9% 0.146 256.20)"));
+  Retype(TemplateField(), QStringLiteral("{HWB.D.100:1.W}% {CIELAB.D.100.L} {LAB.D.1.L}"));
+  EXPECT_EQ(Preview(), QStringLiteral("Copies: 23.5% 51 {LAB.D.1.L}"));
 }
 
 TEST_F(OptionsDialog, CancelChangesNothing)

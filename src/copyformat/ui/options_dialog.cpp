@@ -88,10 +88,8 @@ void TFOptions::BuildControls()
   TxtMemo->setObjectName(QStringLiteral("txtMemo"));
   TxtMemo->setGeometry(136, 130, 249, 79);
   TxtMemo->setTabChangesFocus(true);
-  TxtMemo->setToolTip(
-      QStringLiteral("Template, for example #{RGB.H.255.R}{RGB.H.255.G}{RGB.H.255.B}\n"
-                     "Tokens: {MODEL.NOTATION.SCALE.CHANNEL} with MODEL RGB, CMY, HSV, HSL or "
-                     "XYZ,\nNOTATION H or h for hexadecimal, anything else for decimal"));
+  // An empty template (a new entry) shows how a style-sheet color is written.
+  TxtMemo->setPlaceholderText(QStringLiteral("For example ") + StyleSheetFormatExamples().front().Template);
 
   // The preview shares the button strip, the only free room beside the fixed controls.
   PreviewLabel = new QLabel(this);
@@ -104,6 +102,8 @@ void TFOptions::BuildControls()
   QPushButton* cancel = MakeButton(this, QStringLiteral("Cancel"), "btnCancel", {320, 268 - 27 + 3, 65, 21},
                                    QStringLiteral("Close without changing the copy formats"));
   ok->setDefault(false);
+
+  TxtMemo->setToolTip(TokenHelp());
 
   setTabOrder(FormatListBox, TxtEdit);
   setTabOrder(TxtEdit, TxtMemo);
@@ -148,6 +148,8 @@ void TFOptions::BuildControls()
 void TFOptions::Prepare(RgbTriple mainColor)
 {
   PreviewColor = mainColor;
+  // The examples follow the color the preview renders, so they read as what a copy would give.
+  TxtMemo->setToolTip(TokenHelp());
   const CopyFormatList& formats = Menus.Formats();
   Names = formats.FormatNames;
   Texts = formats.FormatTexts;
@@ -207,6 +209,23 @@ void TFOptions::LoadSelectedEntry()
   if (row >= 0) {
     TxtEdit->setFocus();
   }
+}
+
+QString TFOptions::TokenHelp() const
+{
+  QString help =
+      QStringLiteral("Template, for example #{RGB.H.255.R}{RGB.H.255.G}{RGB.H.255.B}\n"
+                     "Tokens: {MODEL.NOTATION.SCALE.CHANNEL} with MODEL RGB, CMY, HSV, HSL, XYZ,\n"
+                     "OKLCH, OKLAB, CIELAB, CIELCH or HWB; NOTATION H or h for hexadecimal, anything\n"
+                     "else for decimal; SCALE the value the channel's full range becomes, followed by\n"
+                     ":2 for two decimals. A grey has chroma 0 and hue 0.\n\nFor this color:");
+  for (const CopyFormatExample& example : StyleSheetFormatExamples()) {
+    help += QStringLiteral("\n%1\n    gives %2\n    %3")
+                .arg(example.Template,
+                     RenderCopyFormat(example.Template, PreviewColor, Menus.CopyDecimalSeparator()),
+                     example.Meaning);
+  }
+  return help;
 }
 
 void TFOptions::UpdatePreview()

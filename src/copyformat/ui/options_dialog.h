@@ -40,6 +40,9 @@ private:
   void FillList(int selectRow);
   void LoadSelectedEntry();
   void UpdatePreview();
+  /// The template field's help: the token language and one example of each style-sheet model,
+  /// rendered for the preview color.
+  QString TokenHelp() const;
   void SwapEntries(int first, int second);
 
   void AddClick();
