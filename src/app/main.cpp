@@ -1,15 +1,77 @@
+#include "app/command_line.h"
 #include "app/icons.h"
 #include "app/main_window.h"
 #include "app/single_instance.h"
 #include "app/startup_probe.h"
 #include "app/termination_signals.h"
 #include "app/themes.h"
+#include "copyformat/ui/copy_menu.h"
+#include "pickers/ui/screen_color_picker.h"
+#include "session/session_model.h"
 #include "settings/registry_store.h"
 
 #include <QApplication>
+#include <QFileInfo>
+#include <QTimer>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+/// Starts the screen color picker over the main window; with `copy`, the color picked this time goes to
+/// the clipboard in the first copy format once it is the main color.
+void PickFromScreen(TGetcol& mainWindow, bool copy)
+{
+  TGColor* picker = mainWindow.ScreenPicker();
+  if (picker->IsRunning())
+    return;
+  if (copy) {
+    // The picker was connected to the main color when it was made, so by the time this runs the picked
+    // color is the main color, which is what the copy command copies.
+    auto picked = std::make_shared<QMetaObject::Connection>();
+    auto finished = std::make_shared<QMetaObject::Connection>();
+    *picked = QObject::connect(picker, &TGColor::ColorPicked, &mainWindow,
+                               [&mainWindow] { mainWindow.CopyMenus()->CopyFormattedColor(0); });
+    *finished = QObject::connect(picker, &TGColor::Finished, &mainWindow, [picked, finished] {
+      QObject::disconnect(*picked);
+      QObject::disconnect(*finished);
+    });
+  }
+  picker->Start(&mainWindow, mainWindow.Session().MainColorRef());
+}
+
+QStringList RawArguments(int argc, char** argv)
+{
+  QStringList arguments;
+  for (int index = 1; index < argc; ++index)
+    arguments.append(QString::fromLocal8Bit(argv[index]));
+  return arguments;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
+  // Help, version and mistakes are answered before anything needs a display.
+  const CommandLine commandLine = ParseCommandLine(RawArguments(argc, argv));
+  const QString programName =
+      argc > 0 ? QFileInfo(QString::fromLocal8Bit(argv[0])).fileName() : QStringLiteral("pigmentra");
+  switch (commandLine.Todo) {
+  case CommandLine::Action::Help:
+    std::fputs(CommandLineUsage(programName).toLocal8Bit().constData(), stdout);
+    return 0;
+  case CommandLine::Action::Version:
+    std::fputs(CommandLineVersion().toLocal8Bit().constData(), stdout);
+    return 0;
+  case CommandLine::Action::Error:
+    std::fprintf(stderr, "%s: %s\nTry '%s --help' for more information.\n",
+                 programName.toLocal8Bit().constData(), commandLine.ErrorText.toLocal8Bit().constData(),
+                 programName.toLocal8Bit().constData());
+    return CommandLineErrorExitCode;
+  case CommandLine::Action::Run:
+    break;
+  }
+
   StartupProbe::Begin();
   QApplication app(argc, argv);
   QCoreApplication::setOrganizationName(QStringLiteral("Tovu"));
@@ -22,7 +84,8 @@ int main(int argc, char** argv)
 #endif
   QGuiApplication::setDesktopFileName(QStringLiteral("pigmentra"));
 
-  // A second launch hands over to the running instance before anything reads or writes a setting.
+  // A second launch hands over to the running instance before anything reads or writes a setting. Qt
+  // has taken its own options out of the list by now.
   const QStringList arguments = QCoreApplication::arguments().mid(1);
   if (SingleInstance::NotifyRunningInstance(arguments))
     return 0;
@@ -41,10 +104,18 @@ int main(int argc, char** argv)
   RegistryStore store;
   TGetcol mainWindow(store);
   mainWindow.ListenForLaunches(instance);
+  QObject::connect(&instance, &SingleInstance::PickRequested, &mainWindow,
+                   [&mainWindow](bool copy) { PickFromScreen(mainWindow, copy); });
   // Ended from outside: save what an exit saves, then quit.
   TerminationSignals termination;
   QObject::connect(&termination, &TerminationSignals::Requested, &mainWindow, &TGetcol::ExitApplication);
-  mainWindow.show();
-  mainWindow.activateWindow();
+  if (commandLine.Pick) {
+    // Picking straight away: the window appears once the pick is over, with the picked color.
+    QTimer::singleShot(0, &mainWindow,
+                       [&mainWindow, copy = commandLine.Copy] { PickFromScreen(mainWindow, copy); });
+  } else {
+    mainWindow.show();
+    mainWindow.activateWindow();
+  }
   return QApplication::exec();
 }

@@ -35,6 +35,7 @@ TGetcol::TGetcol(RegistryStore& store, const QString& dataFolder, QWidget* paren
   BuildColorContextMenu();
   BuildWheel();
   BuildCopyFormats();
+  BuildFavorites();
   ConnectCommands();
 
   setFixedSize(DesignedClientSize);

@@ -10,6 +10,10 @@
 #include <functional>
 
 class ColorSwatch;
+class FavoriteColorsModel;
+class FavoriteTemplatesModel;
+class FavoritesPanel;
+class ProjectCommands;
 class CopyFormatMenus;
 class HistoryBox;
 class MainColorPanel;
@@ -62,8 +66,9 @@ public:
   void SetColorDragStarter(ColorDragStarter starter) { StartDrag = std::move(starter); }
   /// The wheel picture, every color drag's source.
   QWidget* DragSource() const;
-  /// Puts the Favorites panel's content into its dock.
-  void InsertFavoritesContent(QWidget* content);
+  /// The Favorites panel and the project commands of the File menu.
+  FavoritesPanel* Favorites() const { return FavoritesView; }
+  ProjectCommands* Projects() const { return ProjectFiles; }
 
   // Menus other windows and tests reach.
   QMenu* ColorContextMenu() const { return CPopupMenu; }
@@ -101,6 +106,9 @@ public:
   TrayIcon* Tray() const { return SystemTray; }
   /// The desktop asks whether the session may end: saves what an exit saves, then answers yes.
   void SessionEndQuery();
+  /// The program is ended from outside (a termination signal): saves what an exit saves without
+  /// asking anything, then ends.
+  void EndFromOutside();
   void ApplyStayOnTop(bool on);
   /// Applies a theme by name as View > Theme does; unknown names mean "Default".
   void ApplyTheme(const QString& name);
@@ -136,6 +144,8 @@ private:
   QString CopyFormatsWriteFolder() const;
   void ShowHistory(HistoryList::AddResult added);
   void ConnectPickers();
+  void BuildFavorites();
+  void ShowProjectTitle();
   void OpenSystemColorDialog();
 
   // The one refresh (main_window_refresh.cpp).
@@ -185,5 +195,9 @@ private:
   TFTemplate* Template = nullptr;
   TFHex* Picker = nullptr;
   TGColor* ScreenColorPicker = nullptr;
+  FavoriteColorsModel* FavoriteColors = nullptr;
+  FavoriteTemplatesModel* FavoriteTemplates = nullptr;
+  FavoritesPanel* FavoritesView = nullptr;
+  ProjectCommands* ProjectFiles = nullptr;
   TrayIcon* SystemTray = nullptr;
 };

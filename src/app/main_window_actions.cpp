@@ -228,8 +228,5 @@ MainWindowActions BuildMainWindowActions(QMainWindow& window, QWidget* historyBo
   BuildMenus(window, actions);
   BuildToolBar(window, actions, historyBox);
   ApplyProgramIcons(window);
-  // The project commands come with the favorites panel.
-  for (QAction* pending : {actions.mnNewProject, actions.mnOpenProject, actions.mnSaveProject})
-    pending->setEnabled(false);
   return actions;
 }

@@ -60,6 +60,5 @@ struct MainWindowActions
 };
 
 /// Builds the menu bar and the toolbar of window with every action, menu and icon; historyBox takes
-/// its place on the toolbar between Forward and Web Template. The project commands stay disabled until
-/// the favorites panel is part of the program.
+/// its place on the toolbar between Forward and Web Template.
 MainWindowActions BuildMainWindowActions(QMainWindow& window, QWidget* historyBox);

@@ -84,11 +84,6 @@ QWidget* TGetcol::BuildWheelArea()
   return area;
 }
 
-void TGetcol::InsertFavoritesContent(QWidget* content)
-{
-  FavPanel->setWidget(content);
-}
-
 QWidget* TGetcol::DragSource() const
 {
   return PaintBox;

@@ -2,6 +2,7 @@
 // exit command and the end of the desktop session.
 #include "app/main_window.h"
 #include "copyformat/copy_format_list.h"
+#include "favorites/ui/project_commands.h"
 #include "history/history_storage.h"
 #include "settings/main_settings.h"
 #include "settings/registry_store.h"
@@ -43,7 +44,6 @@ void TGetcol::ReadSettings()
     FavoritesPanelCommand();
     Actions.mnSelectColor->setChecked(values.ShowSelectColor);
     SelectColorPanelCommand();
-    SharedState.SetProjectPath(values.Project);
     if (values.Theme != QLatin1String("Default"))
       ApplyTheme(values.Theme);
     HistoryList history;
@@ -51,6 +51,9 @@ void TGetcol::ReadSettings()
       history.SelectPosition(-1);
     SharedState.ReplaceHistory(history);
   }
+  // The favorites are read at every start, a first one included: without them the next exit would
+  // write empty trees over a favorites file that was only waiting to be read.
+  ProjectFiles->OpenAtStart(values.Project);
   SharedState.SetMainColor(values.MainColor);
 }
 
@@ -73,6 +76,16 @@ void TGetcol::SaveSettings()
 
 void TGetcol::ExitApplication()
 {
+  // A project or favorites file that cannot be written is reported; the user may cancel the exit.
+  if (!ProjectFiles->SaveOnExit(true))
+    return;
+  SaveSettings();
+  EndProgram();
+}
+
+void TGetcol::EndFromOutside()
+{
+  ProjectFiles->SaveOnExit(false);
   SaveSettings();
   EndProgram();
 }
@@ -83,5 +96,6 @@ void TGetcol::SessionEndQuery()
 {
   SessionEnding = true;
   HideToTray();
+  ProjectFiles->SaveOnExit(false);
   SaveSettings();
 }

@@ -3,16 +3,23 @@
 // and the session's change runs the one refresh.
 #include "app/main_window.h"
 #include "app/status_panels.h"
+#include "app/tray_icon.h"
 #include "color/adjustments.h"
 #include "color/ui/color_swatch.h"
 #include "color/ui/main_color_panel.h"
 #include "copyformat/copy_format_list.h"
 #include "copyformat/ui/copy_menu.h"
 #include "copyformat/ui/options_dialog.h"
+#include "favorites/favorite_colors_model.h"
+#include "favorites/favorite_templates_model.h"
+#include "favorites/favorites_file.h"
+#include "favorites/ui/favorites_panel.h"
+#include "favorites/ui/project_commands.h"
 #include "history/ui/history_box.h"
 #include "pickers/ui/color_picker_dialog.h"
 #include "pickers/ui/screen_color_picker.h"
 #include "settings/data_folder.h"
+#include "webtemplate/template_color_store.h"
 #include "webtemplate/ui/template_window.h"
 #include "wheel/ui/scheme_menu.h"
 #include "wheel/ui/select_color_panel.h"
@@ -20,6 +27,7 @@
 
 #include <QAction>
 #include <QColorDialog>
+#include <QDir>
 #include <QDockWidget>
 #include <QFileInfo>
 #include <QMenu>
@@ -117,9 +125,56 @@ void TGetcol::ConnectPickers()
 
 TFTemplate* TGetcol::TemplateWindow()
 {
-  if (!Template)
+  if (!Template) {
     Template = new TFTemplate(SharedState, *CopyFormatEntries, this);
+    connect(Template, &TFTemplate::AddToFavoriteRequested, FavoritesView,
+            &FavoritesPanel::AddTemplateFavorite);
+  }
   return Template;
+}
+
+void TGetcol::BuildFavorites()
+{
+  FavoriteColors = new FavoriteColorsModel(this);
+  FavoriteTemplates = new FavoriteTemplatesModel(this);
+  FavoritesView = new FavoritesPanel(SharedState, *CopyFormatEntries, *FavoriteColors, *FavoriteTemplates,
+                                     [this] { return TemplateWindow(); });
+  FavPanel->setWidget(FavoritesView);
+
+  // Until the template window is first opened its colors are the stored ones; a project written
+  // before then keeps them, and one opened before then sets them for the window to come.
+  const auto windowColors = [this]() -> std::optional<TemplateColors> {
+    if (Template)
+      return Template->Colors();
+    return LoadTemplateColors(Store);
+  };
+  const auto applyWindowColors = [this](const TemplateColors& colors) {
+    if (Template)
+      Template->SetColors(colors);
+    else
+      SaveTemplateColors(Store, colors);
+  };
+  const QString fileName(FavoritesFileName);
+  const QString readPath = GivenDataFolder.isEmpty() ? DataFolder::PathForReading(fileName)
+                                                     : QDir(GivenDataFolder).filePath(fileName);
+  const QString writePath = GivenDataFolder.isEmpty() ? DataFolder::PathForWriting(fileName)
+                                                      : QDir(GivenDataFolder).filePath(fileName);
+  ProjectFiles = new ProjectCommands(SharedState, *FavoriteColors, *FavoriteTemplates, windowColors,
+                                     applyWindowColors, readPath, writePath, this);
+  connect(Actions.mnNewProject, &QAction::triggered, ProjectFiles, &ProjectCommands::NewProject);
+  connect(Actions.mnOpenProject, &QAction::triggered, ProjectFiles, &ProjectCommands::OpenProject);
+  connect(Actions.mnSaveProject, &QAction::triggered, ProjectFiles, &ProjectCommands::SaveProject);
+  connect(&SharedState, &SessionModel::ProjectStateChanged, this, &TGetcol::ShowProjectTitle);
+}
+
+void TGetcol::ShowProjectTitle()
+{
+  const QString title = ProjectCommands::WindowTitle(SharedState.ProjectName());
+  if (title == windowTitle())
+    return;
+  setWindowTitle(title);
+  if (SystemTray)
+    SystemTray->SetToolTip(title);
 }
 
 TFHex* TGetcol::PickerDialog()

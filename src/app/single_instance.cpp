@@ -1,5 +1,7 @@
 #include "app/single_instance.h"
 
+#include "app/command_line.h"
+
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -129,9 +131,15 @@ bool SingleInstance::NotifyRunningInstance(const QStringList& arguments, const Q
   for (const QString& argument : arguments) {
     QByteArray line = argument.toUtf8();
     line.replace('\n', ' ');
+    // An empty line ends the message, so an empty argument (which means nothing here) is left out.
+    if (line.isEmpty()) {
+      continue;
+    }
     message += line + '\n';
   }
-  message.truncate(MaxMessageBytes);
+  // The end mark must survive the cut, or the running instance would wait for more.
+  message.truncate(MaxMessageBytes - 1);
+  message += '\n';
   socket.write(message);
 
   const QDeadlineTimer deadline(timeoutMs);
@@ -158,21 +166,21 @@ void SingleInstance::AcceptPending()
       break;
     }
     if (PendingPeers >= MaxPendingPeers) {
-      peer->abort();
-      peer->deleteLater();
+      DropPeer(peer);
       continue;
     }
     ++PendingPeers;
     connect(peer, &QObject::destroyed, this, [this] { --PendingPeers; });
-    connect(peer, &QLocalSocket::disconnected, peer, &QObject::deleteLater);
     connect(peer, &QLocalSocket::readyRead, this, [this, peer] { ReadPeer(peer); });
-    // A peer that never finishes its first line must not hold the connection (or a slot) forever.
+    // A launch that hangs up right after its message has still asked for something.
+    connect(peer, &QLocalSocket::disconnected, this, [this, peer] {
+      ReadPeer(peer);
+      ServePeer(peer, false);
+    });
+    // A peer that stops sending must not hold the connection (or a slot) forever.
     auto* timer = new QTimer(peer);
     timer->setSingleShot(true);
-    connect(timer, &QTimer::timeout, peer, [peer] {
-      peer->abort();
-      peer->deleteLater();
-    });
+    connect(timer, &QTimer::timeout, this, [this, peer] { ServePeer(peer, true); });
     timer->start(PeerTimeoutMs);
     if (peer->bytesAvailable() > 0) {
       ReadPeer(peer);
@@ -180,42 +188,84 @@ void SingleInstance::AcceptPending()
   }
 }
 
+void SingleInstance::DropPeer(QLocalSocket* peer)
+{
+  peer->setProperty("done", true);
+  peer->abort();
+  peer->deleteLater();
+}
+
 void SingleInstance::ReadPeer(QLocalSocket* peer)
 {
-  if (peer->property("answered").toBool()) {
-    // The arguments after the first line are not used; read them away, within the bound.
-    const qint64 budget = MaxMessageBytes - peer->property("received").toLongLong();
-    if (budget <= 0) {
-      peer->abort();
-      peer->deleteLater();
-      return;
-    }
-    const qint64 read = peer->read(budget).size();
-    peer->setProperty("received", peer->property("received").toLongLong() + read);
+  if (peer->property("done").toBool()) {
     return;
   }
-  QByteArray line = peer->property("line").toByteArray();
-  const QByteArray chunk = peer->read(MaxFirstLineBytes + 1 - line.size());
-  line += chunk;
-  peer->setProperty("received", peer->property("received").toLongLong() + chunk.size());
-  const qsizetype end = line.indexOf('\n');
-  if (end < 0) {
-    if (line.size() > MaxFirstLineBytes) {
-      peer->abort();
-      peer->deleteLater();
-    } else {
-      peer->setProperty("line", line);
+  QByteArray message = peer->property("message").toByteArray();
+  message += peer->read(MaxMessageBytes - message.size());
+  peer->setProperty("message", message);
+
+  const qsizetype firstEnd = message.indexOf('\n');
+  if (firstEnd < 0 || firstEnd > MaxFirstLineBytes) {
+    // The first line decides whether this is a launch of ours at all; it is short.
+    if (message.size() > MaxFirstLineBytes) {
+      DropPeer(peer);
     }
     return;
   }
-  if (line.left(end) != ShowCommand) {
-    peer->abort();
+  if (message.left(firstEnd) != ShowCommand) {
+    DropPeer(peer);
+    return;
+  }
+  // An empty line ends the arguments; a full budget ends them too.
+  if (message.indexOf("\n\n", firstEnd) >= 0 || message.size() >= MaxMessageBytes) {
+    ServePeer(peer, true);
+  }
+}
+
+void SingleInstance::ServePeer(QLocalSocket* peer, bool answer)
+{
+  if (peer->property("done").toBool()) {
+    return;
+  }
+  const QByteArray message = peer->property("message").toByteArray();
+  const qsizetype firstEnd = message.indexOf('\n');
+  if (firstEnd < 0 || message.left(firstEnd) != ShowCommand) {
+    // Silent, or gone before saying who it is.
+    DropPeer(peer);
+    return;
+  }
+  // Only whole lines count, up to the end mark: a cut-off word is no request.
+  bool pick = false;
+  bool copy = false;
+  qsizetype lineStart = firstEnd + 1;
+  for (qsizetype lineEnd = message.indexOf('\n', lineStart); lineEnd > lineStart;
+       lineStart = lineEnd + 1, lineEnd = message.indexOf('\n', lineStart)) {
+    const QByteArray word = message.mid(lineStart, lineEnd - lineStart);
+    if (word == PickWord.toLatin1()) {
+      pick = true;
+    } else if (word == CopyWord.toLatin1()) {
+      copy = true;
+    }
+  }
+  peer->setProperty("done", true);
+  if (answer) {
+    peer->write(Acknowledgement);
+    peer->flush();
+    peer->disconnectFromServer();
+    // A peer that never reads its answer must not keep the connection open.
+    QTimer::singleShot(PeerTimeoutMs, peer, [peer] {
+      peer->abort();
+      peer->deleteLater();
+    });
+  }
+  if (peer->state() == QLocalSocket::UnconnectedState) {
     peer->deleteLater();
-    return;
+  } else {
+    connect(peer, &QLocalSocket::disconnected, peer, &QObject::deleteLater);
   }
-  peer->setProperty("answered", true);
-  peer->write(Acknowledgement);
-  peer->flush();
-  peer->disconnectFromServer();
-  emit ShowRequested();
+  if (pick) {
+    emit PickRequested(copy);
+  } else {
+    emit ShowRequested();
+  }
 }

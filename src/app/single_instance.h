@@ -9,14 +9,17 @@ class QLocalSocket;
 
 /// Keeps one running instance per user. The first process listens on a local socket private to the
 /// user; a later launch connects, hands over its arguments and ends, and the running instance shows its
-/// window.
+/// window, or starts the screen color picker when the launch asked for "--pick".
 ///
 /// Protocol (one connection per launch, everything bounded so neither side can hang the other):
-///   client -> server: "show\n", then the launch's arguments, one per line, cut to MaxMessageBytes.
-///   server -> client: "ok\n" once it has read the first line and found it to be exactly "show".
-/// The server reads at most MaxMessageBytes, never looks past the first line (the arguments are not
-/// used), drops a peer that sends anything else or stays silent longer than the peer timeout, and
-/// serves at most MaxPendingPeers connections at a time.
+///   client -> server: "show\n", then the launch's non-empty arguments, one per line, then an empty
+///                     line; cut to MaxMessageBytes.
+///   server -> client: "ok\n" once it has the whole message (first line exactly "show").
+/// The server reads at most MaxMessageBytes and acts only on the whole lines "--pick" and "--copy";
+/// every other argument is ignored. A message whose first line is anything but "show" is dropped. A
+/// peer that stops sending after a valid first line is served with what it sent once the peer timeout
+/// passes (or it hangs up); one that never completes its first line is dropped. At most
+/// MaxPendingPeers connections are served at a time.
 /// The socket lives in the user's private runtime folder where there is one, and its name is a hash of
 /// the user's name and id; QLocalServer::UserAccessOption keeps other users out in any case. A socket
 /// file left by a crashed instance is detected (nobody answers on it) and replaced.
@@ -58,11 +61,16 @@ public:
 signals:
   /// A later launch asked the running instance to show its window.
   void ShowRequested();
+  /// A later launch asked for the screen color picker ("--pick"); `copy` when it asked for the picked
+  /// color on the clipboard too ("--copy").
+  void PickRequested(bool copy);
 
 private:
   bool Listen();
   void AcceptPending();
   void ReadPeer(QLocalSocket* peer);
+  void ServePeer(QLocalSocket* peer, bool answer);
+  static void DropPeer(QLocalSocket* peer);
 
   QString Name;
   QLocalServer* Server = nullptr;
