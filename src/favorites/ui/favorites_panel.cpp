@@ -1,0 +1,448 @@
+#include "favorites/ui/favorites_panel.h"
+
+#include "app/icons.h"
+#include "copyformat/copy_format_state.h"
+#include "copyformat/ui/copy_menu.h"
+#include "favorites/favorite_colors_model.h"
+#include "favorites/favorite_templates_model.h"
+#include "favorites/ui/favorites_tree_view.h"
+#include "session/session_model.h"
+#include "webtemplate/ui/template_window.h"
+
+#include <QAction>
+#include <QDragEnterEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPersistentModelIndex>
+#include <QPointer>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+/// The view shows a set open exactly when its node says so: after a load or a reset the view has
+/// closed everything, while a node may still be marked open.
+template <class Model> void ExpandMarkedSets(FavoritesTreeView& view, const Model& model)
+{
+  model.Nodes().VisitAll([&view, &model](const auto* node, int) {
+    if (node->Expanded)
+      view.expand(model.IndexOf(node));
+  });
+}
+
+template <class Model> void FollowExpansion(FavoritesTreeView& view, Model& model)
+{
+  QObject::connect(&view, &QTreeView::expanded, &model,
+                   [&model](const QModelIndex& index) { model.SetExpanded(index, true); });
+  QObject::connect(&view, &QTreeView::collapsed, &model,
+                   [&model](const QModelIndex& index) { model.SetExpanded(index, false); });
+  QObject::connect(&model, &QAbstractItemModel::modelReset, &view,
+                   [&view, &model] { ExpandMarkedSets(view, model); });
+}
+
+} // namespace
+
+FavoritesPanel::FavoritesPanel(SessionModel& session, CopyFormatMenus& copyMenus, FavoriteColorsModel& colors,
+                               FavoriteTemplatesModel& templates, std::function<TFTemplate*()> templateWindow,
+                               QWidget* parent)
+    : QWidget(parent), Session(session), CopyMenus(copyMenus), Colors(colors), Templates(templates),
+      TemplateWindow(std::move(templateWindow))
+{
+  setObjectName(QStringLiteral("FavoritesPanel"));
+  BuildTrees();
+  BuildToolBar();
+  BuildContextMenu();
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 2, 0, 2);
+  layout->setSpacing(2);
+  layout->addWidget(FavTab, 1);
+  layout->addWidget(ToolBar);
+
+  connect(FavTab, &QTabWidget::currentChanged, this,
+          [this](int tab) { CopyButton->setEnabled(tab == ColorTab); });
+  SetCurrentTab(ColorTab);
+}
+
+FavoritesPanel::~FavoritesPanel()
+{
+  CopyMenus.RemoveMenu(CopyDropDown);
+  CopyMenus.RemoveMenu(CopySubmenu);
+}
+
+void FavoritesPanel::BuildTrees()
+{
+  FavTab = new QTabWidget(this);
+  FavTab->setObjectName(QStringLiteral("FavTab"));
+  FavTab->setDocumentMode(true);
+  // The panel is a narrow column: where a wide font would not fit both captions they are shortened
+  // rather than hidden behind scroll arrows.
+  FavTab->setUsesScrollButtons(false);
+  FavTab->setElideMode(Qt::ElideRight);
+
+  FavCTV = new FavoritesTreeView(QStringLiteral("application/x-pigmentra-favorite-color-node"), true);
+  FavCTV->setObjectName(QStringLiteral("FavCTV"));
+  FavCTV->setToolTip(QStringLiteral("Drag & Drop your favorite color here."));
+  FavCTV->setModel(&Colors);
+  FavCTV->SetDragColorOf([this](const QModelIndex& index) -> std::optional<ColorRef> {
+    if (const TDRec* record = Colors.RecordAt(index))
+      return record->Color;
+    return std::nullopt;
+  });
+  FavCTV->setContextMenuPolicy(Qt::CustomContextMenu);
+  FollowExpansion(*FavCTV, Colors);
+  ExpandMarkedSets(*FavCTV, Colors);
+  connect(FavCTV, &FavoritesTreeView::DragStarted, this, [this](const QModelIndex& index) {
+    if (const TDRec* record = Colors.RecordAt(index))
+      Session.SetDragColor(record->Color);
+  });
+  connect(FavCTV, &FavoritesTreeView::ColorDropped, this, &FavoritesPanel::ColorDropped);
+  connect(FavCTV, &FavoritesTreeView::NodeDropped, this,
+          [this](const QModelIndex& target) { NodeDropped(FavCTV, target); });
+  connect(FavCTV, &FavoritesTreeView::NodeActivated, this, &FavoritesPanel::ActivateSelected);
+  connect(FavCTV, &QAbstractItemView::doubleClicked, this, &FavoritesPanel::ActivateSelected);
+  connect(FavCTV, &QWidget::customContextMenuRequested, this, &FavoritesPanel::ShowContextMenu);
+
+  FavTTV = new FavoritesTreeView(QStringLiteral("application/x-pigmentra-favorite-template-node"), false);
+  FavTTV->setObjectName(QStringLiteral("FavTTV"));
+  FavTTV->setModel(&Templates);
+  FollowExpansion(*FavTTV, Templates);
+  ExpandMarkedSets(*FavTTV, Templates);
+  connect(FavTTV, &FavoritesTreeView::NodeDropped, this,
+          [this](const QModelIndex& target) { NodeDropped(FavTTV, target); });
+  connect(FavTTV, &FavoritesTreeView::NodeActivated, this, &FavoritesPanel::ActivateSelected);
+  connect(FavTTV, &QAbstractItemView::doubleClicked, this, &FavoritesPanel::ActivateSelected);
+
+  FavTab->addTab(FavCTV, QStringLiteral("Color"));
+  FavTab->addTab(FavTTV, QStringLiteral("Template"));
+}
+
+void FavoritesPanel::BuildToolBar()
+{
+  ToolBar = new QToolBar(this);
+  ToolBar->setObjectName(QStringLiteral("FavToolBar"));
+  ToolBar->setIconSize(QSize(16, 16));
+  ToolBar->setMovable(false);
+  ToolBar->setFloatable(false);
+  ToolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+  ToolBar->setAcceptDrops(true);
+  ToolBar->installEventFilter(this);
+
+  const auto makeAction = [this](const char* name, const QString& caption, const char* icon,
+                                 void (FavoritesPanel::*command)()) {
+    auto* action = new QAction(ProgramIcon(QString::fromLatin1(icon)), caption, this);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setToolTip(caption);
+    action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(action, &QAction::triggered, this, command);
+    addAction(action); // its shortcut works anywhere in the panel
+    return action;
+  };
+  MakeWebsafeAction =
+      makeAction("FavMakeWebsafe", QStringLiteral("Make Websafe"), "websafe", &FavoritesPanel::MakeWebsafe);
+  RenameAction = makeAction("FavRename", QStringLiteral("Rename"), "rename", &FavoritesPanel::Rename);
+  RenameAction->setShortcut(QKeySequence(Qt::Key_F2));
+  CreateSetAction = makeAction("FavCreateSet", QStringLiteral("Create a new set"), "create-set",
+                               &FavoritesPanel::CreateSet);
+  CreateSetAction->setShortcut(QKeySequence(Qt::Key_Insert));
+  DeleteAction = makeAction("FavDelete", QStringLiteral("Delete"), "delete", &FavoritesPanel::Delete);
+  DeleteAction->setShortcut(QKeySequence::Delete);
+
+  CopyDropDown = new QMenu(this);
+  CopyDropDown->setObjectName(QStringLiteral("FavCopyDropDown"));
+  // The drop-down copies the selected favorite, a set's stored color included; with nothing selected
+  // it arms nothing and the main color is copied.
+  CopyMenus.AddMenu(CopyDropDown, FavoritesToolbarCopySource, [this] { return SelectedColor(); });
+  CopyButton = new QToolButton(ToolBar);
+  CopyButton->setObjectName(QStringLiteral("fbtCopy"));
+  CopyButton->setText(QStringLiteral("Copy to Clipboard"));
+  CopyButton->setToolTip(QStringLiteral("Copy to Clipboard"));
+  CopyButton->setIcon(ProgramIcon(QStringLiteral("copy")));
+  CopyButton->setMenu(CopyDropDown);
+  // The button has no action of its own, so the whole of it opens the list of formats.
+  CopyButton->setPopupMode(QToolButton::InstantPopup);
+  ToolBar->addWidget(CopyButton);
+
+  const std::pair<QAction*, QToolButton**> buttons[] = {{MakeWebsafeAction, &MakeWebsafeButton},
+                                                        {RenameAction, &RenameButton},
+                                                        {CreateSetAction, &CreateSetButton},
+                                                        {DeleteAction, &DeleteButton}};
+  const char* names[] = {"fbtMakeWebsafe", "fbtRename", "fbtCreateset", "fbtDelete"};
+  int position = 0;
+  for (const auto& [action, button] : buttons) {
+    ToolBar->addAction(action);
+    *button = qobject_cast<QToolButton*>(ToolBar->widgetForAction(action));
+    (*button)->setObjectName(QString::fromLatin1(names[position++]));
+  }
+}
+
+void FavoritesPanel::BuildContextMenu()
+{
+  FavPopup = new QMenu(this);
+  FavPopup->setObjectName(QStringLiteral("FavPopup"));
+  SetAsMainColorAction = FavPopup->addAction(QStringLiteral("Set as Main Color"));
+  SetAsMainColorAction->setObjectName(QStringLiteral("FavSetAsMainColor"));
+  connect(SetAsMainColorAction, &QAction::triggered, this, &FavoritesPanel::ActivateSelected);
+  FavPopup->setDefaultAction(SetAsMainColorAction);
+  FavPopup->addSeparator();
+  CopySubmenu = FavPopup->addMenu(ProgramIcon(QStringLiteral("copy")), QStringLiteral("Copy to Clipboard"));
+  CopySubmenu->setObjectName(QStringLiteral("favpopupCopy2Clip"));
+  CopyMenus.AddMenu(CopySubmenu);
+  FavPopup->addSeparator();
+  FavPopup->addAction(MakeWebsafeAction);
+  FavPopup->addAction(RenameAction);
+  FavPopup->addAction(CreateSetAction);
+  FavPopup->addAction(DeleteAction);
+  connect(FavPopup, &QMenu::aboutToShow, this, [this] {
+    const std::optional<ColorRef> color = SelectedColor();
+    if (!color)
+      return;
+    // A set has no color to copy; arming its stored value anyway keeps the last copy predictable.
+    CopySubmenu->menuAction()->setEnabled(!SelectedColorIsSet());
+    CopyMenus.Arm(*color, FavoritesContextMenuCopySource);
+  });
+}
+
+int FavoritesPanel::CurrentTab() const
+{
+  return FavTab->currentIndex();
+}
+
+void FavoritesPanel::SetCurrentTab(int tab)
+{
+  FavTab->setCurrentIndex(tab);
+  CopyButton->setEnabled(FavTab->currentIndex() == ColorTab);
+}
+
+FavoritesTreeView* FavoritesPanel::ActiveTree() const
+{
+  return FavTab->currentIndex() == TemplateTab ? FavTTV : FavCTV;
+}
+
+std::optional<ColorRef> FavoritesPanel::SelectedColor() const
+{
+  if (const TDRec* record = Colors.RecordAt(FavCTV->SelectedIndex()))
+    return record->Color;
+  return std::nullopt;
+}
+
+bool FavoritesPanel::SelectedColorIsSet() const
+{
+  const TDRec* record = Colors.RecordAt(FavCTV->SelectedIndex());
+  return record != nullptr && record->IsSet();
+}
+
+void FavoritesPanel::AddTemplateFavorite()
+{
+  TFTemplate* window = TemplateWindow ? TemplateWindow() : nullptr;
+  if (window == nullptr)
+    return;
+  const QModelIndex added =
+      Templates.AddTemplate(window->Colors(), window->CurrentLayout(), FavTTV->SelectedIndex());
+  SetCurrentTab(TemplateTab);
+  // The command comes from the template window; the name is typed here, so this window takes the keys.
+  if (isVisible())
+    this->window()->activateWindow();
+  FavTTV->setFocus();
+  FavTTV->EditCaption(added);
+}
+
+void FavoritesPanel::CreateSet()
+{
+  Session.MarkProjectChanged();
+  FavoritesTreeView* tree = ActiveTree();
+  const QModelIndex selected = tree->SelectedIndex();
+  const QModelIndex added = tree == FavTTV ? Templates.CreateSet(selected) : Colors.CreateSet(selected);
+  tree->setFocus();
+  tree->EditCaption(added);
+}
+
+void FavoritesPanel::Rename()
+{
+  // Asking for a new name counts as an edit of the project, whatever the edit ends with.
+  Session.MarkProjectChanged();
+  FavoritesTreeView* tree = ActiveTree();
+  const QModelIndex selected = tree->SelectedIndex();
+  if (!selected.isValid())
+    return;
+  tree->setFocus();
+  tree->EditCaption(selected);
+}
+
+bool FavoritesPanel::AskDeletion(const QString& question)
+{
+  QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), question,
+                  QMessageBox::Yes | QMessageBox::No, this);
+  box.setDefaultButton(QMessageBox::No);
+  box.setEscapeButton(QMessageBox::No);
+  return box.exec() == QMessageBox::Yes;
+}
+
+void FavoritesPanel::Delete()
+{
+  FavoritesTreeView* tree = ActiveTree();
+  const QPersistentModelIndex selected = tree->SelectedIndex();
+  if (!selected.isValid())
+    return;
+  if (tree == FavTTV) {
+    if (!AskDeletion(QStringLiteral("Do you want to delete this  Template(s)?")) || !selected.isValid())
+      return;
+    Templates.RemoveNode(selected);
+  } else {
+    const TDRec* record = Colors.RecordAt(selected);
+    if (record != nullptr && record->IsSet() &&
+        (!AskDeletion(QStringLiteral("Do you want to delete this set?")) || !selected.isValid()))
+      return;
+    Colors.RemoveNode(selected);
+  }
+  // The node that took the deleted one's place is the one the next command acts on.
+  const QModelIndex next = tree->currentIndex();
+  if (next.isValid())
+    tree->SelectIndex(next);
+}
+
+void FavoritesPanel::MakeWebsafe()
+{
+  Session.MarkProjectChanged();
+  FavoritesTreeView* tree = ActiveTree();
+  const QModelIndex selected = tree->SelectedIndex();
+  if (!selected.isValid())
+    return;
+  if (tree == FavTTV)
+    Templates.MakeWebsafe(selected);
+  else
+    Colors.MakeWebsafe(selected);
+  tree->viewport()->update();
+}
+
+void FavoritesPanel::ActivateSelected()
+{
+  if (ActiveTree() == FavTTV) {
+    LoadTemplate(FavTTV->SelectedIndex());
+    return;
+  }
+  const TDRec* record = Colors.RecordAt(FavCTV->SelectedIndex());
+  if (record != nullptr && !record->IsSet())
+    Session.SetMainColor(record->Color);
+}
+
+void FavoritesPanel::LoadTemplate(const QModelIndex& index)
+{
+  const TWRec* record = Templates.RecordAt(index);
+  if (record == nullptr || record->Layout < 0)
+    return;
+  TFTemplate* window = TemplateWindow ? TemplateWindow() : nullptr;
+  if (window == nullptr)
+    return;
+  const TemplateColors colors = record->Colors;
+  window->ApplyLayout(record->Layout);
+  window->SetColors(colors);
+  window->show();
+  window->raise();
+}
+
+void FavoritesPanel::ColorDropped(ColorRef color, const QModelIndex& target)
+{
+  Session.MarkProjectChanged();
+  Session.SetDragColor(color);
+  const QModelIndex added = Colors.AddColor(color, target);
+  FavCTV->SelectIndex(added);
+}
+
+void FavoritesPanel::NodeDropped(FavoritesTreeView* tree, const QModelIndex& target)
+{
+  // A drop counts as an edit even where it moves nothing (onto the node itself or into its own sets).
+  Session.MarkProjectChanged();
+  const QPersistentModelIndex moved = tree->SelectedIndex();
+  if (!moved.isValid())
+    return;
+  const bool done = tree == FavTTV ? Templates.MoveNode(moved, target) : Colors.MoveNode(moved, target);
+  if (done && moved.isValid())
+    tree->SelectIndex(moved);
+}
+
+void FavoritesPanel::ShowContextMenu(QPoint position)
+{
+  // The menu acts on the selected node; without one there is nothing to offer.
+  if (!FavCTV->SelectedIndex().isValid())
+    return;
+  FavPopup->popup(FavCTV->viewport()->mapToGlobal(position));
+}
+
+QToolButton* FavoritesPanel::DropButtonAt(QPoint toolBarPoint, const QMimeData* mimeData) const
+{
+  FavoritesTreeView* tree = ActiveTree();
+  if (!tree->IsOwnNodeDrag(mimeData) || !tree->SelectedIndex().isValid())
+    return nullptr;
+  QWidget* child = ToolBar->childAt(toolBarPoint);
+  auto* button = qobject_cast<QToolButton*>(child);
+  const QToolButton* known[] = {CopyButton, MakeWebsafeButton, RenameButton, CreateSetButton, DeleteButton};
+  if (button == nullptr || std::find(std::begin(known), std::end(known), button) == std::end(known) ||
+      !button->isEnabled())
+    return nullptr;
+  // A set has no color to copy.
+  if (button == CopyButton && (tree != FavCTV || SelectedColorIsSet()))
+    return nullptr;
+  return button;
+}
+
+bool FavoritesPanel::eventFilter(QObject* watched, QEvent* event)
+{
+  if (watched != ToolBar)
+    return QWidget::eventFilter(watched, event);
+  switch (event->type()) {
+  case QEvent::DragEnter: {
+    // Taken whenever a node of the active tree comes in; each move then says whether a button is under
+    // the pointer that would run.
+    auto* enter = static_cast<QDragEnterEvent*>(event);
+    if (ActiveTree()->IsOwnNodeDrag(enter->mimeData()))
+      enter->acceptProposedAction();
+    else
+      enter->ignore();
+    return true;
+  }
+  case QEvent::DragMove: {
+    auto* move = static_cast<QDragMoveEvent*>(event);
+    if (DropButtonAt(move->position().toPoint(), move->mimeData()) != nullptr)
+      move->acceptProposedAction();
+    else
+      move->ignore();
+    return true;
+  }
+  case QEvent::Drop: {
+    auto* drop = static_cast<QDropEvent*>(event);
+    QToolButton* button = DropButtonAt(drop->position().toPoint(), drop->mimeData());
+    if (button == nullptr) {
+      drop->ignore();
+      return true;
+    }
+    drop->acceptProposedAction();
+    // Run once the drag has ended: a command may ask a question or open an editor.
+    QTimer::singleShot(0, this, [this, target = QPointer<QToolButton>(button)] {
+      if (target)
+        RunDroppedOn(target);
+    });
+    return true;
+  }
+  default:
+    return QWidget::eventFilter(watched, event);
+  }
+}
+
+void FavoritesPanel::RunDroppedOn(QToolButton* button)
+{
+  if (button == CopyButton) {
+    // A color dropped on Copy to Clipboard offers the formats for it, as the drop-down does.
+    CopyButton->showMenu();
+    return;
+  }
+  if (QAction* action = button->defaultAction())
+    action->trigger();
+}

@@ -1,0 +1,112 @@
+#pragma once
+
+#include "color/color_types.h"
+
+#include <QModelIndex>
+#include <QWidget>
+#include <functional>
+#include <optional>
+
+class CopyFormatMenus;
+class FavoriteColorsModel;
+class FavoriteTemplatesModel;
+class FavoritesTreeView;
+class QAction;
+class QMenu;
+class QTabWidget;
+class QToolBar;
+class QToolButton;
+class SessionModel;
+class TFTemplate;
+
+/// The content of the Favorites panel: the tabs "Color" (the favorite colors tree `FavCTV`) and
+/// "Template" (the favorite templates tree `FavTTV`) above one small toolbar whose commands act on the
+/// tree of the active tab. Colors dragged from the main window become named entries; nodes are
+/// arranged by dragging them inside their tree or run a command when dropped on a toolbar button. The
+/// models belong to the main window, which marks the project changed on their Changed(); the panel
+/// marks it itself where a command counts as an edit without changing a model.
+class FavoritesPanel : public QWidget
+{
+  Q_OBJECT
+
+public:
+  static constexpr int ColorTab = 0;
+  static constexpr int TemplateTab = 1;
+
+  /// templateWindow gives the web template window (made at first use); it may give nullptr.
+  FavoritesPanel(SessionModel& session, CopyFormatMenus& copyMenus, FavoriteColorsModel& colors,
+                 FavoriteTemplatesModel& templates, std::function<TFTemplate*()> templateWindow,
+                 QWidget* parent = nullptr);
+  ~FavoritesPanel() override;
+
+  /// The template window's "Add to Favorite": its colors and layout become a new template "new
+  /// template" at the selected node (into a set, before a template, or at the end), shown on the
+  /// Template tab with its name open for typing.
+  void AddTemplateFavorite();
+
+  // The commands of the toolbar and the context menu, on the tree of the active tab.
+  /// "Create a new set": a set "New Set" by the selection (into an open set, before a closed set or an
+  /// entry, or at the end), opened for naming at once.
+  void CreateSet();
+  /// Opens the selected node's caption for in-place editing.
+  void Rename();
+  /// Deletes the selected node with everything it holds, after asking where that is asked.
+  void Delete();
+  /// Moves the selected entry and every entry below it to websafe colors.
+  void MakeWebsafe();
+  /// Double click or Return: the selected color entry becomes the main color (Color tab); the selected
+  /// template is loaded into the web template window, which is shown (Template tab).
+  void ActivateSelected();
+
+  int CurrentTab() const;
+  void SetCurrentTab(int tab);
+
+  FavoritesTreeView* ColorTree() const { return FavCTV; }
+  FavoritesTreeView* TemplateTree() const { return FavTTV; }
+  /// The context menu of the colors tree.
+  QMenu* ContextMenu() const { return FavPopup; }
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+  void BuildTrees();
+  void BuildToolBar();
+  void BuildContextMenu();
+  FavoritesTreeView* ActiveTree() const;
+  /// The selected color entry's or set's color; nothing without a selection.
+  std::optional<ColorRef> SelectedColor() const;
+  bool SelectedColorIsSet() const;
+  bool AskDeletion(const QString& question);
+  void ColorDropped(ColorRef color, const QModelIndex& target);
+  void NodeDropped(FavoritesTreeView* tree, const QModelIndex& target);
+  void ShowContextMenu(QPoint position);
+  void LoadTemplate(const QModelIndex& index);
+  /// The toolbar button a node dragged to toolBarPoint would run, or nullptr when the drop is refused.
+  QToolButton* DropButtonAt(QPoint toolBarPoint, const QMimeData* mimeData) const;
+  void RunDroppedOn(QToolButton* button);
+
+  SessionModel& Session;
+  CopyFormatMenus& CopyMenus;
+  FavoriteColorsModel& Colors;
+  FavoriteTemplatesModel& Templates;
+  std::function<TFTemplate*()> TemplateWindow;
+
+  QTabWidget* FavTab = nullptr;
+  FavoritesTreeView* FavCTV = nullptr;
+  FavoritesTreeView* FavTTV = nullptr;
+  QToolBar* ToolBar = nullptr;
+  QToolButton* CopyButton = nullptr;
+  QToolButton* MakeWebsafeButton = nullptr;
+  QToolButton* RenameButton = nullptr;
+  QToolButton* CreateSetButton = nullptr;
+  QToolButton* DeleteButton = nullptr;
+  QMenu* CopyDropDown = nullptr;
+  QMenu* FavPopup = nullptr;
+  QMenu* CopySubmenu = nullptr;
+  QAction* SetAsMainColorAction = nullptr;
+  QAction* MakeWebsafeAction = nullptr;
+  QAction* RenameAction = nullptr;
+  QAction* CreateSetAction = nullptr;
+  QAction* DeleteAction = nullptr;
+};
