@@ -48,7 +48,8 @@ class Launch
 {
 public:
   Launch(const QString& runtime, const QString& config,
-         const QString& program = QStringLiteral(SINGLE_INSTANCE_HELPER))
+         const QString& program = QStringLiteral(SINGLE_INSTANCE_HELPER),
+         const QStringList& arguments = {QStringLiteral("--some"), QStringLiteral("argument")})
   {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
@@ -59,7 +60,7 @@ public:
     environment.remove(QStringLiteral("PIGMENTRA_STARTUP_PROBE"));
     Process.setProcessEnvironment(environment);
     Process.setProgram(program);
-    Process.setArguments({QStringLiteral("--some"), QStringLiteral("argument")});
+    Process.setArguments(arguments);
     Process.start();
   }
   ~Launch()
@@ -167,7 +168,7 @@ TEST_F(SingleInstanceProcesses, SocketLeftByACrashDoesNotStopTheNextStart)
 // any setting, and the first keeps running.
 TEST_F(SingleInstanceProcesses, SecondStartOfTheProgramEndsAtOnce)
 {
-  Launch first(Runtime.path(), FirstConfig.path(), QStringLiteral(PIGMENTRA_PROGRAM));
+  Launch first(Runtime.path(), FirstConfig.path(), QStringLiteral(PIGMENTRA_PROGRAM), {});
   // Its socket appears once it is the running instance.
   ASSERT_TRUE(WaitUntil([this, &first] {
     return first.Process.state() == QProcess::Running &&
@@ -175,12 +176,83 @@ TEST_F(SingleInstanceProcesses, SecondStartOfTheProgramEndsAtOnce)
                .hasNext();
   })) << first.Process.readAllStandardError().toStdString();
 
-  Launch second(Runtime.path(), SecondConfig.path(), QStringLiteral(PIGMENTRA_PROGRAM));
-  ASSERT_TRUE(second.Process.waitForFinished(WaitMs));
-  EXPECT_EQ(second.Process.exitStatus(), QProcess::NormalExit);
-  EXPECT_EQ(second.Process.exitCode(), 0);
-  EXPECT_TRUE(IsEmptyFolder(SecondConfig.path()));
-  EXPECT_EQ(first.Process.state(), QProcess::Running);
+  // A plain start and a start that asks for the picker both hand over.
+  for (const QStringList& arguments : {QStringList(), QStringList{QStringLiteral("--pick")}}) {
+    Launch second(Runtime.path(), SecondConfig.path(), QStringLiteral(PIGMENTRA_PROGRAM), arguments);
+    ASSERT_TRUE(second.Process.waitForFinished(WaitMs));
+    EXPECT_EQ(second.Process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.Process.exitCode(), 0) << second.Process.readAllStandardError().toStdString();
+    EXPECT_TRUE(IsEmptyFolder(SecondConfig.path()));
+    EXPECT_EQ(first.Process.state(), QProcess::Running);
+  }
+}
+
+// "--pick" (with or without "--copy") in a later launch reaches the running instance as a pick request;
+// words it does not know leave it at showing the window.
+TEST_F(SingleInstanceProcesses, PickInASecondLaunchReachesTheRunningInstance)
+{
+  Launch first(Runtime.path(), FirstConfig.path());
+  ASSERT_TRUE(first.Printed(QStringLiteral("ready"))) << first.Process.readAllStandardError().toStdString();
+  const struct
+  {
+    QStringList Arguments;
+    const char* Printed;
+  } cases[] = {
+      {{QStringLiteral("--pick")}, "pick"},
+      {{QStringLiteral("--copy"), QStringLiteral("--pick")}, "pick copy"},
+      {{QStringLiteral("--frobnicate"), QString(), QStringLiteral("--pick")}, "pick"},
+      {{QStringLiteral("--frobnicate")}, "show"},
+  };
+  for (const auto& given : cases) {
+    SCOPED_TRACE(given.Printed);
+    first.Output.clear();
+    Launch second(Runtime.path(), SecondConfig.path(), QStringLiteral(SINGLE_INSTANCE_HELPER),
+                  given.Arguments);
+    ASSERT_TRUE(second.Process.waitForFinished(WaitMs));
+    EXPECT_EQ(second.Process.exitCode(), 0);
+    EXPECT_TRUE(first.Printed(QString::fromLatin1(given.Printed))) << first.Output.toStdString();
+    EXPECT_EQ(first.Output.count(QLatin1Char('\n')), 1) << first.Output.toStdString();
+  }
+}
+
+// The program's own command line: help and version answer without a display or a running instance;
+// a mistake ends with 2 and a message before anything else happens.
+TEST_F(SingleInstanceProcesses, TheProgramAnswersHelpVersionAndMistakesAtOnce)
+{
+  const struct
+  {
+    QStringList Arguments;
+    int ExitCode;
+    const char* Output;
+    const char* Error;
+  } cases[] = {
+      {{QStringLiteral("--help")}, 0, "Usage: ", ""},
+      {{QStringLiteral("--version")}, 0, "Pigmentra Pro ", ""},
+      {{QStringLiteral("--some"), QStringLiteral("argument")}, 2, "", "unknown option '--some'"},
+      {{QStringLiteral("--copy")}, 2, "", "needs '--pick'"},
+  };
+  for (const auto& given : cases) {
+    SCOPED_TRACE(given.Arguments.join(QLatin1Char(' ')).toStdString());
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), Runtime.path());
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), SecondConfig.path());
+    // No display at all: none is needed to answer these.
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("no-such-platform"));
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(PIGMENTRA_PROGRAM), given.Arguments);
+    ASSERT_TRUE(process.waitForFinished(WaitMs));
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), given.ExitCode);
+    const QString output = QString::fromLocal8Bit(process.readAllStandardOutput());
+    const QString error = QString::fromLocal8Bit(process.readAllStandardError());
+    EXPECT_TRUE(output.contains(QString::fromUtf8(given.Output))) << output.toStdString();
+    EXPECT_TRUE(error.contains(QString::fromUtf8(given.Error))) << error.toStdString();
+    if (given.ExitCode != 0) {
+      EXPECT_TRUE(error.contains(QStringLiteral("--help"))) << error.toStdString();
+    }
+    EXPECT_TRUE(IsEmptyFolder(SecondConfig.path()));
+  }
 }
 
 TEST(SingleInstance, NobodyRunningMeansNoHandOver)
@@ -265,6 +337,68 @@ TEST_F(SingleInstanceServer, ShowIsAcknowledgedAndTheRestIgnored)
   }));
   EXPECT_EQ(reply, QByteArray("ok\n"));
   EXPECT_TRUE(Disconnected(*socket));
+  EXPECT_EQ(Shows->count(), 1);
+}
+
+TEST_F(SingleInstanceServer, PickAndCopyAreTheOnlyWordsActedOn)
+{
+  QSignalSpy picks(Instance.get(), &SingleInstance::PickRequested);
+  // A long peer timeout: each message below ends with its empty line, so none waits for the time-out.
+  Instance->SetPeerTimeout(10 * WaitMs);
+  const struct
+  {
+    const char* Message;
+    int Picks; // 0 none, 1 pick, 2 pick and copy
+  } cases[] = {
+      {"show\n\n", 0},
+      {"show\n--pick\n\n", 1},
+      {"show\n--copy\n--pick\n\n", 2},
+      {"show\n--frobnicate\n--pick\n\n", 1},
+      {"show\n--frobnicate\n\n", 0},
+      {"show\n--PICK\n\n", 0},
+      {"show\n --pick\n\n", 0},
+      {"show\n--pick=yes\n\n", 0},
+      // Only lines before the end mark count.
+      {"show\n\n--pick\n", 0},
+  };
+  for (const auto& given : cases) {
+    SCOPED_TRACE(given.Message);
+    Shows->clear();
+    picks.clear();
+    auto socket = Connect();
+    socket->write(given.Message);
+    ASSERT_TRUE(WaitUntil([&] { return Shows->count() + picks.count() == 1; }));
+    QByteArray reply;
+    ASSERT_TRUE(WaitUntil([&] {
+      reply += socket->readAll();
+      return reply.size() >= 3;
+    }));
+    EXPECT_EQ(reply, QByteArray("ok\n"));
+    EXPECT_TRUE(Disconnected(*socket));
+    EXPECT_EQ(Shows->count(), given.Picks == 0 ? 1 : 0);
+    ASSERT_EQ(picks.count(), given.Picks == 0 ? 0 : 1);
+    if (given.Picks != 0) {
+      EXPECT_EQ(picks.at(0).at(0).toBool(), given.Picks == 2);
+    }
+  }
+}
+
+TEST_F(SingleInstanceServer, AWordCutOffByTheTimeOutOrAHangUpIsNoRequest)
+{
+  QSignalSpy picks(Instance.get(), &SingleInstance::PickRequested);
+  {
+    auto socket = Connect();
+    socket->write("show\n--pick");
+    ASSERT_TRUE(WaitUntil([this] { return Shows->count() == 1; }));
+  }
+  {
+    // A launch that hangs up after whole lines has still asked.
+    auto socket = Connect();
+    socket->write("show\n--pick\n");
+    socket->flush();
+    socket->disconnectFromServer();
+    ASSERT_TRUE(WaitUntil([&picks] { return picks.count() == 1; }));
+  }
   EXPECT_EQ(Shows->count(), 1);
 }
 

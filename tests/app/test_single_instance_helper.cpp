@@ -3,7 +3,8 @@
 // instance, writes a setting as the real start does and reports what it receives.
 //
 //   test_single_instance_helper [arguments...]
-// Prints "ready" once it listens and "show" for every hand-over; exits 0 after a hand-over of its own.
+// Prints "ready" once it listens, and for every hand-over "show", "pick" or "pick copy"; exits 0 after a
+// hand-over of its own.
 #include "app/single_instance.h"
 
 #include <QCoreApplication>
@@ -29,6 +30,10 @@ int main(int argc, char** argv)
   }
   QObject::connect(&instance, &SingleInstance::ShowRequested, [] {
     std::puts("show");
+    std::fflush(stdout);
+  });
+  QObject::connect(&instance, &SingleInstance::PickRequested, [](bool copy) {
+    std::puts(copy ? "pick copy" : "pick");
     std::fflush(stdout);
   });
   std::puts("ready");

@@ -1,10 +1,13 @@
 #include "pickers/ui/screen_color_picker.h"
 
+#include "pickers/desktop_picture.h"
 #include "pickers/magnifier.h"
 #include "pickers/ui/picker_panel.h"
 #include "pickers/ui/picker_surface.h"
+#include "pickers/ui/portal_picker.h"
 
 #include <QCursor>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
 #include <QWindow>
@@ -26,7 +29,8 @@ QPoint ClampToPicture(QPoint pixel, const QImage& picture)
 } // namespace
 
 TGColor::TGColor(std::unique_ptr<ScreenGrabber> grabber, QObject* parent)
-    : QObject(parent), Grabber(grabber ? std::move(grabber) : std::make_unique<QtScreenGrabber>()),
+    : QObject(parent), PortalByDefault(!grabber),
+      Grabber(grabber ? std::move(grabber) : std::make_unique<QtScreenGrabber>()),
       PanelHome(std::make_unique<QWidget>())
 {
   setObjectName(QStringLiteral("TGColor"));
@@ -86,23 +90,96 @@ void TGColor::WaitForHiddenWindow()
   PhotographAndShow();
 }
 
+void TGColor::SetDesktopPicker(std::unique_ptr<DesktopPicker> picker)
+{
+  if (Desktop && AskingDesktop)
+    Desktop->Abandon();
+  AskingDesktop = false;
+  PortalByDefault = false;
+  Desktop = std::move(picker);
+  if (Desktop)
+    connect(Desktop.get(), &DesktopPicker::Answered, this, &TGColor::TakeDesktopAnswer);
+}
+
 void TGColor::PhotographAndShow()
 {
   std::vector<ScreenPhotograph> photographs = Grabber->GrabScreens();
-  if (photographs.empty()) {
-    // Some desktops refuse direct copies of the screen; say so rather than just blink the window.
-    QPointer<QWidget> owner = HiddenWindow;
-    Leave();
-    auto* message =
-        new QMessageBox(QMessageBox::Information, QStringLiteral("Screen Color Picker"),
-                        QStringLiteral("The screen could not be copied, so no color can be picked "
-                                       "from it on this desktop."),
-                        QMessageBox::Ok, owner);
-    message->setObjectName(QStringLiteral("ScreenUnavailable"));
-    message->setAttribute(Qt::WA_DeleteOnClose);
-    message->open();
+  // Some desktops refuse the copy, others hand out black: either way only the desktop can help.
+  const bool refused = (Desktop || PortalByDefault) && IsBlankCopy(photographs);
+  // The session bus is only opened on a desktop that needs it.
+  if (refused && PortalByDefault)
+    SetDesktopPicker(std::make_unique<PortalPicker>());
+  if (refused) {
+    AskDesktop();
     return;
   }
+  if (photographs.empty()) {
+    // Some desktops refuse direct copies of the screen; say so rather than just blink the window.
+    LeaveWithMessage(QStringLiteral("The screen could not be copied, so no color can be picked "
+                                    "from it on this desktop."));
+    return;
+  }
+  ShowPhotographs(std::move(photographs));
+}
+
+void TGColor::AskDesktop()
+{
+  AskingDesktop = true;
+  Desktop->Begin();
+}
+
+void TGColor::TakeDesktopAnswer(const DesktopPickAnswer& answer)
+{
+  if (!Running || !AskingDesktop)
+    return;
+  AskingDesktop = false;
+  switch (answer.What) {
+  case DesktopPickAnswer::Kind::Picture: {
+    std::vector<QRect> screens;
+    QList<QScreen*> all = QGuiApplication::screens();
+    if (QScreen* primary = QGuiApplication::primaryScreen()) {
+      all.removeAll(primary);
+      all.prepend(primary);
+    }
+    for (const QScreen* screen : all)
+      screens.push_back(screen->geometry());
+    std::vector<ScreenPhotograph> photographs = SplitDesktopPicture(answer.Picture, screens);
+    if (photographs.empty()) {
+      LeaveWithMessage(QStringLiteral("The desktop's screenshot was empty, so no color can be picked "
+                                      "from it."));
+      return;
+    }
+    ShowPhotographs(std::move(photographs));
+    return;
+  }
+  case DesktopPickAnswer::Kind::Color:
+    emit ColorPicked(answer.Color & 0xFFFFFF);
+    Leave();
+    return;
+  case DesktopPickAnswer::Kind::Cancelled:
+    Leave();
+    return;
+  case DesktopPickAnswer::Kind::Unavailable:
+  case DesktopPickAnswer::Kind::Failed:
+  case DesktopPickAnswer::Kind::TimedOut:
+    LeaveWithMessage(answer.Message);
+    return;
+  }
+}
+
+void TGColor::LeaveWithMessage(const QString& text)
+{
+  QPointer<QWidget> owner = HiddenWindow;
+  Leave();
+  auto* message = new QMessageBox(QMessageBox::Information, QStringLiteral("Screen Color Picker"), text,
+                                  QMessageBox::Ok, owner);
+  message->setObjectName(QStringLiteral("ScreenUnavailable"));
+  message->setAttribute(Qt::WA_DeleteOnClose);
+  message->open();
+}
+
+void TGColor::ShowPhotographs(std::vector<ScreenPhotograph> photographs)
+{
   while (SurfaceWindows.size() < photographs.size()) {
     auto surface = std::make_unique<PickerSurface>();
     PickerSurface* raw = surface.get();
@@ -220,6 +297,10 @@ void TGColor::Nudge(int surface, QPoint step)
 void TGColor::Leave()
 {
   WaitTimer.stop();
+  if (AskingDesktop) {
+    AskingDesktop = false;
+    Desktop->Abandon();
+  }
   for (size_t index = 0; index < SurfacesInUse; ++index) {
     PickerSurface* surface = SurfaceWindows[index].get();
     surface->releaseKeyboard();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "color/color_types.h"
+#include "pickers/desktop_picker.h"
 #include "pickers/screen_grabber.h"
 
 #include <QElapsedTimer>
@@ -20,8 +21,10 @@ class PickerSurface;
 /// color of the start, the red, green and blue numbers) and lets the user click a pixel. A click emits
 /// ColorPicked; Esc leaves without a color. Either way the hidden window comes back and Finished is
 /// emitted. Pixels are device pixels: on a screen scaled by 2 every screen pixel can be picked (the arrow
-/// keys step one device pixel; Return or Space picks). Where the desktop refuses to be copied, the window
-/// comes back with a short message instead.
+/// keys step one device pixel; Return or Space picks). Where the desktop refuses to be copied (Wayland)
+/// or hands out only black, the desktop is asked through a DesktopPicker (the desktop portal): its
+/// picture of the screen is shown instead, or its own picker's color is taken; when it cannot help the
+/// window comes back with a message saying why.
 class TGColor : public QObject
 {
   Q_OBJECT
@@ -32,7 +35,8 @@ public:
   static constexpr int HideDelayMs = 50;
   static constexpr int HideTimeoutMs = 1000;
 
-  /// Takes the screens' photographs through `grabber`; without one, the real screens.
+  /// Takes the screens' photographs through `grabber`; without one, the real screens, with the desktop
+  /// portal to ask where they cannot be copied.
   explicit TGColor(std::unique_ptr<ScreenGrabber> grabber = nullptr, QObject* parent = nullptr);
   ~TGColor() override;
 
@@ -42,7 +46,13 @@ public:
   /// The same, with the main color of this moment for the panel's old-color box.
   void Start(QWidget* windowToHide, ColorRef mainColor);
 
+  /// Where the screens cannot be copied, `picker` is asked instead (null: nobody, the user gets a
+  /// message).
+  void SetDesktopPicker(std::unique_ptr<DesktopPicker> picker);
+
   bool IsRunning() const { return Running; }
+  /// True while the desktop is being asked for the screen (nothing of the picker is shown yet).
+  bool IsAskingDesktop() const { return AskingDesktop; }
   /// The surfaces shown for the current use, one per screen, the primary screen first.
   std::vector<PickerSurface*> Surfaces() const;
   PickerPanel* Panel() const { return HColor; }
@@ -57,6 +67,10 @@ signals:
 private:
   void WaitForHiddenWindow();
   void PhotographAndShow();
+  void ShowPhotographs(std::vector<ScreenPhotograph> photographs);
+  void AskDesktop();
+  void TakeDesktopAnswer(const DesktopPickAnswer& answer);
+  void LeaveWithMessage(const QString& text);
   void ShowPointer(int surface, QPointF position);
   void ShowPixel(int surface, QPointF position, QPoint pixel);
   void PickAt(int surface, QPointF position);
@@ -65,7 +79,11 @@ private:
   void Leave();
   int SurfaceIndex(const QObject* surface) const;
 
+  // Before Grabber, so it is set from the grabber given, not from the one Grabber took over.
+  bool PortalByDefault = false;
   std::unique_ptr<ScreenGrabber> Grabber;
+  std::unique_ptr<DesktopPicker> Desktop;
+  bool AskingDesktop = false;
   std::vector<std::unique_ptr<PickerSurface>> SurfaceWindows;
   size_t SurfacesInUse = 0;
   PickerPanel* HColor = nullptr;

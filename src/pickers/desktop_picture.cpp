@@ -1,0 +1,124 @@
+#include "pickers/desktop_picture.h"
+
+#include <QDir>
+#include <QImageReader>
+#include <QUrl>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+/// How far the horizontal and vertical scales of a picture may differ (rounding of scaled screens)
+/// before it is taken not to show the desktop that Qt knows.
+constexpr double ScaleTolerance = 0.02;
+
+ScreenPhotograph Photograph(const QImage& picture, QRect source, QRect geometry)
+{
+  ScreenPhotograph photograph;
+  photograph.Picture = picture.copy(source).convertToFormat(QImage::Format_RGB32);
+  photograph.Geometry = geometry;
+  // The ratio of what was really cut out, which the picker uses to map pointer positions.
+  photograph.DevicePixelRatio = double(photograph.Picture.width()) / geometry.width();
+  photograph.Picture.setDevicePixelRatio(photograph.DevicePixelRatio);
+  return photograph;
+}
+
+} // namespace
+
+std::vector<ScreenPhotograph> SplitDesktopPicture(const QImage& picture, const std::vector<QRect>& screens)
+{
+  std::vector<QRect> usable;
+  QRect bounds;
+  for (const QRect& screen : screens) {
+    if (screen.width() > 0 && screen.height() > 0) {
+      usable.push_back(screen);
+      bounds = bounds.united(screen);
+    }
+  }
+  std::vector<ScreenPhotograph> photographs;
+  if (picture.isNull() || usable.empty())
+    return photographs;
+
+  const double scaleX = double(picture.width()) / bounds.width();
+  const double scaleY = double(picture.height()) / bounds.height();
+  if (std::abs(scaleX - scaleY) > ScaleTolerance * std::max(scaleX, scaleY)) {
+    photographs.push_back(Photograph(picture, picture.rect(), usable.front()));
+    return photographs;
+  }
+  for (const QRect& screen : usable) {
+    const QPoint offset = screen.topLeft() - bounds.topLeft();
+    const int left = int(std::lround(offset.x() * scaleX));
+    const int top = int(std::lround(offset.y() * scaleY));
+    const int right = int(std::lround((offset.x() + screen.width()) * scaleX));
+    const int bottom = int(std::lround((offset.y() + screen.height()) * scaleY));
+    const QRect source = QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)).intersected(picture.rect());
+    if (source.isEmpty())
+      continue;
+    photographs.push_back(Photograph(picture, source, screen));
+  }
+  return photographs;
+}
+
+bool IsBlankCopy(const std::vector<ScreenPhotograph>& photographs)
+{
+  for (const ScreenPhotograph& photograph : photographs) {
+    const QImage picture = photograph.Picture.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y) {
+      const auto* line = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+      if (std::any_of(line, line + picture.width(), [](QRgb pixel) { return (pixel & 0xFFFFFF) != 0; }))
+        return false;
+    }
+  }
+  return true;
+}
+
+std::optional<ColorRef> ColorFromUnitChannels(double red, double green, double blue)
+{
+  if (std::isnan(red) || std::isnan(green) || std::isnan(blue))
+    return std::nullopt;
+  const auto channel = [](double value) {
+    // nearbyint rounds halves to the even neighbour in the default rounding mode.
+    return int(std::nearbyint(std::clamp(value, 0.0, 1.0) * 255.0));
+  };
+  return MakeColorRef(channel(red), channel(green), channel(blue));
+}
+
+QString PortalRequestPath(const QString& uniqueName, const QString& handleToken)
+{
+  QString sender = uniqueName;
+  if (sender.startsWith(QLatin1Char(':')))
+    sender.remove(0, 1);
+  sender.replace(QLatin1Char('.'), QLatin1Char('_'));
+  return QStringLiteral("/org/freedesktop/portal/desktop/request/%1/%2").arg(sender, handleToken);
+}
+
+QString LocalPictureFile(const QString& uri)
+{
+  const QUrl url(uri, QUrl::TolerantMode);
+  if (!url.isValid() || !url.isLocalFile() || !url.host().isEmpty())
+    return QString();
+  const QString path = url.toLocalFile();
+  return QDir::isAbsolutePath(path) ? path : QString();
+}
+
+QImage ReadDesktopPicture(QIODevice& device, QString* errorText)
+{
+  QImageReader reader(&device);
+  const QSize size = reader.size();
+  if (size.isValid() && (size.width() > MaxDesktopPictureSide || size.height() > MaxDesktopPictureSide)) {
+    *errorText = QStringLiteral("the picture is %1 x %2 pixels, larger than any screen")
+                     .arg(size.width())
+                     .arg(size.height());
+    return QImage();
+  }
+  QImage picture = reader.read();
+  if (picture.isNull()) {
+    *errorText = reader.errorString();
+    return QImage();
+  }
+  if (picture.width() > MaxDesktopPictureSide || picture.height() > MaxDesktopPictureSide) {
+    *errorText = QStringLiteral("the picture is larger than any screen");
+    return QImage();
+  }
+  return picture;
+}

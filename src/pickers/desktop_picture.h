@@ -1,0 +1,44 @@
+#pragma once
+
+#include "color/color_types.h"
+#include "pickers/screen_grabber.h"
+
+#include <QImage>
+#include <QRect>
+#include <QString>
+#include <optional>
+#include <vector>
+
+class QIODevice;
+
+/// The largest side, in pixels, accepted for a picture of the desktop: beyond any real set of screens,
+/// and small enough that a hostile file cannot make the program allocate gigabytes.
+inline constexpr int MaxDesktopPictureSide = 32768;
+
+/// Cuts a picture of the whole desktop into one photograph per screen. `screens` are the screens'
+/// geometries in logical pixels on the virtual desktop, the primary screen first. The picture may be at
+/// a higher resolution than the logical desktop (scaled screens): the scale is read from the picture's
+/// size against the desktop's bounding box. When the picture's shape does not fit the desktop, the whole
+/// picture is shown on the primary screen alone. Empty when the picture is empty or no screen has an
+/// area.
+std::vector<ScreenPhotograph> SplitDesktopPicture(const QImage& picture, const std::vector<QRect>& screens);
+
+/// True when every pixel of every photograph is pure black: what some desktops hand out instead of
+/// refusing a copy outright. Also true for no photographs at all.
+bool IsBlankCopy(const std::vector<ScreenPhotograph>& photographs);
+
+/// The color of three channels in 0..1 (as the desktop portal reports a picked color); values beyond
+/// the range are clamped, each channel is rounded to the nearest of 0..255 (ties to even). Nothing for a
+/// channel that is not a number.
+std::optional<ColorRef> ColorFromUnitChannels(double red, double green, double blue);
+
+/// The object path of the desktop portal's request that a call with `handleToken` will create, for the
+/// connection whose unique bus name is `uniqueName` (":1.42" -> ".../request/1_42/<token>").
+QString PortalRequestPath(const QString& uniqueName, const QString& handleToken);
+
+/// The local file named by `uri` when it is a "file:" URI of an absolute local path, else empty.
+QString LocalPictureFile(const QString& uri);
+
+/// Reads a picture of the desktop from `device` (PNG, or whatever image format Qt reads), bounded by
+/// MaxDesktopPictureSide; a null image with `errorText` set when it is not a readable picture.
+QImage ReadDesktopPicture(QIODevice& device, QString* errorText);
