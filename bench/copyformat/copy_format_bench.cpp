@@ -33,6 +33,34 @@ void RenderAllModels(benchmark::State& state)
 }
 BENCHMARK(RenderAllModels);
 
+// The style-sheet models: every one of them with decimals, each computed once per render as a copy does.
+void RenderStyleSheetModels(benchmark::State& state)
+{
+  const QString styleSheet = QStringLiteral("oklch({OKLCH.D.100:1.L}% {OKLCH.D.1:3.C} {OKLCH.D.360:2.H}) "
+                                            "oklab({OKLAB.D.1:3.L} {OKLAB.D.1:3.A} {OKLAB.D.1:3.B}) "
+                                            "lab({CIELAB.D.100:2.L}% {CIELAB.D.100:2.A} {CIELAB.D.100:2.B}) "
+                                            "lch({CIELCH.D.100:2.L}% {CIELCH.D.100:2.C} {CIELCH.D.360:2.H}) "
+                                            "hwb({HWB.D.360:1.H} {HWB.D.100:1.W}% {HWB.D.100:1.B}%)");
+  const RgbTriple color = MakeRgb(60, 125, 210);
+  for (auto _ : state) {
+    QString text = RenderCopyFormat(styleSheet, color, u'.');
+    benchmark::DoNotOptimize(text);
+  }
+}
+BENCHMARK(RenderStyleSheetModels);
+
+// The default "CSS oklch()" entry alone: one menu click's rendering of the new kind.
+void RenderOklchDefault(benchmark::State& state)
+{
+  const QString oklch = DefaultCopyFormats().FormatTexts.at(5);
+  const RgbTriple color = MakeRgb(60, 125, 210);
+  for (auto _ : state) {
+    QString text = RenderCopyFormat(oklch, color, u'.');
+    benchmark::DoNotOptimize(text);
+  }
+}
+BENCHMARK(RenderOklchDefault);
+
 } // namespace
 
 BENCHMARK_MAIN();

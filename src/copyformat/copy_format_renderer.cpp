@@ -401,7 +401,7 @@ QString RenderCopyFormat(QStringView templateText, RgbTriple color, QChar decima
                        tokenModel.Full[index], decimalSeparator);
       continue;
     }
-    const int value = modelValues.Channels.Axis[axis];
+    const int value = modelValues.Channels.Axis[std::size_t(axis)];
     const int max = AxisMax(tokenModel.Space, axis);
     const bool hexadecimal = notation == u"H" || notation == u"h";
     if (scale->Decimals && !hexadecimal) {
