@@ -73,12 +73,14 @@ QDBusObjectPath FakePortal::Screenshot(const QString&, const QVariantMap& option
                                        const QDBusMessage& message)
 {
   ++ScreenshotCalls;
+  emit Requested(QStringLiteral("Screenshot"));
   return Handle(ScreenshotAnswer, {{QStringLiteral("uri"), PictureUri}}, options, message);
 }
 
 QDBusObjectPath FakePortal::PickColor(const QString&, const QVariantMap& options, const QDBusMessage& message)
 {
   ++PickColorCalls;
+  emit Requested(QStringLiteral("PickColor"));
   QVariantMap results;
   if (PickColorAnswer == Answer::WrongColor)
     results.insert(QStringLiteral("color"), QStringLiteral("#336699"));

@@ -49,6 +49,10 @@ public:
   /// The options of the last call.
   QVariantMap LastOptions;
 
+signals:
+  /// A caller asked for "Screenshot" or "PickColor".
+  void Requested(const QString& method);
+
 public slots:
   QDBusObjectPath Screenshot(const QString& parentWindow, const QVariantMap& options,
                              const QDBusMessage& message);
