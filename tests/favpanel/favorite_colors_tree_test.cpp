@@ -28,6 +28,22 @@ TEST_F(FavoritesPanelTest, AColorDroppedOnTheEmptyTreeBecomesASelectedEntryNamed
   EXPECT_TRUE(Session.ProjectChanged());
 }
 
+TEST_F(FavoritesPanelTest, TheSelectedEntryShowsItsSwatchUntinted)
+{
+  const QColor color(0x20, 0xA0, 0x60);
+  const QModelIndex entry = AddColorNode(Entry(QStringLiteral("Leaf"), MakeColorRef(0x20, 0xA0, 0x60)));
+  FavoritesTreeView& tree = *Panel->ColorTree();
+  SelectByClick(tree, entry);
+  ASSERT_EQ(tree.SelectedIndex(), entry);
+  const QImage shown = tree.viewport()->grab().toImage();
+  const QRect row = tree.visualRect(entry);
+  int exact = 0;
+  for (int y = row.top(); y <= row.bottom(); ++y)
+    for (int x = 0; x < row.left() + 32 && x < shown.width(); ++x)
+      exact += shown.pixelColor(x, y).rgb() == color.rgb() ? 1 : 0;
+  EXPECT_GE(exact, 12 * 12); // the whole field of the swatch
+}
+
 TEST_F(FavoritesPanelTest, DroppedColorsArePlacedByTheNodeUnderThePointer)
 {
   struct Case

@@ -91,6 +91,7 @@ void FavoritesPanel::BuildTrees()
   FavCTV->setObjectName(QStringLiteral("FavCTV"));
   FavCTV->setToolTip(QStringLiteral("Drag & Drop your favorite color here."));
   FavCTV->setModel(&Colors);
+  FavCTV->SetImagesUntintedWhenSelected();
   FavCTV->SetDragColorOf([this](const QModelIndex& index) -> std::optional<ColorRef> {
     if (const TDRec* record = Colors.RecordAt(index))
       return record->Color;

@@ -13,6 +13,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPalette>
+#include <QStyledItemDelegate>
 
 namespace {
 
@@ -23,6 +24,28 @@ bool IsSet(const QModelIndex& index)
 {
   return index.isValid() && index.data(FavoritesModelBase::IsSetRole).toBool();
 }
+
+/// Shows each node's picture as it is on a selected row too: the style would tint it with the
+/// selection color, and a swatch must show its color exactly.
+class UntintedImageDelegate : public QStyledItemDelegate
+{
+public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+  {
+    QStyledItemDelegate::initStyleOption(option, index);
+    if (!(option->features & QStyleOptionViewItem::HasDecoration) || option->icon.isNull())
+      return;
+    const qreal ratio = option->widget != nullptr ? option->widget->devicePixelRatioF() : 1.0;
+    const QPixmap picture = option->icon.pixmap(option->decorationSize, ratio);
+    QIcon untinted;
+    untinted.addPixmap(picture, QIcon::Normal);
+    untinted.addPixmap(picture, QIcon::Selected);
+    option->icon = untinted;
+  }
+};
 
 } // namespace
 
@@ -71,6 +94,11 @@ void FavoritesTreeView::EditCaption(const QModelIndex& index)
   // Laid out first, so the editor opens over the row even when the node was added a moment ago.
   executeDelayedItemsLayout();
   edit(index);
+}
+
+void FavoritesTreeView::SetImagesUntintedWhenSelected()
+{
+  setItemDelegate(new UntintedImageDelegate(this));
 }
 
 void FavoritesTreeView::SetDragColorOf(std::function<std::optional<ColorRef>(const QModelIndex&)> colorOf)

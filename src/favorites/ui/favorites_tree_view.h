@@ -34,6 +34,8 @@ public:
   /// Selects index and opens its caption for in-place editing, unless an edit is already open.
   void EditCaption(const QModelIndex& index);
 
+  /// Selected rows show their pictures as they are (swatches), not tinted with the selection color.
+  void SetImagesUntintedWhenSelected();
   /// The color that a drag of a node carries besides the move (the colors tree's entries), so the main
   /// color box and the template window accept it; nothing leaves the drag without a color.
   void SetDragColorOf(std::function<std::optional<ColorRef>(const QModelIndex&)> colorOf);
