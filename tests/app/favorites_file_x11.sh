@@ -3,10 +3,11 @@
 # CTest), in a throw-away home and data folder. Three launches:
 #   1. A favorites file "FavData.tvd" in the data folder is read at start; File > Exit (keyboard)
 #      writes it back: the same trees, and after them the template colors the program holds now.
-#   2. File > Open Project (Ctrl+O) opens a project; the title names it; ended by SIGTERM, the program
-#      writes the project's trees into the favorites file and records the project.
-#   3. The recorded project is reopened at start; File > New Project (Ctrl+N) empties the trees; File
-#      > Exit writes empty trees and records no project.
+#   2. File > Open Project (Ctrl+O) opens a project; the title names it; a new set is made in the
+#      favorites tree (Insert, Return); ended by SIGTERM, the program saves the changed project without
+#      a question, writes the same into the favorites file and records the project.
+#   3. The recorded project is reopened at start; File > New Project (Ctrl+N) empties the trees and
+#      keeps the template colors; File > Exit writes that and records no project.
 # Each written file is compared byte for byte with the bytes this script expects.
 #   favorites_file_x11.sh path/to/pigmentra
 set -euo pipefail
@@ -64,13 +65,21 @@ project_trees() {
   bytes 00
   bytes 01 02 00
 }
+# The same after the new set was made at the end of the top level.
+changed_project_trees() {
+  bytes 01 02 02
+  bytes 02 00; text "Leaf"; bytes 04 00 ff 00 00 02 00
+  bytes 02 00; text "New Set"; bytes 02 00 02 01
+  bytes 00
+  bytes 01 02 00
+}
 
 { favorite_trees; repeat 12 02 07; bytes 00; } >"$favorites"
 { favorite_trees; default_window_colors; bytes 00; } >"$home/expected-1"
 { project_trees; repeat 12 02 09; bytes 00; } >"$project"
-cp "$project" "$home/project-before"
-{ project_trees; default_window_colors; bytes 00; } >"$home/expected-2"
-{ bytes 01 02 00 00 01 02 00; default_window_colors; bytes 00; } >"$home/expected-3"
+# The project's template colors go to the template window (stored for it until it is opened).
+{ changed_project_trees; repeat 12 02 09; bytes 00; } >"$home/expected-2"
+{ bytes 01 02 00 00 01 02 00; repeat 12 02 09; bytes 00; } >"$home/expected-3"
 
 # The settings key exists (a first start reads no favorites at all) and records no project.
 cat >"$settings" <<'EOF'
@@ -149,12 +158,19 @@ if xdotool search --onlyvisible --name '^Open Project$' >/dev/null 2>&1; then
   xdotool key --window "$dialog" Return
 fi
 wait_for_title "^$title - Spring Colors\$"
+# A click into the favorites tree below its rows, then a new set, named as it comes.
+xdotool mousemove --window "$window" 464 250 click 1
+sleep 0.3
+xdotool key --window "$window" Insert
+sleep 0.3
+xdotool key --window "$window" Return
+sleep 0.3
 kill -TERM "$pid"
 ended
-same_bytes "$home/expected-2" "$favorites" "the favorites file after the opened project"
-same_bytes "$home/project-before" "$project" "the unchanged project"
+same_bytes "$home/expected-2" "$project" "the changed project"
+same_bytes "$home/expected-2" "$favorites" "the favorites file after the changed project"
 grep -qxF "Project=$project" "$settings" || fail "the project was not recorded: $(grep '^Project' "$settings")"
-echo "2: the opened project went into the favorites file and was recorded"
+echo "2: the opened and changed project was saved, went into the favorites file and was recorded"
 
 # ---- 3: the recorded project reopens; New Project; File > Exit ----
 start
@@ -163,7 +179,7 @@ xdotool key --window "$window" ctrl+n
 wait_for_title "^$title\$"
 exit_by_menu
 same_bytes "$home/expected-3" "$favorites" "the favorites file after New Project"
-same_bytes "$home/project-before" "$project" "the project after New Project"
+same_bytes "$home/expected-2" "$project" "the project after New Project"
 grep -q '^Project=$' "$settings" || fail "a project is still recorded: $(grep '^Project' "$settings")"
 echo "3: the recorded project reopened; New Project left empty trees and no project"
 echo "ok"
