@@ -2,6 +2,7 @@
 #include "favorites_panel_fixture.h"
 
 #include <QTabWidget>
+#include <QTimer>
 
 namespace {
 
@@ -210,6 +211,19 @@ TEST_F(FavoritesPanelTest, NodesDroppedOnToolbarButtonsRunTheirCommands)
   SelectByClick(tree, Colors.index(0, 0));
   EXPECT_TRUE(DropOnButton(tree, "fbtMakeWebsafe"));
   EXPECT_EQ(Colors.RecordAt(Colors.index(0, 0))->Color, websafe);
+  // An entry dropped on Copy to Clipboard opens the list of formats for its color.
+  bool formatsShown = false;
+  QTimer::singleShot(150, [&formatsShown] {
+    if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+      formatsShown = menu->objectName() == QLatin1String("FavCopyDropDown");
+      menu->hide();
+    }
+  });
+  EXPECT_TRUE(DropOnButton(tree, "fbtCopy"));
+  QTest::qWait(200);
+  EXPECT_TRUE(formatsShown);
+  EXPECT_EQ(Session.PendingCopySource(), int(FavoritesToolbarCopySource));
+  EXPECT_EQ(Session.PendingCopyColor(), websafe);
   EXPECT_TRUE(DropOnButton(tree, "fbtCreateset"));
   EXPECT_EQ(Outline(Colors), QStringLiteral("New Set ") + HexColorName(websafe));
   if (QLineEdit* editor = OpenEditor(tree))
