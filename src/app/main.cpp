@@ -108,7 +108,7 @@ int main(int argc, char** argv)
                    [&mainWindow](bool copy) { PickFromScreen(mainWindow, copy); });
   // Ended from outside: save what an exit saves, then quit.
   TerminationSignals termination;
-  QObject::connect(&termination, &TerminationSignals::Requested, &mainWindow, &TGetcol::ExitApplication);
+  QObject::connect(&termination, &TerminationSignals::Requested, &mainWindow, &TGetcol::EndFromOutside);
   if (commandLine.Pick) {
     // Picking straight away: the window appears once the pick is over, with the picked color.
     QTimer::singleShot(0, &mainWindow,
