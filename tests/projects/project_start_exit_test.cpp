@@ -151,4 +151,33 @@ TEST_F(ProjectTest, ExitWithoutQuestionsSavesWhatItCan)
   EXPECT_TRUE(Boxes.Boxes.empty());
 }
 
+TEST_F(ProjectTest, CommandsWaitingForTheUserDoNotOverlap)
+{
+  const QString path = WriteSampleProject(QStringLiteral("Named.tvpj"));
+  OpenAsUser(path);
+  AddColor();
+  // While the prompt is open another command comes (a shortcut in another window): it is ignored.
+  Boxes.Answer(QStringLiteral("No"), [&] {
+    OpenAnswers.push_back(WriteSampleProject(QStringLiteral("Other.tvpj")));
+    Commands->OpenProject();
+    Commands->SaveProject();
+  });
+  Commands->NewProject();
+  EXPECT_EQ(StartFolders.size(), 1) << "only the first open dialog was shown";
+  EXPECT_EQ(Colors.Nodes().Count(), 0) << "New Project went on after No";
+  EXPECT_EQ(Boxes.Boxes.size(), 1u);
+
+  // The program is ended from outside while the prompt is open: everything is saved, and the
+  // command stops when the box returns instead of emptying what was just saved.
+  OpenAnswers.clear();
+  OpenAsUser(path);
+  AddColor();
+  const QByteArray current = TreeBytes();
+  Boxes.Answer(QStringLiteral("No"), [&] { EXPECT_TRUE(Commands->SaveOnExit(false)); });
+  Commands->NewProject();
+  EXPECT_EQ(TreeBytes(), current);
+  EXPECT_EQ(FileBytes(path), current);
+  EXPECT_EQ(FileBytes(FavoritesPath()), current);
+}
+
 } // namespace

@@ -56,9 +56,10 @@ ProjectCommands::ProjectCommands(SessionModel& session, FavoriteColorsModel& col
   OpenPathChooser = [this](const QString& folder) { return DefaultOpenPath(DialogParent, folder); };
   SavePathChooser = [this](const QString& folder) { return DefaultSavePath(DialogParent, folder); };
   // Every edit of a tree is a change of the project; the commands below clear the flag themselves
-  // after they replaced the trees.
-  connect(&Colors, &FavoritesModelBase::Changed, this, [this] { Session.MarkProjectChanged(); });
-  connect(&Templates, &FavoritesModelBase::Changed, this, [this] { Session.MarkProjectChanged(); });
+  // after they replaced the trees. The session receives the signal itself, so trees that are taken
+  // apart after it at program end reach nothing.
+  connect(&Colors, &FavoritesModelBase::Changed, &Session, &SessionModel::MarkProjectChanged);
+  connect(&Templates, &FavoritesModelBase::Changed, &Session, &SessionModel::MarkProjectChanged);
 }
 
 void ProjectCommands::SetOpenPathChooser(PathChooser chooser)
