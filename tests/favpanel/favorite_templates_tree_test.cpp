@@ -276,3 +276,21 @@ TEST_F(FavoritesPanelTest, ThePanelFitsItsColumnAndCopyIsOnlyForColors)
   QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(0).center());
   EXPECT_TRUE(Button("fbtCopy")->isEnabled());
 }
+
+TEST_F(FavoritesPanelTest, APanelOutlivingItsCopyMenusAndModelsGoesQuietly)
+{
+  // At program end the main window's own objects may go before the widgets it holds.
+  auto menus = std::make_unique<CopyFormatMenus>(Session);
+  auto colors = std::make_unique<FavoriteColorsModel>();
+  auto templates = std::make_unique<FavoriteTemplatesModel>();
+  auto panel = std::make_unique<FavoritesPanel>(Session, *menus, *colors, *templates, [] { return nullptr; });
+  colors->InsertRecordAt(Set(QStringLiteral("Warm")), {}, -1);
+  panel->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(panel.get()));
+  menus.reset();
+  colors.reset();
+  templates.reset();
+  QCoreApplication::processEvents();
+  panel.reset();
+  SUCCEED();
+}

@@ -71,12 +71,6 @@ FavoritesPanel::FavoritesPanel(SessionModel& session, CopyFormatMenus& copyMenus
   SetCurrentTab(ColorTab);
 }
 
-FavoritesPanel::~FavoritesPanel()
-{
-  CopyMenus.RemoveMenu(CopyDropDown);
-  CopyMenus.RemoveMenu(CopySubmenu);
-}
-
 void FavoritesPanel::BuildTrees()
 {
   FavTab = new QTabWidget(this);

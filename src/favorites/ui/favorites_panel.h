@@ -37,7 +37,9 @@ public:
   FavoritesPanel(SessionModel& session, CopyFormatMenus& copyMenus, FavoriteColorsModel& colors,
                  FavoriteTemplatesModel& templates, std::function<TFTemplate*()> templateWindow,
                  QWidget* parent = nullptr);
-  ~FavoritesPanel() override;
+  /// Asks nothing of the session, the copy menus or the models when it goes: at program end the
+  /// main window may have taken them apart first.
+  ~FavoritesPanel() override = default;
 
   /// The template window's "Add to Favorite": its colors and layout become a new template "new
   /// template" at the selected node (into a set, before a template, or at the end), shown on the
