@@ -127,8 +127,14 @@ TFTemplate* TGetcol::TemplateWindow()
 {
   if (!Template) {
     Template = new TFTemplate(SharedState, *CopyFormatEntries, this);
-    connect(Template, &TFTemplate::AddToFavoriteRequested, FavoritesView,
-            &FavoritesPanel::AddTemplateFavorite);
+    connect(Template, &TFTemplate::AddToFavoriteRequested, this, [this] {
+      // The new template is named in place: the panel must be there to type into.
+      if (!Actions.mnFav->isChecked()) {
+        Actions.mnFav->setChecked(true);
+        FavoritesPanelCommand();
+      }
+      FavoritesView->AddTemplateFavorite();
+    });
   }
   return Template;
 }

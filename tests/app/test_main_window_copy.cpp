@@ -15,7 +15,8 @@
 #include <functional>
 
 namespace {
-const QStringList DefaultNames{"HTML Code", "HTML Code (without #)", "C/C++ Code", "Delphi Code", "VB Code"};
+const QStringList DefaultNames{"HTML Code", "HTML Code (without #)", "C/C++ Code", "Delphi Code",
+                               "VB Code",   "CSS oklch()",           "CSS lab()",  "CSS hwb()"};
 
 class CopyTest : public MainWindowTest
 {
@@ -183,7 +184,7 @@ TEST_F(CopyTest, OptionsOkWithTheNameStillFocusedStoresIt)
     auto* list = dialog->findChild<QListWidget*>(QStringLiteral("FormatListBox"));
     // A new entry at the end, with a template.
     QTest::mouseClick(Button(dialog, "btnAdd"), Qt::LeftButton);
-    EXPECT_EQ(list->currentRow(), 5);
+    EXPECT_EQ(list->currentRow(), 8);
     QTest::keyClicks(dialog->findChild<QLineEdit*>(QStringLiteral("txtEdit")), QStringLiteral("Percent"));
     dialog->findChild<QPlainTextEdit*>(QStringLiteral("txtMemo"))
         ->setPlainText(QStringLiteral("{RGB.D.100.B}%"));
@@ -206,7 +207,7 @@ TEST_F(CopyTest, OptionsOkWithTheNameStillFocusedStoresIt)
   EXPECT_EQ(EntryTexts(Window->EditCopyMenu()), expected);
 }
 
-TEST_F(CopyTest, ResetDefaultThenOkRestoresTheFiveDefaults)
+TEST_F(CopyTest, ResetDefaultThenOkRestoresTheDefaults)
 {
   WriteFile(CopyFormatNamesFileName, "Mine\r\n");
   WriteFile(CopyFormatTextsFileName, "[{RGB.D.255.R}]\r\n");
@@ -230,7 +231,8 @@ TEST_F(CopyTest, ResetDefaultThenOkRestoresTheFiveDefaults)
   TriggerEntry(Window->EditCopyMenu(), QStringLiteral("HTML Code"));
   EXPECT_EQ(ClipboardText(), QStringLiteral("#3C7DD2"));
   EXPECT_EQ(ReadFile(CopyFormatNamesFileName),
-            QByteArray("HTML Code\r\nHTML Code (without #)\r\nC/C++ Code\r\nDelphi Code\r\nVB Code\r\n"));
+            QByteArray("HTML Code\r\nHTML Code (without #)\r\nC/C++ Code\r\nDelphi Code\r\nVB Code\r\nCSS "
+                       "oklch()\r\nCSS lab()\r\nCSS hwb()\r\n"));
 }
 
 TEST_F(CopyTest, RemovingEveryFormatLeavesEmptyMenusAfterARestart)

@@ -21,7 +21,7 @@ fi
 
 start=$(date +%s%N)
 status=0
-timeout 10 "$program" --some argument || status=$?
+timeout 10 "$program" || status=$?
 elapsed_ms=$((($(date +%s%N) - start) / 1000000))
 echo "second launch ended with $status after ${elapsed_ms} ms"
 [[ $status -eq 0 ]] || { echo "the second launch did not exit 0" >&2; exit 1; }

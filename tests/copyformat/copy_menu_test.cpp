@@ -52,7 +52,8 @@ TEST_F(CopyMenus, ClipboardWorksOnThisPlatform)
 
 TEST_F(CopyMenus, EveryMenuShowsTheDefaultsInOrderAndCopiesTheMainColor)
 {
-  const QStringList expected{"HTML Code", "HTML Code (without #)", "C/C++ Code", "Delphi Code", "VB Code"};
+  const QStringList expected{"HTML Code", "HTML Code (without #)", "C/C++ Code", "Delphi Code",
+                             "VB Code",   "CSS oklch()",           "CSS lab()",  "CSS hwb()"};
   for (QMenu* menu : {&EditMenu, &ToolbarMenu, &WheelMenu}) {
     EXPECT_EQ(MenuCaptions(*menu), expected);
   }
@@ -178,12 +179,12 @@ TEST_F(CopyMenus, DestroyedMenuDropsOut)
   {
     QMenu temporary;
     Menus.AddMenu(&temporary);
-    EXPECT_EQ(temporary.actions().size(), 5);
+    EXPECT_EQ(temporary.actions().size(), 8);
   }
   Menus.RebuildCopyMenu();
   Menus.RemoveMenu(&ToolbarMenu);
   EXPECT_TRUE(ToolbarMenu.actions().isEmpty());
-  EXPECT_EQ(EditMenu.actions().size(), 5);
+  EXPECT_EQ(EditMenu.actions().size(), 8);
 }
 
 } // namespace
