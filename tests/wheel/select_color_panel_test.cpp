@@ -45,6 +45,14 @@ protected:
     return child;
   }
 
+  /// What the main window's refresh shows the panel for a main color.
+  void ShowMainColor(ColorRef color)
+  {
+    const MonochromeRows rows = MonochromeRowsOf(color);
+    Panel.ShowMonochrome(rows.Lighter, rows.Darker);
+    Panel.ShowCurrentColor(color);
+  }
+
   SelectColorPanelWidget Panel;
 };
 
@@ -188,7 +196,7 @@ TEST_F(SelectColorPanelTest, EveryPixelOfEveryPaletteGivesItsColor)
 TEST_F(SelectColorPanelTest, RefreshShowsTheMainColorAndItsMonochromeRows)
 {
   const ColorRef orange = MakeColorRef(255, 128, 0);
-  Panel.ShowMainColor(orange);
+  ShowMainColor(orange);
   for (const char* upper : {"CDo", "CDo2", "CDo3"})
     EXPECT_EQ(Find<ColorSwatch>(upper)->Color(), orange) << upper;
   EXPECT_EQ(Panel.LighterSwatch(1)->Color(), orange);
@@ -214,7 +222,7 @@ TEST_F(SelectColorPanelTest, RefreshShowsTheMainColorAndItsMonochromeRows)
 TEST_F(SelectColorPanelTest, PointingAtAMonochromeSwatchSetsItsToolTipAndTheStatus)
 {
   Panel.setCurrentIndex(3);
-  Panel.ShowMainColor(MakeColorRef(255, 128, 0));
+  ShowMainColor(MakeColorRef(255, 128, 0));
   QSignalSpy status(&Panel, &SelectColorPanelWidget::StatusText);
   ColorSwatch* first = Panel.LighterSwatch(1);
   Hover(first, QPoint(5, 5));

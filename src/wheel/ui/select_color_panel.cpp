@@ -135,13 +135,6 @@ void SelectColorPanelWidget::ShowMonochrome(const std::array<ColorRef, 10>& ligh
   }
 }
 
-void SelectColorPanelWidget::ShowMainColor(ColorRef color)
-{
-  const MonochromeRows rows = MonochromeRowsOf(color);
-  ShowMonochrome(rows.Lighter, rows.Darker);
-  ShowCurrentColor(color);
-}
-
 ColorSwatch* SelectColorPanelWidget::LighterSwatch(int index) const
 {
   return index >= 1 && index <= 10 ? Monochrome[std::size_t(index - 1)] : nullptr;

@@ -30,9 +30,6 @@ public:
   void ShowCurrentColor(ColorRef color);
   /// The refresh's update of the Monochrome swatches: [0] is `L1`/`S1` (the main color itself).
   void ShowMonochrome(const std::array<ColorRef, 10>& lighter, const std::array<ColorRef, 10>& darker);
-  /// Both of the above for the main color, the rows computed with MonochromeLighter/MonochromeDarker.
-  /// Swatches repaint only when their color really changes.
-  void ShowMainColor(ColorRef color);
 
   /// `L1`..`L10` for index 1..10, nullptr otherwise.
   ColorSwatch* LighterSwatch(int index) const;
