@@ -114,15 +114,24 @@ focus() {
 }
 
 wait_for_title() { # pattern
-  timeout 10 xdotool search --sync --onlyvisible --name "$1" >/dev/null ||
+  # The window that carries the title is the one the next keys go to: the first window found at the
+  # start may have been another of the program's (or replaced since).
+  local found
+  found=$(timeout 10 xdotool search --sync --onlyvisible --name "$1" | head -n 1) || true
+  [[ -n "$found" ]] ||
     fail "no window titled like $1; windows: $(xdotool search --onlyvisible --name Pigmentra getwindowname %@ 2>/dev/null)"
+  window=$found
+  focus "$window"
 }
 
 exit_by_menu() {
   # File > Exit: the menu opens on its first command; Exit is the last one.
   xdotool key --window "$window" alt+f
   sleep 0.4
-  xdotool key --window "$window" Up Return
+  xdotool key --window "$window" Up
+  sleep 0.2
+  # Exit closes the window while the key is still being sent: its release may find no window.
+  xdotool key --window "$window" Return 2>/dev/null || true
   ended
 }
 
