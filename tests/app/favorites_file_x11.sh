@@ -160,11 +160,12 @@ focus "$dialog"
 sleep 0.3
 xdotool type --window "$dialog" --delay 20 "$project"
 sleep 0.3
-xdotool key --window "$dialog" Return
+# Return closes the dialog while the key is still being sent: its release may find no window.
+xdotool key --window "$dialog" Return 2>/dev/null || true
 sleep 0.5
 # A completion list that took the first Return leaves the dialog open: the second one accepts it.
 if xdotool search --onlyvisible --name '^Open Project$' >/dev/null 2>&1; then
-  xdotool key --window "$dialog" Return
+  xdotool key --window "$dialog" Return 2>/dev/null || true
 fi
 wait_for_title "^$title - Spring Colors\$"
 # A click into the favorites tree below its rows, then a new set, named as it comes.
