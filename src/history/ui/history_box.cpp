@@ -66,7 +66,9 @@ void HistoryBox::ShowHistory(const HistoryList& list, HistoryList::AddResult add
     if (added.RemovedLast)
       removeItem(count() - 1);
     InsertItemFor(0, list.At(0));
-  } else if (!ShowsEntries(list)) {
+  } else if (added.Position < 0 && !ShowsEntries(list)) {
+    // A refresh that found its color in the list changed only the selection: the items stand, and
+    // comparing them on every slider movement would be work for nothing.
     clear();
     for (int position = 0; position < list.Count(); ++position)
       InsertItemFor(position, list.At(position));
