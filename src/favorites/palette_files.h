@@ -1,0 +1,67 @@
+#pragma once
+
+#include "color/color_types.h"
+#include "favorites/favorite_tree.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <optional>
+#include <vector>
+
+// Palettes other programs read and write: GIMP and Inkscape palettes (.gpl), CSS custom properties
+// (.css) and plain hex lists (.txt, "#RRGGBB" and an optional name a line). Readers take untrusted bytes
+// and answer with the colors or with the line that is wrong; nothing here touches a file.
+
+enum class PaletteFormat
+{
+  Gimp,
+  Css,
+  HexList,
+};
+
+/// One named color of a palette.
+struct PaletteEntry
+{
+  QString Name;
+  /// Top byte zero.
+  ColorRef Color = 0;
+  friend bool operator==(const PaletteEntry&, const PaletteEntry&) = default;
+};
+
+/// The format a file name's extension stands for (".gpl", ".css", ".txt", any case); nothing for others.
+std::optional<PaletteFormat> PaletteFormatForPath(const QString& path);
+/// The extension of a format, without the dot: "gpl", "css", "txt".
+QString PaletteExtension(PaletteFormat format);
+
+/// The color entries of a tree in order, sets left out; an entry inside nested sets is named with the
+/// sets' names as a path before its own: "Web/Blues/Sky". Iterative, so any depth is fine.
+std::vector<PaletteEntry> FlattenColorTree(const FavoriteColorTree& tree);
+/// The same for what lies inside one set (the set's own name is not part of the paths); for a color
+/// entry, that entry alone.
+std::vector<PaletteEntry> FlattenColorSubtree(const FavoriteColorTree::Node* start);
+
+/// The bytes of a palette file, UTF-8. paletteName is the palette's own title (GIMP's "Name:", a
+/// comment in the other two formats). Line breaks inside names become spaces.
+QByteArray WritePalette(PaletteFormat format, const QString& paletteName,
+                        const std::vector<PaletteEntry>& entries);
+
+/// The most entries a palette file may hold, and the longest line and file read.
+inline constexpr int MaxPaletteEntries = 65536;
+inline constexpr int MaxPaletteLineBytes = 4096;
+inline constexpr qsizetype MaxPaletteFileBytes = 16 * 1024 * 1024;
+
+/// What reading a palette gave: the entries, or the 1-based line at fault (0 for the file as a whole)
+/// and a message a user can read.
+struct PaletteReadResult
+{
+  std::vector<PaletteEntry> Entries;
+  int ErrorLine = 0;
+  QString Error;
+
+  bool Ok() const { return Error.isEmpty(); }
+};
+
+/// Reads a palette of format from bytes (UTF-8, or Windows-1252 where the bytes are not UTF-8). An
+/// entry without a name gets none (""); the caller names it. Any fault fails the whole read.
+PaletteReadResult ReadPalette(PaletteFormat format, QByteArrayView bytes);
