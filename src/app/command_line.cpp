@@ -1,5 +1,7 @@
 #include "app/command_line.h"
 
+#include "pigmentra_version.h"
+
 #include <QCoreApplication>
 #include <array>
 
@@ -132,6 +134,6 @@ QString CommandLineUsage(const QString& programName)
 
 QString CommandLineVersion()
 {
-  // The release this build belongs to, as in the window's title.
-  return QStringLiteral("Pigmentra Pro 1.5.0\n");
+  // The release this build belongs to, the same number the package carries.
+  return QStringLiteral("Pigmentra Pro " PIGMENTRA_VERSION "\n");
 }

@@ -1,5 +1,7 @@
 #include "app/help.h"
 
+#include "settings/data_folder.h"
+
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
@@ -31,7 +33,13 @@ bool OpenHelp(const QString& programFolder, const UrlOpener& opener)
   if (programFolder.isEmpty() || !opener) {
     return false;
   }
-  const QString file = FindHelpFile(programFolder);
+  QString file = FindHelpFile(programFolder);
+  // An installed program keeps its help with the rest of its shipped data, not beside itself.
+  if (file.isEmpty()) {
+    if (const QString installed = DataFolder::InstalledDataFolder(); !installed.isEmpty()) {
+      file = FindHelpFile(installed);
+    }
+  }
   if (file.isEmpty()) {
     return false;
   }

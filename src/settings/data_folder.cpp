@@ -6,9 +6,20 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#ifndef PIGMENTRA_INSTALLED_DATA_RELATIVE
+// The install rules put the program in <prefix>/bin and its data in <prefix>/share/pigmentra.
+#define PIGMENTRA_INSTALLED_DATA_RELATIVE "../share/pigmentra"
+#endif
+
 namespace {
 
 QString& OverrideFolder()
+{
+  static QString folder;
+  return folder;
+}
+
+QString& GivenProgramFolder()
 {
   static QString folder;
   return folder;
@@ -43,9 +54,33 @@ QString DataFolder::Override()
   return qEnvironmentVariable("PIGMENTRA_DATA_DIR");
 }
 
+void DataFolder::SetProgramFolder(const QString& folder)
+{
+  GivenProgramFolder() = folder;
+}
+
 QString DataFolder::ProgramFolder()
 {
+  if (!GivenProgramFolder().isEmpty()) {
+    return GivenProgramFolder();
+  }
   return QCoreApplication::applicationDirPath();
+}
+
+QString DataFolder::InstalledDataFolder()
+{
+  const QString program = ProgramFolder();
+  if (program.isEmpty()) {
+    return QString();
+  }
+  const QString folder =
+      QDir::cleanPath(QDir(program).filePath(QStringLiteral(PIGMENTRA_INSTALLED_DATA_RELATIVE)));
+  return QFileInfo(folder).isDir() ? folder : QString();
+}
+
+bool DataFolder::IsInstalled()
+{
+  return !InstalledDataFolder().isEmpty();
 }
 
 QString DataFolder::UserFolder()
@@ -61,7 +96,7 @@ QString DataFolder::WritableFolder()
     return override;
   }
   const QString program = ProgramFolder();
-  if (!program.isEmpty() && IsWritableFolder(program)) {
+  if (!program.isEmpty() && !IsInstalled() && IsWritableFolder(program)) {
     return program;
   }
   const QString user = UserFolder();
@@ -73,20 +108,46 @@ QString DataFolder::WritableFolder()
 
 QString DataFolder::PathForReading(const QString& fileName)
 {
+  const QString installed = InstalledDataFolder();
+  const auto shippedIfPresent = [&installed, &fileName]() -> QString {
+    if (installed.isEmpty()) {
+      return QString();
+    }
+    const QString path = Join(installed, fileName);
+    return QFileInfo::exists(path) ? path : QString();
+  };
+
   const QString override = Override();
   if (!override.isEmpty()) {
-    return Join(override, fileName);
+    const QString overridePath = Join(override, fileName);
+    if (!QFileInfo::exists(overridePath)) {
+      if (const QString shipped = shippedIfPresent(); !shipped.isEmpty()) {
+        return shipped;
+      }
+    }
+    return overridePath;
   }
+
+  const QString user = UserFolder();
+  const QString userPath = user.isEmpty() ? QString() : Join(user, fileName);
+  if (!installed.isEmpty()) {
+    // What the user saved wins over what was shipped; with neither, the path is where a save would go,
+    // so a caller that takes the folder from it reads and writes in the same place.
+    if (!userPath.isEmpty() && QFileInfo::exists(userPath)) {
+      return userPath;
+    }
+    if (const QString shipped = shippedIfPresent(); !shipped.isEmpty()) {
+      return shipped;
+    }
+    return userPath.isEmpty() ? Join(installed, fileName) : userPath;
+  }
+
   // The per-user copy counts only while writes go there too: were the program folder writable again,
   // a stale per-user file would hide every later save.
   const QString program = ProgramFolder();
   if (program.isEmpty() || !IsWritableFolder(program)) {
-    const QString user = UserFolder();
-    if (!user.isEmpty()) {
-      const QString userPath = Join(user, fileName);
-      if (QFileInfo::exists(userPath)) {
-        return userPath;
-      }
+    if (!userPath.isEmpty() && QFileInfo::exists(userPath)) {
+      return userPath;
     }
   }
   return Join(program, fileName);
