@@ -7,7 +7,11 @@
 // references pure (yellow stays yellow instead of turning olive), while the references themselves come
 // out within rounding.
 //
-// Usage: make_spectrum <output.png>
+// The same band is made for high-density screens at twice (or any whole multiple of) the size: each
+// device pixel takes the band at its centre, in the 345 x 55 picture's own coordinates, so both pictures
+// show one and the same band, the larger one with finer steps.
+//
+// Usage: make_spectrum <output.png> [scale]     (scale 1 by default; 2 makes spectrum@2x.png)
 
 #include <QImage>
 #include <QSaveFile>
@@ -16,6 +20,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -114,12 +119,21 @@ std::array<std::array<Hsv, 7>, 5> UnwrappedSamples()
 }
 
 /// Index of the interval [grid[i], grid[i + 1]] holding position, and the fraction within it.
-template <std::size_t N> std::pair<std::size_t, double> Locate(const std::array<int, N>& grid, int position)
+template <std::size_t N>
+std::pair<std::size_t, double> Locate(const std::array<int, N>& grid, double position)
 {
   std::size_t i = 0;
   while (i + 2 < N && position > grid[i + 1])
     ++i;
-  return {i, double(position - grid[i]) / double(grid[i + 1] - grid[i])};
+  return {i, (position - grid[i]) / double(grid[i + 1] - grid[i])};
+}
+
+/// The position in the 1x picture's pixels of the centre of device pixel `device` at `scale`, kept
+/// within the band (the outermost half pixels repeat the edge). At scale 1 it is the pixel itself.
+double BandPosition(int device, int scale, int extent)
+{
+  const double position = (device + 0.5) / scale - 0.5;
+  return std::clamp(position, 0.0, double(extent - 1));
 }
 
 Hsv Mix(const Hsv& a, const Hsv& b, double t)
@@ -132,16 +146,21 @@ Hsv Mix(const Hsv& a, const Hsv& b, double t)
 
 int main(int argc, char** argv)
 {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: make_spectrum <output.png>\n");
+  if (argc != 2 && argc != 3) {
+    std::fprintf(stderr, "usage: make_spectrum <output.png> [scale]\n");
+    return 2;
+  }
+  const int scale = argc == 3 ? std::atoi(argv[2]) : 1;
+  if (scale < 1 || scale > 8) {
+    std::fprintf(stderr, "make_spectrum: the scale is a whole number from 1 to 8\n");
     return 2;
   }
   const auto samples = UnwrappedSamples();
-  QImage image(Width, Height, QImage::Format_RGB32);
-  for (int y = 0; y < Height; ++y) {
-    const auto [row, rowFraction] = Locate(SampleRows, y);
-    for (int x = 0; x < Width; ++x) {
-      const auto [column, columnFraction] = Locate(SampleColumns, x);
+  QImage image(Width * scale, Height * scale, QImage::Format_RGB32);
+  for (int y = 0; y < image.height(); ++y) {
+    const auto [row, rowFraction] = Locate(SampleRows, BandPosition(y, scale, Height));
+    for (int x = 0; x < image.width(); ++x) {
+      const auto [column, columnFraction] = Locate(SampleColumns, BandPosition(x, scale, Width));
       const Hsv upper = Mix(samples[row][column], samples[row][column + 1], columnFraction);
       const Hsv lower = Mix(samples[row + 1][column], samples[row + 1][column + 1], columnFraction);
       const Rgb rgb = ToRgb(Mix(upper, lower, rowFraction));

@@ -1,6 +1,7 @@
 #include "pickers/hexagon_palette.h"
 
 #include "color/conversions.h"
+#include "wheel/picture_ratio.h"
 #include "wheel/wheel_geometry.h"
 
 #include <QPainter>
@@ -303,17 +304,30 @@ std::array<QPoint, 6> HexagonCellVertices(QPoint centre)
           centre + QPoint(-10, 0), centre + QPoint(-5, -9), centre + QPoint(5, -9)};
 }
 
-QImage DrawHexagonPalette(QRgb faceColor)
+QImage DrawHexagonPalette(QRgb faceColor, double ratio)
 {
-  QImage picture(HexagonPictureWidth, HexagonPictureHeight, QImage::Format_ARGB32_Premultiplied);
+  ratio = ValidPictureRatio(ratio);
+  const bool whole = SameRatio(ratio, 1.0);
+  QImage picture = NewDeviceImage(QSize(HexagonPictureWidth, HexagonPictureHeight), ratio,
+                                  QImage::Format_ARGB32_Premultiplied);
   picture.fill(faceColor);
   QPainter painter(&picture);
-  painter.setRenderHint(QPainter::Antialiasing, false);
+  painter.setRenderHint(QPainter::Antialiasing, !whole);
   painter.setPen(QPen(Qt::black, 1));
+  // An aliased one-pixel outline through integer corners covers the pixels whose centres lie half a
+  // pixel further on; the smooth outline runs through those centres.
+  const QPointF shift = whole ? QPointF(0, 0) : QPointF(0.5, 0.5);
   for (const HexagonCell& cell : HexagonCells()) {
     painter.setBrush(QColor(RedOf(cell.Color), GreenOf(cell.Color), BlueOf(cell.Color)));
     const std::array<QPoint, 6> vertices = HexagonCellVertices(cell.Centre);
-    painter.drawPolygon(vertices.data(), int(vertices.size()));
+    if (whole) {
+      painter.drawPolygon(vertices.data(), int(vertices.size()));
+      continue;
+    }
+    std::array<QPointF, 6> corners{};
+    for (std::size_t i = 0; i < corners.size(); ++i)
+      corners[i] = QPointF(vertices[i]) + shift;
+    painter.drawPolygon(corners.data(), int(corners.size()));
   }
   return picture;
 }

@@ -43,7 +43,10 @@ std::array<QPoint, 6> HexagonCellVertices(QPoint centre);
 /// Draws the honeycomb on a 273 x 329 picture filled with `faceColor` (which may be transparent): every
 /// cell filled with its color and outlined in black, one pixel wide, without antialiasing (a click reads
 /// these pixels back).
-QImage DrawHexagonPalette(QRgb faceColor);
+/// With a `ratio` other than 1 the picture is made for the screen instead: that many device pixels per
+/// logical pixel (device pixel ratio set), the same cells and outlines drawn smooth. A click always reads
+/// the picture made at ratio 1, so it picks the same color on every screen.
+QImage DrawHexagonPalette(QRgb faceColor, double ratio = 1.0);
 
 /// Whether a click at picture pixel (x, y) lies inside the honeycomb's bounding box and inside its slanted
 /// top and bottom edges. Only the pointed top (y < 88) and bottom (y > 236) parts are tested.

@@ -36,4 +36,8 @@ QPoint DiskMarkerCentre(int hue, int saturation, int radius = HueSatDiskRadius);
 /// Draws the 260 x 260 disk at value hsv.V into `picture` (reused between calls, so dragging over the
 /// disk does not allocate), pixels outside the disk in `faceColor` (premultiplied; may be transparent), and a
 /// black and white ring marker at (hsv.H, hsv.S) unless the saturation is 0.
-void DrawHueSatDisk(QImage& picture, HsvTriple hsv, QRgb faceColor);
+/// The picture is made at `ratio` device pixels per logical pixel (1..8, device pixel ratio set). At 1 it
+/// is the disk pixel for pixel as DiskPixelHueSat gives it; above, every device pixel takes the hue and
+/// saturation at its own centre, so the disk shows finer steps and a finer rim, and the marker is drawn
+/// smooth over the same rings.
+void DrawHueSatDisk(QImage& picture, HsvTriple hsv, QRgb faceColor, double ratio = 1.0);

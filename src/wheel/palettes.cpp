@@ -1,5 +1,8 @@
 #include "wheel/palettes.h"
 
+#include "wheel/picture_ratio.h"
+
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -70,15 +73,18 @@ const StandardPaletteTable& StandardPalette()
   return table;
 }
 
-QImage StandardPaletteImage()
+QImage StandardPaletteImage(double ratio)
 {
-  QImage image(StandardImageWidth, StandardImageHeight, QImage::Format_RGB32);
+  QImage image = NewDeviceImage(QSize(StandardImageWidth, StandardImageHeight), ratio, QImage::Format_RGB32);
   const StandardPaletteTable& table = StandardPalette();
-  for (int y = 0; y < StandardImageHeight; ++y) {
+  for (int y = 0; y < image.height(); ++y) {
     auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-    const auto& row = table[std::size_t(y / StandardCellHeight)];
-    for (int x = 0; x < StandardImageWidth; ++x)
-      line[x] = RgbFromColorRef(row[std::size_t(x / StandardCellWidth)]);
+    const int logicalY = std::min(LogicalPixelOf(y, ratio), StandardImageHeight - 1);
+    const auto& row = table[std::size_t(logicalY / StandardCellHeight)];
+    for (int x = 0; x < image.width(); ++x) {
+      const int logicalX = std::min(LogicalPixelOf(x, ratio), StandardImageWidth - 1);
+      line[x] = RgbFromColorRef(row[std::size_t(logicalX / StandardCellWidth)]);
+    }
   }
   return image;
 }
@@ -90,15 +96,18 @@ std::optional<ColorRef> StandardColorAt(int x, int y)
   return StandardPalette()[std::size_t(y / StandardCellHeight)][std::size_t(x / StandardCellWidth)];
 }
 
-QImage WebsafePaletteImage()
+QImage WebsafePaletteImage(double ratio)
 {
-  QImage image(WebsafeImageWidth, WebsafeImageHeight, QImage::Format_RGB32);
+  QImage image = NewDeviceImage(QSize(WebsafeImageWidth, WebsafeImageHeight), ratio, QImage::Format_RGB32);
   image.fill(Qt::white);
   // 36 x 6 cells of 9 pixels cover the picture exactly; the white fill only shows if the size changes.
-  for (int y = 0; y < WebsafeImageHeight; ++y) {
+  for (int y = 0; y < image.height(); ++y) {
     auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-    for (int x = 0; x < WebsafeImageWidth; ++x)
-      line[x] = RgbFromColorRef(WebsafeCellColor(x / WebsafeCellSize, y / WebsafeCellSize));
+    const int logicalY = std::min(LogicalPixelOf(y, ratio), WebsafeImageHeight - 1);
+    for (int x = 0; x < image.width(); ++x) {
+      const int logicalX = std::min(LogicalPixelOf(x, ratio), WebsafeImageWidth - 1);
+      line[x] = RgbFromColorRef(WebsafeCellColor(logicalX / WebsafeCellSize, logicalY / WebsafeCellSize));
+    }
   }
   return image;
 }

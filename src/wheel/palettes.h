@@ -32,15 +32,18 @@ using StandardPaletteTable = std::array<std::array<ColorRef, StandardColumns>, S
 /// saturation r / 7, value 1, by the floating-point HSV formula, channels rounded half to even.
 const StandardPaletteTable& StandardPalette();
 
-/// The Standard palette drawn in 10 x 7 cells on a 320 x 54 picture (Format_RGB32).
-QImage StandardPaletteImage();
+/// The Standard palette drawn in 10 x 7 cells on a 320 x 54 picture (Format_RGB32), made at `ratio`
+/// device pixels per logical pixel (device pixel ratio set): each device pixel shows the cell of the
+/// logical pixel it lies in, so a pointer anywhere over it takes the color shown.
+QImage StandardPaletteImage(double ratio = 1.0);
 
 /// Table entry of the cell under (x, y) of the Standard picture; no color outside 0..319 x 0..53.
 std::optional<ColorRef> StandardColorAt(int x, int y);
 
 /// The 216 web-safe colors in 9 x 9 cells, 36 per row, on a 324 x 54 white picture (Format_RGB32).
-/// Row i holds red 51 i; column j green 51 (j div 6) and blue 51 (j mod 6).
-QImage WebsafePaletteImage();
+/// Row i holds red 51 i; column j green 51 (j div 6) and blue 51 (j mod 6). Made at `ratio` as the
+/// Standard picture.
+QImage WebsafePaletteImage(double ratio = 1.0);
 
 /// Color of the Websafe cell under (x, y); no color outside 0..323 x 0..53.
 std::optional<ColorRef> WebsafeColorAt(int x, int y);

@@ -1,10 +1,14 @@
 #include "wheel/wheel_layers.h"
 
+#include "wheel/picture_ratio.h"
 #include "wheel/wheel_renderer.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
+#include <mutex>
 #include <numbers>
+#include <utility>
 
 namespace {
 
@@ -25,22 +29,35 @@ QRectF CircleBox(double radius)
   return QRectF(Center.x() - radius, Center.y() - radius, 2 * radius, 2 * radius);
 }
 
-QImage NewImage()
+/// A work picture of the wheel's device pixels at `ratio`. Its own device pixel ratio stays 1 while the
+/// layers are built: the painters scale explicitly (BeginLogical) and the pixel loops count device pixels.
+QImage NewImage(double ratio)
 {
-  return QImage(WheelWidth, WheelHeight, QImage::Format_ARGB32_Premultiplied);
+  return QImage(DeviceSize(QSize(WheelWidth, WheelHeight), ratio), QImage::Format_ARGB32_Premultiplied);
+}
+
+/// A painter that draws in the wheel's logical pixels on a picture of any ratio. At ratio 1 no scale is
+/// set at all, so the picture stays exactly what it has always been.
+void BeginLogical(QPainter& painter, double ratio)
+{
+  painter.setRenderHint(QPainter::Antialiasing);
+  if (!SameRatio(ratio, 1.0))
+    painter.scale(ratio, ratio);
 }
 
 /// 5 x 5 checkerboard (white where column + row is even) and the two rims: all that lies under the ring.
-QImage BuildBackground()
+/// Each device pixel takes the cell of the logical pixel it lies in, so the cells keep sharp edges.
+QImage BuildBackground(double ratio)
 {
-  QImage image = NewImage();
-  for (int y = 0; y < WheelHeight; ++y) {
+  QImage image = NewImage(ratio);
+  for (int y = 0; y < image.height(); ++y) {
     auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-    for (int x = 0; x < WheelWidth; ++x)
-      line[x] = ((x / 5 + y / 5) % 2 == 0) ? White : CheckerGrey;
+    const int row = LogicalPixelOf(y, ratio) / 5;
+    for (int x = 0; x < image.width(); ++x)
+      line[x] = ((LogicalPixelOf(x, ratio) / 5 + row) % 2 == 0) ? White : CheckerGrey;
   }
   QPainter painter(&image);
-  painter.setRenderHint(QPainter::Antialiasing);
+  BeginLogical(painter, ratio);
   painter.setPen(Qt::NoPen);
   painter.setBrush(QColor(White));
   painter.drawEllipse(CircleBox(113));
@@ -50,12 +67,12 @@ QImage BuildBackground()
 }
 
 /// The twelve separators and the middle disc with its black edge, on a transparent layer.
-QImage BuildOverlay()
+QImage BuildOverlay(double ratio)
 {
-  QImage image = NewImage();
+  QImage image = NewImage(ratio);
   image.fill(Qt::transparent);
   QPainter painter(&image);
-  painter.setRenderHint(QPainter::Antialiasing);
+  BeginLogical(painter, ratio);
   painter.setPen(QPen(QColor(Black), 1.0));
   for (int boundary = 0; boundary < 12; ++boundary) {
     const double angle = boundary * 30.0 * std::numbers::pi / 180.0;
@@ -74,23 +91,24 @@ QImage BuildOverlay()
 }
 
 /// Coverage of one pie (degrees counter-clockwise from 3 o'clock) as the alpha of a white fill.
-QImage PieCoverage(double radius, int startDegrees, int spanDegrees)
+QImage PieCoverage(double ratio, double radius, int startDegrees, int spanDegrees)
 {
-  QImage image = NewImage();
+  QImage image = NewImage(ratio);
   image.fill(Qt::transparent);
   QPainter painter(&image);
-  painter.setRenderHint(QPainter::Antialiasing);
+  BeginLogical(painter, ratio);
   painter.setPen(Qt::NoPen);
   painter.setBrush(QColor(White));
   painter.drawPie(CircleBox(radius), startDegrees * 16, spanDegrees * 16);
   return image;
 }
 
-WheelLayers BuildLayers()
+WheelLayers BuildLayers(double ratio)
 {
   WheelLayers layers;
-  const QImage background = BuildBackground();
-  const QImage overlay = BuildOverlay();
+  layers.Ratio = ratio;
+  const QImage background = BuildBackground(ratio);
+  const QImage overlay = BuildOverlay(ratio);
 
   QImage plain = background.copy();
   {
@@ -100,21 +118,21 @@ WheelLayers BuildLayers()
   QImage withArc = plain.copy();
   {
     QPainter painter(&withArc);
-    painter.setRenderHint(QPainter::Antialiasing);
+    BeginLogical(painter, ratio);
     painter.setPen(QPen(QColor(ArcColor), 1.0));
     painter.drawArc(CircleBox(56).translated(StrokeOffset, StrokeOffset), 45 * 16, 90 * 16);
   }
 
   std::array<QImage, 16> coverage;
   for (int k = 0; k < 12; ++k)
-    coverage[std::size_t(k)] = PieCoverage(RingRadius, (120 + 30 * k) % 360, 30);
+    coverage[std::size_t(k)] = PieCoverage(ratio, RingRadius, (120 + 30 * k) % 360, 30);
   constexpr std::array<int, 4> quadrantStart{90, 180, 270, 0}; // entries 13, 14, 15, 16
   for (std::size_t q = 0; q < 4; ++q)
-    coverage[12 + q] = PieCoverage(QuadrantRadius, quadrantStart[q], 90);
+    coverage[12 + q] = PieCoverage(ratio, QuadrantRadius, quadrantStart[q], 90);
 
   const auto stride = static_cast<int>(plain.bytesPerLine() / 4);
-  for (int y = 0; y < WheelHeight; ++y) {
-    for (int x = 0; x < WheelWidth; ++x) {
+  for (int y = 0; y < plain.height(); ++y) {
+    for (int x = 0; x < plain.width(); ++x) {
       WheelLayerPixel pixel{};
       pixel.Offset = std::uint32_t(y * stride + x);
       pixel.Under = background.pixel(x, y);
@@ -155,14 +173,30 @@ WheelLayers BuildLayers()
       layers.Pixels.push_back(pixel);
     }
   }
+  plain.setDevicePixelRatio(ratio);
+  withArc.setDevicePixelRatio(ratio);
   layers.Static = {plain, withArc};
   return layers;
 }
 
 } // namespace
 
-const WheelLayers& CachedWheelLayers()
+std::shared_ptr<const WheelLayers> CachedWheelLayers(double ratio)
 {
-  static const WheelLayers layers = BuildLayers();
-  return layers;
+  ratio = ValidPictureRatio(ratio);
+  // Most recently used first. A handful is plenty: one per screen density the window has been on.
+  constexpr std::size_t Kept = 4;
+  static std::mutex guard;
+  static std::vector<std::shared_ptr<const WheelLayers>> cache;
+  const std::lock_guard lock(guard);
+  for (std::size_t i = 0; i < cache.size(); ++i) {
+    if (SameRatio(cache[i]->Ratio, ratio)) {
+      std::rotate(cache.begin(), cache.begin() + std::ptrdiff_t(i), cache.begin() + std::ptrdiff_t(i) + 1);
+      return cache.front();
+    }
+  }
+  cache.insert(cache.begin(), std::make_shared<const WheelLayers>(BuildLayers(ratio)));
+  if (cache.size() > Kept)
+    cache.pop_back();
+  return cache.front();
 }

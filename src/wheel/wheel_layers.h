@@ -3,6 +3,7 @@
 #include <QImage>
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 // The wheel's geometry never changes, only its sixteen colors do. So the antialiased drawing is done once:
@@ -10,6 +11,7 @@
 // colored shape touches, the shape's coverage there is kept. A redraw then copies the picture and blends
 // the new colors into those pixels in the order the shapes are stacked: ring segments, then separators and
 // middle disc, then inner quadrants. The result is what drawing the shapes one after another would give.
+// The layers are made for one ratio of device to logical pixels; a high-density screen gets its own.
 
 /// One colored shape's share of a pixel.
 struct WheelCover
@@ -21,7 +23,7 @@ struct WheelCover
 /// A pixel whose value depends on the colors.
 struct WheelLayerPixel
 {
-  std::uint32_t Offset;     ///< y * (bytes per line / 4) + x
+  std::uint32_t Offset;     ///< y * (bytes per line / 4) + x, in device pixels
   QRgb Under;               ///< what lies beneath the ring (checkerboard and rims), opaque
   QRgb Over;                ///< separators and middle disc, premultiplied; transparent where absent
   std::uint8_t BeforeCount; ///< ring segments covering the pixel (under Over)
@@ -42,13 +44,17 @@ struct WheelSpan
 struct WheelLayers
 {
   /// The finished wheel without colors: [0] plain, [1] with the Monochromatic arc.
-  /// Format_ARGB32_Premultiplied, 242 x 239.
+  /// Format_ARGB32_Premultiplied, 242 x 239 logical pixels at Ratio (device pixel ratio set).
   std::array<QImage, 2> Static;
   /// Solid runs of one color.
   std::vector<WheelSpan> Spans;
   /// The edge pixels to blend on every redraw, in memory order.
   std::vector<WheelLayerPixel> Pixels;
+  /// Device pixels per logical pixel, 1..8.
+  double Ratio = 1.0;
 };
 
-/// Built on first use (a few milliseconds), then shared by every redraw.
-const WheelLayers& CachedWheelLayers();
+/// The layers for `ratio` (limited as by ValidPictureRatio), built on first use (a few milliseconds at
+/// ratio 1, four times that at 2) and then shared by every redraw. The last few ratios asked for are
+/// kept, so a window moved between two screens does not rebuild them.
+std::shared_ptr<const WheelLayers> CachedWheelLayers(double ratio = 1.0);

@@ -1,7 +1,9 @@
 #include "wheel/wheel_renderer.h"
 
+#include "wheel/picture_ratio.h"
 #include "wheel/wheel_layers.h"
 
+#include <QPainter>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -162,6 +164,32 @@ constexpr std::array<WheelArrow, 4> TetradArrows{{{{74, 74}, {71, 71}, 1},
 constexpr std::array<WheelArrow, 3> TriadicArrows{
     {{{74, 74}, {71, 71}, 1}, {{184, 104}, {189, 102}, 9}, {{104, 184}, {103, 189}, 5}}};
 
+/// The arrow of DrawArrow as a shape in logical pixels: the aliased version sets whole pixels, whose
+/// centres lie half a pixel in from their corners, so the shaft and the head's outline run through those
+/// centres one logical pixel wide.
+void DrawSmoothArrow(QPainter& painter, const WheelArrow& arrow, int size, QRgb color)
+{
+  const QPointF half(0.5, 0.5);
+  const std::array<QPoint, 3> corners =
+      ArrowHeadCorners(arrow.From.x(), arrow.From.y(), arrow.To.x(), arrow.To.y(), size);
+  QPen pen{QColor::fromRgba(color), 1.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin};
+  painter.setPen(pen);
+  painter.setBrush(QColor::fromRgba(color));
+  painter.drawLine(QPointF(arrow.From) + half, QPointF(arrow.To) + half);
+  const QPointF head[3] = {QPointF(corners[0]) + half, QPointF(corners[1]) + half,
+                           QPointF(corners[2]) + half};
+  painter.drawPolygon(head, 3);
+}
+
+/// The Monochromatic ticks as smooth one-pixel strokes from the first pixel's centre towards the last,
+/// which the aliased line leaves out.
+void DrawSmoothTick(QPainter& painter, QPoint from, QPoint to, QRgb color)
+{
+  painter.setPen(QPen(QColor::fromRgba(color), 1.0, Qt::SolidLine, Qt::FlatCap));
+  const QPointF half(0.5, 0.5);
+  painter.drawLine(QPointF(from) + half, QPointF(to) + half);
+}
+
 } // namespace
 
 std::span<const WheelArrow> SchemeArrows(int schemeKind)
@@ -222,14 +250,17 @@ void DrawArrow(QImage& canvas, int x1, int y1, int x2, int y2, int size, bool fi
   }
 }
 
-void RenderWheel(QImage& target, const SchemeColorArray& colors, int schemeKind)
+void RenderWheel(QImage& target, const SchemeColorArray& colors, int schemeKind, double ratio)
 {
   const int kind = ValidSchemeKind(schemeKind);
-  const WheelLayers& layers = CachedWheelLayers();
+  const std::shared_ptr<const WheelLayers> held = CachedWheelLayers(ratio);
+  const WheelLayers& layers = *held;
   const QImage& base = layers.Static[kind == SchemeMonochromatic ? 1 : 0];
   if (target.size() != base.size() || target.format() != base.format() ||
       target.bytesPerLine() != base.bytesPerLine())
     target = QImage(base.size(), base.format());
+  // Set on every call: a reused buffer may have been made for a ratio that gives the same pixel count.
+  target.setDevicePixelRatio(layers.Ratio);
   // Copying the bytes keeps the target's own buffer; assigning would share the cached picture and then
   // detach (allocate) at the first write.
   std::memcpy(target.bits(), base.constBits(), std::size_t(base.sizeInBytes()));
@@ -250,10 +281,22 @@ void RenderWheel(QImage& target, const SchemeColorArray& colors, int schemeKind)
     pixels[pixel.Offset] = value;
   }
 
+  if (SameRatio(layers.Ratio, 1.0)) {
+    if (kind == SchemeMonochromatic) {
+      DrawAliasedLine(target, QPoint(160, 82), QPoint(156, 85), ArcColor);
+      DrawAliasedLine(target, QPoint(82, 82), QPoint(85, 86), ArcColor);
+    }
+    for (const WheelArrow& arrow : SchemeArrows(kind))
+      DrawArrow(target, arrow.From.x(), arrow.From.y(), arrow.To.x(), arrow.To.y(), 5, false, Black);
+    return;
+  }
+  // The target carries its ratio, so this painter draws in logical pixels.
+  QPainter painter(&target);
+  painter.setRenderHint(QPainter::Antialiasing);
   if (kind == SchemeMonochromatic) {
-    DrawAliasedLine(target, QPoint(160, 82), QPoint(156, 85), ArcColor);
-    DrawAliasedLine(target, QPoint(82, 82), QPoint(85, 86), ArcColor);
+    DrawSmoothTick(painter, QPoint(160, 82), QPoint(156, 85), ArcColor);
+    DrawSmoothTick(painter, QPoint(82, 82), QPoint(85, 86), ArcColor);
   }
   for (const WheelArrow& arrow : SchemeArrows(kind))
-    DrawArrow(target, arrow.From.x(), arrow.From.y(), arrow.To.x(), arrow.To.y(), 5, false, Black);
+    DrawSmoothArrow(painter, arrow, 5, Black);
 }

@@ -40,7 +40,10 @@ void DrawAliasedLine(QImage& canvas, QPoint from, QPoint to, QRgb color);
 void DrawArrow(QImage& canvas, int x1, int y1, int x2, int y2, int size, bool fill, QRgb color);
 
 /// Draws the whole wheel for `colors` (as from ComputeSchemeColors) and `schemeKind` into `target`,
-/// a WheelWidth x WheelHeight Format_ARGB32_Premultiplied image. A target of another size or format is
-/// replaced once; after that the same buffer is redrawn without any allocation. The parts that never
-/// change (checkerboard, rims, separators, middle disc) come from pictures built on first use.
-void RenderWheel(QImage& target, const SchemeColorArray& colors, int schemeKind);
+/// a WheelWidth x WheelHeight (logical pixels) Format_ARGB32_Premultiplied image made at `ratio` device
+/// pixels per logical pixel (1..8, see ValidPictureRatio) with that device pixel ratio set. A target of
+/// another size, format or ratio is replaced once; after that the same buffer is redrawn without any
+/// allocation. The parts that never change (checkerboard, rims, separators, middle disc) come from
+/// pictures built on first use for each ratio. At ratio 1 the arrows are the aliased pixels of DrawArrow;
+/// at any other ratio they are drawn smooth over the same shape, so they stay as sharp as the rest.
+void RenderWheel(QImage& target, const SchemeColorArray& colors, int schemeKind, double ratio = 1.0);

@@ -1,13 +1,15 @@
 #include "color/ui/channel_slider.h"
 
+#include "wheel/picture_ratio.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 ChannelSlider::ChannelSlider(const QString& name, ChannelSpace space, int axis, QWidget* parent)
-    : QWidget(parent), SliderSpace(space), SliderAxis(axis), AxisLimit(AxisMax(space, axis)),
-      Gradient(GradientWidth, 1, QImage::Format_RGB32)
+    : QWidget(parent), SliderSpace(space), SliderAxis(axis), AxisLimit(AxisMax(space, axis))
 {
   setObjectName(name);
   setFixedSize(BarWidth, BarHeight);
@@ -18,6 +20,16 @@ ChannelSlider::ChannelSlider(const QString& name, ChannelSpace space, int axis, 
 int ChannelSlider::ValueAtX(int x) const
 {
   return std::clamp((x - ArrowMargin) * AxisLimit / (GradientWidth - 1), 0, AxisLimit);
+}
+
+int ChannelSlider::ValueAtPosition(double x) const
+{
+  if (!std::isfinite(x))
+    return 0;
+  // A hair of tolerance, so a whole position that arrives as 6.9999999 (a pointer scaled there and back)
+  // still takes its own column.
+  const double value = std::floor((x - ArrowMargin) * AxisLimit / (GradientWidth - 1) + 1e-9);
+  return int(std::clamp(value, 0.0, double(AxisLimit)));
 }
 
 bool ChannelSlider::OtherAxesDiffer(const ChannelColor& channels) const
@@ -48,13 +60,20 @@ void ChannelSlider::SetValueByUser(int value)
   emit ValueChanged();
 }
 
-void ChannelSlider::RebuildGradient()
+void ChannelSlider::RebuildGradient(double ratio)
 {
   // One row is enough: painting stretches it over the nine rows of the bar.
+  const int columns = DeviceExtent(GradientWidth, ratio);
+  if (Gradient.width() != columns)
+    Gradient = QImage(columns, 1, QImage::Format_RGB32);
+  Gradient.setDevicePixelRatio(ratio);
   auto* row = reinterpret_cast<QRgb*>(Gradient.scanLine(0));
   ChannelColor channels = Current;
-  for (int column = 0; column < GradientWidth; ++column) {
-    channels.Axis[size_t(SliderAxis)] = std::uint8_t(ColumnValue(column));
+  const bool whole = SameRatio(ratio, 1.0);
+  for (int column = 0; column < columns; ++column) {
+    // Device column c lies where a pointer at logical x = 4 + c / ratio is reported.
+    const int value = whole ? ColumnValue(column) : ValueAtPosition(ArrowMargin + column / ratio);
+    channels.Axis[size_t(SliderAxis)] = std::uint8_t(value);
     const ColorRef color = ToColor(SliderSpace, channels);
     row[column] = qRgb(RedOf(color), GreenOf(color), BlueOf(color));
   }
@@ -63,11 +82,13 @@ void ChannelSlider::RebuildGradient()
 
 void ChannelSlider::paintEvent(QPaintEvent*)
 {
-  if (GradientStale)
-    RebuildGradient();
   QPainter painter(this);
+  const double ratio = PaintRatio(painter);
+  if (GradientStale || Gradient.isNull() || !SameRatio(Gradient.devicePixelRatio(), ratio))
+    RebuildGradient(ratio);
   painter.fillRect(rect(), palette().color(backgroundRole()));
-  painter.drawImage(QRect(ArrowMargin, 0, GradientWidth, GradientHeight), Gradient);
+  // Only stretched down the rows; across, one gradient pixel is one device pixel.
+  painter.drawImage(QRectF(ArrowMargin, 0, Gradient.width() / ratio, GradientHeight), Gradient);
 
   // The arrow points up at the column that shows the current value.
   const int tip = ArrowMargin + (AxisLimit == 0 ? 0 : Value() * (GradientWidth - 1) / AxisLimit);
@@ -86,14 +107,14 @@ void ChannelSlider::mousePressEvent(QMouseEvent* event)
   if (event->button() != Qt::LeftButton)
     return QWidget::mousePressEvent(event);
   setFocus(Qt::MouseFocusReason);
-  SetValueByUser(ValueAtX(qRound(event->position().x())));
+  SetValueByUser(ValueAtPosition(event->position().x()));
 }
 
 void ChannelSlider::mouseMoveEvent(QMouseEvent* event)
 {
   if (!(event->buttons() & Qt::LeftButton))
     return QWidget::mouseMoveEvent(event);
-  SetValueByUser(ValueAtX(qRound(event->position().x())));
+  SetValueByUser(ValueAtPosition(event->position().x()));
 }
 
 void ChannelSlider::keyPressEvent(QKeyEvent* event)

@@ -9,6 +9,11 @@
 /// from 0 to its maximum while the other two axes keep the slider's ChannelColor, and an arrow under the
 /// current value. The window writes the ChannelColor on every refresh; the user moves the value with the
 /// left button (press and drag) or the Left and Right keys, which emits ValueChanged.
+///
+/// On a high-density screen the gradient is made at the device pixels it covers, each showing the value a
+/// pointer there takes (a pointer between two logical pixels lies between their values), so the bar
+/// shows finer steps and still gives exactly the color under the pointer. At whole logical pixels the
+/// values are those of the columns at every ratio.
 class ChannelSlider : public QWidget
 {
   Q_OBJECT
@@ -37,6 +42,9 @@ public:
   int ColumnValue(int column) const { return column * AxisLimit / (GradientWidth - 1); }
   /// Axis value for a pointer at widget x, clamped to 0..Maximum().
   int ValueAtX(int x) const;
+  /// The same for a pointer between logical pixels (x in logical pixels with a fraction): the value
+  /// (x - 4) * Maximum() / 105 rounded down, clamped; at whole x it is ValueAtX.
+  int ValueAtPosition(double x) const;
 
   QSize sizeHint() const override { return {BarWidth, BarHeight}; }
 
@@ -52,13 +60,13 @@ protected:
 
 private:
   void SetValueByUser(int value);
-  void RebuildGradient();
+  void RebuildGradient(double ratio);
   bool OtherAxesDiffer(const ChannelColor& channels) const;
 
   ChannelSpace SliderSpace;
   int SliderAxis;
   int AxisLimit;
   ChannelColor Current;
-  QImage Gradient;
+  QImage Gradient; ///< one row of device pixels, device pixel ratio set
   bool GradientStale = true;
 };

@@ -9,6 +9,7 @@
 #include "pickers/ui/hsl_color_picker.h"
 #include "pickers/ui/lightness_slider.h"
 #include "pickers/ui/picture_view.h"
+#include "wheel/picture_ratio.h"
 
 #include <QComboBox>
 #include <QGuiApplication>
@@ -152,6 +153,7 @@ void TFHex::BuildPages()
   connect(ImageHS, &PictureView::Pressed, this, &TFHex::DiskPressed);
   connect(ImageHS, &PictureView::Moved, this, [this](Qt::MouseButtons, QPoint pos) { DiskMoved(pos); });
   connect(ImageHS, &PictureView::Released, this, [this](Qt::MouseButton, QPoint pos) { DiskReleased(pos); });
+  connect(ImageHS, &PictureView::RatioChanged, this, [this] { RedrawDisk(DiskHsv); });
   LColorPicker = new LightnessSlider(QStringLiteral("LColorPicker"), QSize(273, 20), circle);
   LColorPicker->move(18, 296);
   connect(LColorPicker, &LightnessSlider::ValueChanged, this, &TFHex::LightnessMoved);
@@ -164,7 +166,13 @@ void TFHex::BuildPages()
   auto* hexagon = new QWidget;
   Image = new PictureView(QStringLiteral("Image"), QSize(HexagonPictureWidth, HexagonPictureHeight), hexagon);
   Image->move(16, 6);
-  Image->SetPicture(DrawHexagonPalette(face));
+  HoneycombFace = face;
+  HoneycombPicture = DrawHexagonPalette(face);
+  Image->SetPicture(SameRatio(Image->Ratio(), 1.0) ? HoneycombPicture
+                                                   : DrawHexagonPalette(face, Image->Ratio()));
+  connect(Image, &PictureView::RatioChanged, this, [this](double ratio) {
+    Image->SetPicture(SameRatio(ratio, 1.0) ? HoneycombPicture : DrawHexagonPalette(HoneycombFace, ratio));
+  });
   Image->setToolTip(QStringLiteral("Websafe colors: click a cell"));
   Image->setMouseTracking(true);
   connect(Image, &PictureView::Released, this, &TFHex::HoneycombReleased);
@@ -278,7 +286,7 @@ void TFHex::TabChanged()
 void TFHex::RedrawDisk(HsvTriple hsv)
 {
   DiskHsv = hsv;
-  DrawHueSatDisk(DiskPicture, hsv, 0);
+  DrawHueSatDisk(DiskPicture, hsv, 0, ImageHS->Ratio());
   ImageHS->SetPicture(DiskPicture);
 }
 
@@ -370,14 +378,14 @@ void TFHex::HoneycombReleased(Qt::MouseButton button, QPoint pos)
   if (button != Qt::LeftButton)
     return;
   FlagScope guard(Updating);
-  if (const std::optional<ColorRef> color = HexagonPaletteClick(Image->Picture(), pos.x(), pos.y()))
+  if (const std::optional<ColorRef> color = HexagonPaletteClick(HoneycombPicture, pos.x(), pos.y()))
     ShowNewColor(*color);
 }
 
 void TFHex::HoneycombHovered(Qt::MouseButtons, QPoint pos)
 {
   // Web designers read these colors as hex codes; the hint names the cell under the pointer.
-  const std::optional<ColorRef> color = HexagonPaletteClick(Image->Picture(), pos.x(), pos.y());
+  const std::optional<ColorRef> color = HexagonPaletteClick(HoneycombPicture, pos.x(), pos.y());
   Image->setToolTip(color ? QStringLiteral("#%1%2%3")
                                 .arg(RedOf(*color), 2, 16, QLatin1Char('0'))
                                 .arg(GreenOf(*color), 2, 16, QLatin1Char('0'))

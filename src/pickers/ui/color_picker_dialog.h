@@ -97,6 +97,9 @@ private:
 
   QImage DiskPicture;
   HsvTriple DiskHsv; ///< what the disk was last drawn for
+  /// The honeycomb as drawn at ratio 1: clicks read its pixels, whatever the screen shows.
+  QImage HoneycombPicture;
+  QRgb HoneycombFace = 0;
   ColorRef ChosenColor = 0xFFFFFF;
   ColorRef PreviousColor = 0;
   bool Updating = false;

@@ -1,5 +1,7 @@
 #include "pickers/ui/picture_view.h"
 
+#include "wheel/picture_ratio.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <cmath>
@@ -20,12 +22,15 @@ PictureView::PictureView(const QString& name, QSize size, QWidget* parent) : QWi
 {
   setObjectName(name);
   setFixedSize(size);
+  PaintedRatio = ValidPictureRatio(devicePixelRatioF());
 }
 
 void PictureView::SetPicture(const QImage& picture)
 {
   Image = picture;
-  update();
+  // A picture set while painting is drawn by that painting.
+  if (!Painting)
+    update();
 }
 
 QImage& PictureView::EditPicture()
@@ -38,7 +43,14 @@ void PictureView::paintEvent(QPaintEvent*)
 {
   // Transparent parts of the picture show what lies behind the view (the tab page).
   QPainter painter(this);
-  painter.drawImage(QPoint(0, 0), Image);
+  const double ratio = PaintRatio(painter);
+  if (!SameRatio(ratio, PaintedRatio)) {
+    PaintedRatio = ratio;
+    Painting = true;
+    emit RatioChanged(ratio);
+    Painting = false;
+  }
+  painter.drawImage(QPointF(0, 0), Image);
 }
 
 void PictureView::mousePressEvent(QMouseEvent* event)

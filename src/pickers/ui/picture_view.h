@@ -6,6 +6,11 @@
 /// Shows a picture unscaled at its top-left corner and reports the pointer in picture pixels; what a press
 /// or a drag means is decided by the window that owns it (the disk and the honeycomb of the Color Picker
 /// dialog, the magnifier of the screen picker).
+///
+/// A picture made at the screen's device pixel ratio (its own ratio set) is shown one device pixel for one
+/// of its pixels. When the view is painted at another ratio than before (a move to a screen of another
+/// density), it reports RatioChanged first, so the owner can make the picture again for that ratio;
+/// positions stay in logical picture pixels.
 class PictureView : public QWidget
 {
   Q_OBJECT
@@ -18,8 +23,12 @@ public:
   void SetPicture(const QImage& picture);
   /// The picture to draw into in place (no copy while nothing else shares it); schedules a repaint.
   QImage& EditPicture();
+  /// Device pixels per logical pixel the view was last painted at (at first, its screen's).
+  double Ratio() const { return PaintedRatio; }
 
 signals:
+  /// Painting found a ratio other than Ratio(); a picture set from here is shown at once.
+  void RatioChanged(double ratio);
   void Pressed(Qt::MouseButton button, QPoint pos);
   void Moved(Qt::MouseButtons buttons, QPoint pos);
   void Released(Qt::MouseButton button, QPoint pos);
@@ -32,4 +41,6 @@ protected:
 
 private:
   QImage Image;
+  double PaintedRatio = 1.0;
+  bool Painting = false;
 };

@@ -1,21 +1,29 @@
 #include "wheel/ui/palette_image.h"
 
+#include "wheel/picture_ratio.h"
+
 #include <QMouseEvent>
 #include <QPainter>
+#include <cmath>
 
-PaletteImage::PaletteImage(const QString& name, const QImage& picture, QSize size, Lookup lookup,
-                           QWidget* parent)
-    : QWidget(parent), ColorLookup(std::move(lookup))
+namespace {
+
+QPoint PixelOf(const QMouseEvent* event)
+{
+  const QPointF position = event->position();
+  return {int(std::floor(position.x())), int(std::floor(position.y()))};
+}
+
+} // namespace
+
+PaletteImage::PaletteImage(const QString& name, Painter painter, QSize size, Lookup lookup, QWidget* parent)
+    : QWidget(parent), PicturePainter(std::move(painter)), ColorLookup(std::move(lookup))
 {
   setObjectName(name);
   setFixedSize(size);
   setCursor(Qt::CrossCursor);
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
-  // Scaled once here, so painting is a plain copy.
-  Shown = picture.size() == size || picture.isNull()
-              ? picture
-              : picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 std::optional<ColorRef> PaletteImage::ColorAt(QPoint pos) const
@@ -28,20 +36,24 @@ std::optional<ColorRef> PaletteImage::ColorAt(QPoint pos) const
 void PaletteImage::paintEvent(QPaintEvent*)
 {
   QPainter painter(this);
+  const double ratio = PaintRatio(painter);
+  // Made once per ratio, so painting is a plain copy.
+  if (PicturePainter && (Shown.isNull() || !SameRatio(Shown.devicePixelRatio(), ratio)))
+    Shown = PicturePainter(size(), ratio);
   if (Shown.isNull())
     painter.fillRect(rect(), Qt::white);
   else
-    painter.drawImage(0, 0, Shown);
+    painter.drawImage(QPointF(0, 0), Shown);
 }
 
 void PaletteImage::mouseMoveEvent(QMouseEvent* event)
 {
-  if (const auto color = ColorAt(event->position().toPoint()))
+  if (const auto color = ColorAt(PixelOf(event)))
     emit ColorHovered(*color);
 }
 
 void PaletteImage::mouseReleaseEvent(QMouseEvent* event)
 {
-  if (const auto color = ColorAt(event->position().toPoint()))
+  if (const auto color = ColorAt(PixelOf(event)))
     emit ColorReleased(*color);
 }

@@ -23,24 +23,26 @@ SelectColorPanelWidget::SelectColorPanelWidget(QWidget* parent) : QTabWidget(par
 {
   setObjectName(QStringLiteral("SelectColorTabs"));
 
-  auto* standard = new PaletteImage(QStringLiteral("ImageCS"), StandardPaletteImage(),
-                                    QSize(StandardImageWidth, StandardImageHeight),
-                                    [](QPoint pos) { return StandardColorAt(pos.x(), pos.y()); });
+  auto* standard = new PaletteImage(
+      QStringLiteral("ImageCS"), [](QSize, double ratio) { return StandardPaletteImage(ratio); },
+      QSize(StandardImageWidth, StandardImageHeight),
+      [](QPoint pos) { return StandardColorAt(pos.x(), pos.y()); });
   standard->move(41, 5);
   AddPalettePage(QStringLiteral("Standard"), QStringLiteral("CDo2"), QStringLiteral("ShapeColorBox2"),
                  standard, &CurrentSquares[0]);
 
   // Shown stretched to 324 x 54 but read in the picture's own 345 x 55 pixels.
   auto* spectrum =
-      new PaletteImage(QStringLiteral("ImgColorPalette"), SpectrumPicture(), QSize(324, 54),
+      new PaletteImage(QStringLiteral("ImgColorPalette"), &SpectrumDisplayPicture, QSize(324, 54),
                        [](QPoint pos) { return SpectrumColorAt(SpectrumPicture(), pos.x(), pos.y()); });
   spectrum->move(40, 5);
   AddPalettePage(QStringLiteral("Spectrum"), QStringLiteral("CDo"), QStringLiteral("ShapeColorBox"), spectrum,
                  &CurrentSquares[1]);
 
-  auto* websafe = new PaletteImage(QStringLiteral("ImageWebsafe"), WebsafePaletteImage(),
-                                   QSize(WebsafeImageWidth, WebsafeImageHeight),
-                                   [](QPoint pos) { return WebsafeColorAt(pos.x(), pos.y()); });
+  auto* websafe = new PaletteImage(
+      QStringLiteral("ImageWebsafe"), [](QSize, double ratio) { return WebsafePaletteImage(ratio); },
+      QSize(WebsafeImageWidth, WebsafeImageHeight),
+      [](QPoint pos) { return WebsafeColorAt(pos.x(), pos.y()); });
   websafe->move(40, 5);
   AddPalettePage(QStringLiteral("Websafe"), QStringLiteral("CDo3"), QStringLiteral("ShapeColorBox3"), websafe,
                  &CurrentSquares[2]);

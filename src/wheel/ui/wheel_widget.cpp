@@ -1,5 +1,6 @@
 #include "wheel/ui/wheel_widget.h"
 
+#include "wheel/picture_ratio.h"
 #include "wheel/ui/color_drag.h"
 #include "wheel/wheel_geometry.h"
 #include "wheel/wheel_renderer.h"
@@ -8,6 +9,19 @@
 #include <QCheckBox>
 #include <QMouseEvent>
 #include <QPainter>
+#include <cmath>
+
+namespace {
+
+/// The logical pixel under the pointer. On a scaled screen positions have fractions; a pointer belongs
+/// to the pixel that contains it, so each device pixel hits what it shows.
+QPoint PixelOf(const QMouseEvent* event)
+{
+  const QPointF position = event->position();
+  return {int(std::floor(position.x())), int(std::floor(position.y()))};
+}
+
+} // namespace
 
 WheelWidget::WheelWidget(QWidget* parent) : QWidget(parent)
 {
@@ -38,6 +52,7 @@ WheelWidget::WheelWidget(QWidget* parent) : QWidget(parent)
   Lock->setFont(boldFont);
   Lock->setGeometry(3, 1, 53, 18);
   Lock->setPalette(panelPalette);
+  Ratio = ValidPictureRatio(devicePixelRatioF());
 }
 
 void WheelWidget::DrawWheel(ColorRef color)
@@ -45,7 +60,8 @@ void WheelWidget::DrawWheel(ColorRef color)
   if (IsLocked())
     return;
   DrawnColors = ComputeSchemeColors(color);
-  RenderWheel(WheelImage, DrawnColors, Scheme);
+  DrawnScheme = Scheme;
+  RenderWheel(WheelImage, DrawnColors, DrawnScheme, Ratio);
   update();
 }
 
@@ -70,15 +86,23 @@ bool WheelWidget::IsLocked() const
 void WheelWidget::paintEvent(QPaintEvent*)
 {
   QPainter painter(this);
+  const double ratio = PaintRatio(painter);
+  if (!SameRatio(ratio, Ratio)) {
+    // Another screen density (or a rendering into a picture of another ratio): the same wheel again, also
+    // while locked, since it shows the same colors.
+    Ratio = ratio;
+    if (!WheelImage.isNull())
+      RenderWheel(WheelImage, DrawnColors, DrawnScheme, Ratio);
+  }
   if (WheelImage.isNull())
     painter.fillRect(rect(), palette().color(QPalette::Window));
   else
-    painter.drawImage(0, 0, WheelImage);
+    painter.drawImage(QPointF(0, 0), WheelImage);
 }
 
 void WheelWidget::mousePressEvent(QMouseEvent* event)
 {
-  const QPoint pos = event->position().toPoint();
+  const QPoint pos = PixelOf(event);
   MousePos = pos;
   PressPos = pos;
   if (event->button() == Qt::LeftButton) {
@@ -98,7 +122,7 @@ void WheelWidget::mousePressEvent(QMouseEvent* event)
 
 void WheelWidget::mouseMoveEvent(QMouseEvent* event)
 {
-  MousePos = event->position().toPoint();
+  MousePos = PixelOf(event);
   if (!LeftHeld || PressSpent || !(event->buttons() & Qt::LeftButton))
     return;
   if ((MousePos - PressPos).manhattanLength() < QApplication::startDragDistance())
@@ -122,7 +146,7 @@ void WheelWidget::BeginDrag()
 
 void WheelWidget::mouseReleaseEvent(QMouseEvent* event)
 {
-  MousePos = event->position().toPoint();
+  MousePos = PixelOf(event);
   if (event->button() == Qt::LeftButton) {
     const bool select = LeftHeld && !PressSpent;
     LeftHeld = false;

@@ -13,6 +13,10 @@ class QCheckBox;
 /// drag or a right click takes exactly the color under the pointer, and carries the "Lock" box that
 /// freezes the picture. It reports what the user did; the main window decides what it means.
 ///
+/// The picture is made at the device pixel ratio the widget is painted at, and made again (with the same
+/// colors and scheme) when that ratio changes, for instance on a move to a screen of another density.
+/// Positions and hit tests stay in logical pixels: a pointer belongs to the logical pixel it lies in.
+///
 /// Mouse handling:
 /// - Left click on a segment or quadrant: ColorClicked(color) with the color under the press point, so
 ///   a release a few pixels across a division still takes what was pressed. Dead zones and the white
@@ -48,8 +52,11 @@ public:
 
   bool IsLocked() const;
   QCheckBox* LockBox() const { return Lock; }
-  /// The picture as last drawn (null before the first drawing).
+  /// The picture as last drawn, at the ratio last painted at (its device pixel ratio says which); null
+  /// before the first drawing.
   const QImage& Picture() const { return WheelImage; }
+  /// Device pixels per logical pixel the picture is made at.
+  double PictureRatio() const { return Ratio; }
 
 signals:
   void ColorClicked(ColorRef color);
@@ -71,6 +78,9 @@ private:
   QImage WheelImage;
   SchemeColorArray DrawnColors{};
   int Scheme = SchemeNone;
+  /// The scheme the picture shows: a scheme chosen while locked is not drawn yet.
+  int DrawnScheme = SchemeNone;
+  double Ratio = 1.0;
   QPoint MousePos;
   QPoint PressPos;
   bool LeftHeld = false;
