@@ -151,7 +151,18 @@ void TemplateRoleControl::focusOutEvent(QFocusEvent* event)
   update();
 }
 
+void TemplateRoleControl::SetToolTipNote(const QString& note)
+{
+  if (ToolTipNote == note)
+    return;
+  ToolTipNote = note;
+  UpdateToolTip();
+}
+
 void TemplateRoleControl::UpdateToolTip()
 {
-  setToolTip(QStringLiteral("%1: %2").arg(Description, HashHexColorText(ColorValue & 0xFFFFFFu)));
+  QString tip = QStringLiteral("%1: %2").arg(Description, HashHexColorText(ColorValue & 0xFFFFFFu));
+  if (!ToolTipNote.isEmpty())
+    tip += u'\n' + ToolTipNote;
+  setToolTip(tip);
 }

@@ -25,6 +25,8 @@ public:
   TemplateRole Role() const { return RoleValue; }
   ColorRef Color() const { return ColorValue; }
   void SetColor(ColorRef color);
+  /// A further line for the tool tip (a text's contrast over its area); "" for none.
+  void SetToolTipNote(const QString& note);
   /// The text a text control shows; empty for an area.
   const QString& Caption() const { return CaptionText; }
 
@@ -54,6 +56,7 @@ private:
   TemplateRole RoleValue;
   QString Description;
   QString CaptionText;
+  QString ToolTipNote;
   ColorRef ColorValue = 0;
   Qt::MouseButtons PressedButtons;
 };

@@ -9,6 +9,7 @@
 #include "webtemplate/page_export.h"
 #include "webtemplate/template_color_store.h"
 #include "webtemplate/template_roles.h"
+#include "webtemplate/ui/contrast_panel.h"
 #include "webtemplate/ui/template_role_control.h"
 
 #include <QAction>
@@ -105,6 +106,10 @@ TFTemplate::TFTemplate(SessionModel& session, CopyFormatMenus& copyMenus, QWidge
   WebPage->setObjectName(QStringLiteral("WebPage"));
   Tabs->addTab(WebPage, QStringLiteral("Web Page"));
   layout->addWidget(Tabs, 1);
+
+  Contrast = new ContrastPanel(this);
+  Contrast->hide();
+  layout->addWidget(Contrast);
 
   StatusBar = new QStatusBar(this);
   StatusBar->setObjectName(QStringLiteral("StatusBar"));
@@ -231,6 +236,11 @@ void TFTemplate::BuildCommands()
   connect(AddToFavoriteAction, &QAction::triggered, this, &TFTemplate::AddToFavoriteRequested);
   toolBar->addAction(AddToFavoriteAction);
 
+  ShowContrastAction = makeAction("ShowContrast", "Contrast", "web-layout");
+  ShowContrastAction->setCheckable(true);
+  connect(ShowContrastAction, &QAction::toggled, this, &TFTemplate::SetContrastShown);
+  toolBar->addAction(ShowContrastAction);
+
   Tabs->setCornerWidget(toolBar, Qt::TopRightCorner);
 }
 
@@ -277,6 +287,7 @@ void TFTemplate::SetColors(const TemplateColors& colors)
 {
   for (std::size_t role = 0; role < TemplateRoleCount; ++role)
     Controls[role]->SetColor(colors[role]);
+  RefreshContrast();
 }
 
 ColorRef TFTemplate::RoleColor(TemplateRole role) const
@@ -287,6 +298,7 @@ ColorRef TFTemplate::RoleColor(TemplateRole role) const
 void TFTemplate::SetRoleColor(TemplateRole role, ColorRef color)
 {
   Controls[role]->SetColor(color);
+  RefreshContrast();
 }
 
 void TFTemplate::ApplyLayout(int layout)
@@ -295,8 +307,45 @@ void TFTemplate::ApplyLayout(int layout)
   const bool known = ArrangeLayout(Arrangement, layout);
   for (int entry = FirstLayout; entry <= LastLayout; ++entry)
     LayoutActions[static_cast<std::size_t>(entry - FirstLayout)]->setChecked(known && entry == layout);
-  if (known)
+  if (known) {
+    ArrangedLayout = layout;
     PlaceControls();
+  }
+  RefreshContrast();
+}
+
+bool TFTemplate::ContrastShown() const
+{
+  return ShowContrastAction->isChecked();
+}
+
+void TFTemplate::SetContrastShown(bool shown)
+{
+  ShowContrastAction->setChecked(shown);
+  Contrast->setVisible(shown);
+  // The window grows by the panel below the page, so the mock-up keeps its place and size.
+  setFixedSize(WindowWidth, WindowHeight + (shown ? Contrast->sizeHint().height() : 0));
+}
+
+const TemplateContrastRows& TFTemplate::ContrastRatings() const
+{
+  return Contrast->Rows();
+}
+
+void TFTemplate::RefreshContrast()
+{
+  // Called while the window is built, before every control exists.
+  for (const TemplateRoleControl* control : Controls) {
+    if (control == nullptr)
+      return;
+  }
+  const TemplateColors colors = Colors();
+  Contrast->ShowRatings(colors, ArrangedLayout);
+  const TemplateContrastRows& rows = Contrast->Rows();
+  for (const TemplateContrastRow& row : rows)
+    Controls[row.Text]->SetToolTipNote(ContrastPanel::ToolTipLine(row));
+  ShowContrastAction->setIcon(ContrastPanel::StateIcon(rows));
+  ShowContrastAction->setToolTip(QStringLiteral("Contrast: %1").arg(ContrastPanel::Summary(rows)));
 }
 
 void TFTemplate::PlaceControls()

@@ -2,6 +2,7 @@
 
 #include "color/color_types.h"
 #include "favorites/template_colors.h"
+#include "webtemplate/template_contrast.h"
 #include "webtemplate/template_layout.h"
 
 #include <QString>
@@ -10,6 +11,7 @@
 #include <array>
 #include <functional>
 
+class ContrastPanel;
 class CopyFormatMenus;
 class QAction;
 class QActionGroup;
@@ -62,6 +64,13 @@ public:
   /// Moves every role color to its websafe color.
   void MakeWebsafe();
 
+  /// The contrast ratings of the eight texts, shown under the mock-up (which stays where it is; the
+  /// window grows by the panel). Hidden at first; the "Contrast" command shows and hides them.
+  bool ContrastShown() const;
+  void SetContrastShown(bool shown);
+  /// The ratings as they stand for the colors and the arranged layout.
+  const TemplateContrastRows& ContrastRatings() const;
+
   /// Writes the colors under the "Template" key; false when the store failed. Done on every close.
   bool SaveColors();
 
@@ -93,12 +102,16 @@ private:
   void RoleReleased(TemplateRole role, Qt::MouseButton button, QPoint globalPosition);
   void ShowContextMenu(QPoint globalPosition);
   void ShowExportFailure(const QString& reason);
+  /// Rates the texts again: after every color change and layout change.
+  void RefreshContrast();
 
   SessionModel& Session;
   CopyFormatMenus& CopyMenus;
   std::array<TemplateRoleControl*, TemplateRoleCount> Controls{};
   MockupGeometry Arrangement = CreationGeometry();
   int Layout = FirstLayout;
+  /// The last layout 1..6 the mock-up was arranged as: a number without a layout keeps it.
+  int ArrangedLayout = FirstLayout;
   ColorRef ContextRoleColor = 0;
   QString LastExportPath;
   SavePathAsker AskSavePath;
@@ -115,6 +128,8 @@ private:
   QAction* MakeWebsafeAction = nullptr;
   QAction* ResetColorsAction = nullptr;
   QAction* AddToFavoriteAction = nullptr;
+  QAction* ShowContrastAction = nullptr;
+  ContrastPanel* Contrast = nullptr;
   QMenu* SaveMenu = nullptr;
   QMenu* WebLayoutMenu = nullptr;
   QActionGroup* LayoutGroup = nullptr;

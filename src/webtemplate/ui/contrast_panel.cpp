@@ -1,0 +1,214 @@
+#include "webtemplate/ui/contrast_panel.h"
+
+#include "color/color_text.h"
+#include "webtemplate/template_roles.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+
+namespace {
+
+const char* TextName(TemplateRole role)
+{
+  switch (role) {
+  case TxtHeader:
+    return "Header text";
+  case NormalLink:
+    return "Normal link";
+  case VisitedLink:
+    return "Visited link";
+  case ActiveLink:
+    return "Active link";
+  case HoverLink:
+    return "Hover link";
+  case ContentHeader:
+    return "Content title";
+  case Content:
+    return "Content text";
+  default:
+    return "Footer text";
+  }
+}
+
+/// The caption the mock-up shows for a text role, which the summary names.
+const char* TextCaption(TemplateRole role)
+{
+  switch (role) {
+  case TxtHeader:
+    return "Header Data";
+  case NormalLink:
+    return "Normal Link";
+  case VisitedLink:
+    return "Visited Link";
+  case ActiveLink:
+    return "Active Link";
+  case HoverLink:
+    return "Hover Link";
+  case ContentHeader:
+    return "Content Data";
+  case Content:
+    return "This is a book.";
+  default:
+    return "Footer Data";
+  }
+}
+
+const char* AreaName(TemplateRole role)
+{
+  switch (role) {
+  case THeader:
+    return "header";
+  case TMenu:
+    return "menu";
+  case TContent:
+    return "content";
+  default:
+    return "footer";
+  }
+}
+
+QString LevelText(const char* level, bool passes)
+{
+  // A mark and a word, so the result does not rest on color alone.
+  return QStringLiteral("%1 %2").arg(passes ? QChar(0x2713) : QChar(0x2717)).arg(QLatin1StringView(level));
+}
+
+QString LevelStyle(bool passes)
+{
+  return passes ? QStringLiteral("color: #1B7F2A;") : QStringLiteral("color: #C0261C; font-weight: bold;");
+}
+
+QString SampleStyle(ColorRef text, ColorRef background)
+{
+  return QStringLiteral("color: %1; background: %2; border: 1px solid #000000; padding: 0 3px;")
+      .arg(HtmlColorText(text), HtmlColorText(background));
+}
+
+} // namespace
+
+ContrastPanel::ContrastPanel(QWidget* parent) : QWidget(parent)
+{
+  setObjectName(QStringLiteral("ContrastPanel"));
+  auto* grid = new QGridLayout(this);
+  grid->setContentsMargins(8, 4, 8, 4);
+  grid->setHorizontalSpacing(6);
+  grid->setVerticalSpacing(1);
+  QFont small = font();
+  small.setPixelSize(11);
+  setFont(small);
+  for (std::size_t index = 0; index < Labels.size(); ++index) {
+    RowLabels& row = Labels[index];
+    const int line = static_cast<int>(index);
+    row.Sample = new QLabel(QStringLiteral("Aa"), this);
+    row.Description = new QLabel(this);
+    row.Area = new QLabel(this);
+    row.Area->setForegroundRole(QPalette::PlaceholderText);
+    row.Ratio = new QLabel(this);
+    row.Ratio->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    row.AA = new QLabel(this);
+    row.AAA = new QLabel(this);
+    grid->addWidget(row.Sample, line, 0);
+    grid->addWidget(row.Description, line, 1);
+    grid->addWidget(row.Area, line, 2);
+    grid->addWidget(row.Ratio, line, 3);
+    grid->addWidget(row.AA, line, 4);
+    grid->addWidget(row.AAA, line, 5);
+  }
+  grid->setColumnStretch(1, 1);
+  ShowRatings(DefaultTemplateColors, 1);
+}
+
+void ContrastPanel::ShowRatings(const TemplateColors& colors, int layout)
+{
+  Ratings = RateTemplateContrast(colors, layout);
+  for (std::size_t index = 0; index < Labels.size(); ++index) {
+    const TemplateContrastRow& rating = Ratings[index];
+    RowLabels& row = Labels[index];
+    const QString control = QString::fromLatin1(RoleInfo(rating.Text).ControlName);
+    // Named after the text's control, so tests and accessibility tools find the row of a text.
+    row.Sample->setObjectName(QStringLiteral("ContrastSample_") + control);
+    row.Description->setObjectName(QStringLiteral("ContrastText_") + control);
+    row.Area->setObjectName(QStringLiteral("ContrastArea_") + control);
+    row.Ratio->setObjectName(QStringLiteral("ContrastRatio_") + control);
+    row.AA->setObjectName(QStringLiteral("ContrastAA_") + control);
+    row.AAA->setObjectName(QStringLiteral("ContrastAAA_") + control);
+
+    row.Sample->setStyleSheet(SampleStyle(colors[rating.Text], colors[rating.Background]));
+    QFont sampleFont = font();
+    sampleFont.setBold(rating.Size == TextSize::Large);
+    row.Sample->setFont(sampleFont);
+    row.Description->setText(QLatin1StringView(TextName(rating.Text)));
+    row.Area->setText(QLatin1StringView(AreaName(rating.Background)));
+    row.Ratio->setText(RatioText(rating.Rating.Ratio));
+    row.AA->setText(LevelText("AA", rating.Rating.PassesAA));
+    row.AA->setStyleSheet(LevelStyle(rating.Rating.PassesAA));
+    row.AAA->setText(LevelText("AAA", rating.Rating.PassesAAA));
+    row.AAA->setStyleSheet(LevelStyle(rating.Rating.PassesAAA));
+    const QString tip =
+        ToolTipLine(rating) + (rating.Size == TextSize::Large
+                                   ? QStringLiteral("\nRated as large text: AA 3:1, AAA 4.5:1.")
+                                   : QStringLiteral("\nRated as normal text: AA 4.5:1, AAA 7:1."));
+    for (QLabel* label : {row.Sample, row.Description, row.Area, row.Ratio, row.AA, row.AAA})
+      label->setToolTip(tip);
+  }
+}
+
+QString ContrastPanel::RowDescription(const TemplateContrastRow& row)
+{
+  return QStringLiteral("%1 on %2")
+      .arg(QLatin1StringView(TextName(row.Text)), QLatin1StringView(AreaName(row.Background)));
+}
+
+QString ContrastPanel::RatioText(double ratio)
+{
+  return QString::number(ratio, 'f', 1) + QStringLiteral(":1");
+}
+
+QString ContrastPanel::ToolTipLine(const TemplateContrastRow& row)
+{
+  return QStringLiteral("Contrast %1 on the %2: AA %3, AAA %4")
+      .arg(RatioText(row.Rating.Ratio), QLatin1StringView(AreaName(row.Background)),
+           row.Rating.PassesAA ? QStringLiteral("passes") : QStringLiteral("fails"),
+           row.Rating.PassesAAA ? QStringLiteral("passes") : QStringLiteral("fails"));
+}
+
+QString ContrastPanel::Summary(const TemplateContrastRows& rows)
+{
+  QStringList failing;
+  for (const TemplateContrastRow& row : rows) {
+    if (!row.Rating.PassesAA)
+      failing.append(QLatin1StringView(TextCaption(row.Text)));
+  }
+  if (failing.isEmpty())
+    return QStringLiteral("All texts reach AA.");
+  return QStringLiteral("%1 below AA: %2.")
+      .arg(failing.size() == 1 ? QStringLiteral("1 text") : QStringLiteral("%1 texts").arg(failing.size()),
+           failing.join(QStringLiteral(", ")));
+}
+
+QIcon ContrastPanel::StateIcon(const TemplateContrastRows& rows)
+{
+  QIcon icon;
+  for (const int size : {16, 32}) {
+    QPixmap picture(size, size);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const qreal unit = size / 16.0;
+    const QRectF disc(1 * unit, 1 * unit, 11 * unit, 11 * unit);
+    painter.setPen(QPen(Qt::black, unit));
+    painter.setBrush(Qt::white);
+    painter.drawEllipse(disc);
+    painter.setBrush(Qt::black);
+    painter.drawPie(disc, 90 * 16, 180 * 16);
+    const bool allPass = CountBelowAA(rows) == 0;
+    painter.setPen(QPen(Qt::white, unit));
+    painter.setBrush(allPass ? QColor(0x1B, 0x7F, 0x2A) : QColor(0xC0, 0x26, 0x1C));
+    painter.drawEllipse(QRectF(8 * unit, 8 * unit, 7.5 * unit, 7.5 * unit));
+    painter.end();
+    icon.addPixmap(picture);
+  }
+  return icon;
+}
