@@ -82,6 +82,26 @@ int FavoriteColorsModel::MakeWebsafe(const QModelIndex& index)
   });
 }
 
+QModelIndex FavoriteColorsModel::AppendSet(const QString& name, const std::vector<PaletteEntry>& entries)
+{
+  TDRec set;
+  set.Name = name;
+  set.Kind = TDRec::SetKind;
+  const int row = rowCount();
+  // The set arrives with its entries already inside: views hear of one new row, not of thousands.
+  beginInsertRows(QModelIndex(), row, row);
+  Node* added = Content.Append(nullptr, std::move(set));
+  for (const PaletteEntry& entry : entries) {
+    TDRec record;
+    record.Color = entry.Color & 0xFFFFFFu;
+    record.Name = entry.Name.isEmpty() ? HexColorName(record.Color) : entry.Name;
+    Content.Append(added, std::move(record));
+  }
+  endInsertRows();
+  emit Changed();
+  return IndexOf(added);
+}
+
 void FavoriteColorsModel::SetSetImages(const QIcon& closed, const QIcon& open)
 {
   ClosedSetIcon = closed;

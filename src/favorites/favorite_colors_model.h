@@ -1,6 +1,7 @@
 #pragma once
 
 #include "favorites/favorite_tree_model.h"
+#include "favorites/palette_files.h"
 
 #include <QCache>
 #include <QIcon>
@@ -29,6 +30,11 @@ public:
   /// carries the automatic name of its old color is renamed after the new one, and its swatch gets
   /// the websafe margin. Sets keep their color. Returns the number of entries converted.
   int MakeWebsafe(const QModelIndex& index);
+
+  /// A palette read from a file: a new set name as the last top-level node, holding the entries in order
+  /// (an entry without a name is named HexColorName(color)). One insertion, however many entries.
+  /// Returns the set.
+  QModelIndex AppendSet(const QString& name, const std::vector<PaletteEntry>& entries);
 
   /// Replaces the two set images (the defaults are drawn in the program).
   void SetSetImages(const QIcon& closed, const QIcon& open);

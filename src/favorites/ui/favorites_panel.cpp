@@ -5,18 +5,25 @@
 #include "copyformat/ui/copy_menu.h"
 #include "favorites/favorite_colors_model.h"
 #include "favorites/favorite_templates_model.h"
+#include "favorites/palette_files.h"
 #include "favorites/ui/favorites_tree_view.h"
 #include "session/session_model.h"
+#include "settings/data_folder.h"
 #include "webtemplate/ui/template_window.h"
 
 #include <QAction>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPersistentModelIndex>
 #include <QPointer>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
@@ -24,6 +31,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <iterator>
+#include <memory>
 
 namespace {
 
@@ -35,6 +43,26 @@ template <class Model> void ExpandMarkedSets(FavoritesTreeView& view, const Mode
     if (node->Expanded)
       view.expand(model.IndexOf(node));
   });
+}
+
+struct PaletteFilter
+{
+  PaletteFormat Format;
+  const char* Filter;
+};
+
+constexpr PaletteFilter PaletteFilters[] = {
+    {PaletteFormat::Gimp, "GIMP Palette (*.gpl)"},
+    {PaletteFormat::Css, "CSS Custom Properties (*.css)"},
+    {PaletteFormat::HexList, "Hex Color List (*.txt)"},
+};
+
+QString DefaultPaletteFile(QWidget* parent, bool save, const QString& suggestedPath)
+{
+  const std::unique_ptr<QFileDialog> dialog(FavoritesPanel::CreatePaletteDialog(parent, save, suggestedPath));
+  if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+    return QString();
+  return dialog->selectedFiles().constFirst();
 }
 
 template <class Model> void FollowExpansion(FavoritesTreeView& view, Model& model)
@@ -53,7 +81,7 @@ FavoritesPanel::FavoritesPanel(SessionModel& session, CopyFormatMenus& copyMenus
                                FavoriteTemplatesModel& templates, std::function<TFTemplate*()> templateWindow,
                                QWidget* parent)
     : QWidget(parent), Session(session), CopyMenus(copyMenus), Colors(colors), Templates(templates),
-      TemplateWindow(std::move(templateWindow))
+      TemplateWindow(std::move(templateWindow)), AskPaletteFile(DefaultPaletteFile)
 {
   setObjectName(QStringLiteral("FavoritesPanel"));
   BuildTrees();
@@ -66,8 +94,12 @@ FavoritesPanel::FavoritesPanel(SessionModel& session, CopyFormatMenus& copyMenus
   layout->addWidget(FavTab, 1);
   layout->addWidget(ToolBar);
 
-  connect(FavTab, &QTabWidget::currentChanged, this,
-          [this](int tab) { CopyButton->setEnabled(tab == ColorTab); });
+  connect(FavTab, &QTabWidget::currentChanged, this, [this](int tab) {
+    CopyButton->setEnabled(tab == ColorTab);
+    // Palettes hold colors; the templates tree has none to give or take.
+    ExportPaletteCommand->setEnabled(tab == ColorTab);
+    ImportPaletteCommand->setEnabled(tab == ColorTab);
+  });
   SetCurrentTab(ColorTab);
 }
 
@@ -165,6 +197,31 @@ void FavoritesPanel::BuildToolBar()
   CopyButton->setPopupMode(QToolButton::InstantPopup);
   ToolBar->addWidget(CopyButton);
 
+  ExportPaletteCommand = makeAction("FavExportPalette", QStringLiteral("Export Palette..."), "save-project",
+                                    &FavoritesPanel::ExportPalette);
+  ExportPaletteCommand->setToolTip(
+      QStringLiteral("Export the selected set, or all favorite colors, as a palette"));
+  ImportPaletteCommand = makeAction("FavImportPalette", QStringLiteral("Import Palette..."), "open-project",
+                                    &FavoritesPanel::ImportPalette);
+  ImportPaletteCommand->setToolTip(QStringLiteral("Import a palette file as a new set"));
+  PaletteMenu = new QMenu(this);
+  PaletteMenu->setObjectName(QStringLiteral("FavPaletteMenu"));
+  PaletteMenu->addAction(ImportPaletteCommand);
+  PaletteMenu->addAction(ExportPaletteCommand);
+  // Other programs' palettes: one small button beside the tabs holds both commands, as the toolbar
+  // below has no room left in the narrow column.
+  PaletteButton = new QToolButton(FavTab);
+  PaletteButton->setObjectName(QStringLiteral("fbtPalette"));
+  PaletteButton->setText(QStringLiteral("Palette Files"));
+  PaletteButton->setToolTip(QStringLiteral("Import or export a palette file (GIMP, CSS, hex list)"));
+  PaletteButton->setIcon(ProgramIcon(QStringLiteral("folder")));
+  PaletteButton->setIconSize(QSize(16, 16));
+  PaletteButton->setAutoRaise(true);
+  PaletteButton->setMenu(PaletteMenu);
+  PaletteButton->setPopupMode(QToolButton::InstantPopup);
+  PaletteButton->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; width: 0; }"));
+  FavTab->setCornerWidget(PaletteButton, Qt::TopRightCorner);
+
   const std::pair<QAction*, QToolButton**> buttons[] = {{MakeWebsafeAction, &MakeWebsafeButton},
                                                         {RenameAction, &RenameButton},
                                                         {CreateSetAction, &CreateSetButton},
@@ -213,7 +270,10 @@ int FavoritesPanel::CurrentTab() const
 void FavoritesPanel::SetCurrentTab(int tab)
 {
   FavTab->setCurrentIndex(tab);
-  CopyButton->setEnabled(FavTab->currentIndex() == ColorTab);
+  const bool colors = FavTab->currentIndex() == ColorTab;
+  CopyButton->setEnabled(colors);
+  ExportPaletteCommand->setEnabled(colors);
+  ImportPaletteCommand->setEnabled(colors);
 }
 
 FavoritesTreeView* FavoritesPanel::ActiveTree() const
@@ -440,4 +500,145 @@ void FavoritesPanel::RunDroppedOn(QToolButton* button)
   }
   if (QAction* action = button->defaultAction())
     action->trigger();
+}
+
+QFileDialog* FavoritesPanel::CreatePaletteDialog(QWidget* parent, bool save, const QString& suggestedPath)
+{
+  auto* dialog =
+      new QFileDialog(parent, save ? QStringLiteral("Export Palette") : QStringLiteral("Import Palette"));
+  dialog->setObjectName(QStringLiteral("PaletteDialog"));
+  QStringList filters;
+  if (!save)
+    filters.append(QStringLiteral("Palettes (*.gpl *.css *.txt)"));
+  for (const PaletteFilter& filter : PaletteFilters)
+    filters.append(QString::fromLatin1(filter.Filter));
+  dialog->setNameFilters(filters);
+  if (save) {
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    dialog->setOption(QFileDialog::DontConfirmOverwrite, false);
+    // A name typed without an extension takes the one of the chosen type.
+    const std::optional<PaletteFormat> suggested = PaletteFormatForPath(suggestedPath);
+    const PaletteFormat format = suggested.value_or(PaletteFormat::Gimp);
+    dialog->setDefaultSuffix(PaletteExtension(format));
+    for (const PaletteFilter& filter : PaletteFilters) {
+      if (filter.Format == format)
+        dialog->selectNameFilter(QString::fromLatin1(filter.Filter));
+    }
+    QObject::connect(dialog, &QFileDialog::filterSelected, dialog, [dialog](const QString& chosen) {
+      for (const PaletteFilter& filter : PaletteFilters) {
+        if (chosen == QLatin1StringView(filter.Filter))
+          dialog->setDefaultSuffix(PaletteExtension(filter.Format));
+      }
+    });
+  } else {
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    dialog->setFileMode(QFileDialog::ExistingFile);
+  }
+  if (!suggestedPath.isEmpty())
+    dialog->selectFile(suggestedPath);
+  return dialog;
+}
+
+void FavoritesPanel::ShowPaletteMessage(QMessageBox::Icon icon, const QString& title, const QString& text,
+                                        const QString& details)
+{
+  QMessageBox box(icon, title, text, QMessageBox::Ok, this);
+  if (!details.isEmpty())
+    box.setInformativeText(details);
+  box.exec();
+}
+
+void FavoritesPanel::ExportPalette()
+{
+  const QString title = QStringLiteral("Export Palette");
+  const FavoriteColorTree::Node* set = nullptr;
+  if (const TDRec* record = Colors.RecordAt(FavCTV->SelectedIndex()); record != nullptr && record->IsSet())
+    set = Colors.NodeAt(FavCTV->SelectedIndex());
+  const std::vector<PaletteEntry> entries = set ? FlattenColorSubtree(set) : FlattenColorTree(Colors.Nodes());
+  const QString paletteName = set ? set->Data.Name : QStringLiteral("Favorites");
+  if (entries.empty()) {
+    ShowPaletteMessage(QMessageBox::Information, title,
+                       set ? QStringLiteral("The set “%1” holds no colors to export.").arg(paletteName)
+                           : QStringLiteral("There are no favorite colors to export."));
+    return;
+  }
+  // The dialog starts in the folder of the last palette, with the set's name as the file name.
+  QString fileName = paletteName;
+  for (const QChar bad : QStringLiteral("/\\:*?\"<>|"))
+    fileName.replace(bad, u'_');
+  const QString folder = LastPalettePath.isEmpty()
+                             ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                             : QFileInfo(LastPalettePath).absolutePath();
+  const QString extension = PaletteFormatForPath(LastPalettePath) ? QFileInfo(LastPalettePath).suffix()
+                                                                  : PaletteExtension(PaletteFormat::Gimp);
+  const QString suggested = QDir(folder).filePath(fileName.trimmed() + u'.' + extension);
+  const QString path = AskPaletteFile ? AskPaletteFile(this, true, suggested) : QString();
+  if (path.isEmpty())
+    return;
+  const std::optional<PaletteFormat> format = PaletteFormatForPath(path);
+  if (!format) {
+    ShowPaletteMessage(QMessageBox::Warning, title,
+                       QStringLiteral("Choose a file name ending in .gpl, .css or .txt."),
+                       QStringLiteral("The extension tells which kind of palette is written."));
+    return;
+  }
+  QString error;
+  if (!WriteFileAtomically(path, WritePalette(*format, paletteName, entries), &error)) {
+    ShowPaletteMessage(
+        QMessageBox::Warning, title,
+        QStringLiteral("The palette could not be written to “%1”.").arg(QDir::toNativeSeparators(path)),
+        error);
+    return;
+  }
+  LastPalettePath = path;
+}
+
+void FavoritesPanel::ImportPalette()
+{
+  const QString title = QStringLiteral("Import Palette");
+  const QString path = AskPaletteFile ? AskPaletteFile(this, false, LastPalettePath) : QString();
+  if (path.isEmpty())
+    return;
+  const QString shownName = QFileInfo(path).fileName();
+  const std::optional<PaletteFormat> format = PaletteFormatForPath(path);
+  if (!format) {
+    ShowPaletteMessage(
+        QMessageBox::Warning, title,
+        QStringLiteral("“%1” is not a palette file this program reads.").arg(shownName),
+        QStringLiteral("Palettes are read from GIMP palettes (.gpl), CSS custom properties (.css) "
+                       "and hex lists (.txt)."));
+    return;
+  }
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    ShowPaletteMessage(QMessageBox::Warning, title,
+                       QStringLiteral("“%1” could not be opened.").arg(shownName), file.errorString());
+    return;
+  }
+  // Read no more than a palette may hold, so a huge file is refused without reading it whole.
+  const QByteArray bytes = file.read(MaxPaletteFileBytes + 1);
+  const PaletteReadResult read = ReadPalette(*format, bytes);
+  if (!read.Ok()) {
+    const QString where = read.ErrorLine > 0 ? QStringLiteral("Line %1: ").arg(read.ErrorLine) : QString();
+    ShowPaletteMessage(
+        QMessageBox::Warning, title,
+        QStringLiteral("“%1” could not be read as a palette. Nothing was changed.").arg(shownName),
+        where + read.Error);
+    return;
+  }
+  LastPalettePath = path;
+  if (read.Entries.empty()) {
+    ShowPaletteMessage(QMessageBox::Information, title,
+                       QStringLiteral("“%1” holds no colors. Nothing was changed.").arg(shownName));
+    return;
+  }
+  QString setName = QFileInfo(path).completeBaseName();
+  if (setName.trimmed().isEmpty())
+    setName = FavoriteColorsModel::NewSetName();
+  Session.MarkProjectChanged();
+  SetCurrentTab(ColorTab);
+  const QModelIndex added = Colors.AppendSet(setName, read.Entries);
+  FavCTV->expand(added);
+  FavCTV->SelectIndex(added);
 }

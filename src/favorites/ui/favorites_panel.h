@@ -2,6 +2,7 @@
 
 #include "color/color_types.h"
 
+#include <QMessageBox>
 #include <QModelIndex>
 #include <QWidget>
 #include <functional>
@@ -12,6 +13,7 @@ class FavoriteColorsModel;
 class FavoriteTemplatesModel;
 class FavoritesTreeView;
 class QAction;
+class QFileDialog;
 class QMenu;
 class QTabWidget;
 class QToolBar;
@@ -32,6 +34,10 @@ class FavoritesPanel : public QWidget
 public:
   static constexpr int ColorTab = 0;
   static constexpr int TemplateTab = 1;
+
+  /// Asks for the palette file to write (save) or read; "" when the user cancelled. suggestedPath is
+  /// where the dialog starts.
+  using PaletteFileAsker = std::function<QString(QWidget* parent, bool save, const QString& suggestedPath)>;
 
   /// templateWindow gives the web template window (made at first use); it may give nullptr.
   FavoritesPanel(SessionModel& session, CopyFormatMenus& copyMenus, FavoriteColorsModel& colors,
@@ -60,6 +66,22 @@ public:
   /// template is loaded into the web template window, which is shown (Template tab).
   void ActivateSelected();
 
+  /// "Export Palette...": the selected set (with the sets inside it), or the whole colors tree when no
+  /// set is selected, written as a GIMP palette, CSS custom properties or a hex list by the file's
+  /// extension. Tells the user when there is nothing to write or the file could not be written.
+  void ExportPalette();
+  /// "Import Palette...": a palette file becomes a new set named after the file at the end of the colors
+  /// tree, and the project counts as changed. A file that cannot be read changes nothing; the message
+  /// names the line at fault.
+  void ImportPalette();
+  /// The two palette commands, for the main window's File menu too.
+  QAction* ExportPaletteAction() const { return ExportPaletteCommand; }
+  QAction* ImportPaletteAction() const { return ImportPaletteCommand; }
+  /// Tests replace the file dialogs.
+  void SetPaletteFileAsker(PaletteFileAsker asker) { AskPaletteFile = std::move(asker); }
+  /// The dialog the default asker shows, with a filter per palette format. The caller owns it.
+  static QFileDialog* CreatePaletteDialog(QWidget* parent, bool save, const QString& suggestedPath);
+
   int CurrentTab() const;
   void SetCurrentTab(int tab);
 
@@ -87,12 +109,17 @@ private:
   /// The toolbar button a node dragged to toolBarPoint would run, or nullptr when the drop is refused.
   QToolButton* DropButtonAt(QPoint toolBarPoint, const QMimeData* mimeData) const;
   void RunDroppedOn(QToolButton* button);
+  void ShowPaletteMessage(QMessageBox::Icon icon, const QString& title, const QString& text,
+                          const QString& details = QString());
 
   SessionModel& Session;
   CopyFormatMenus& CopyMenus;
   FavoriteColorsModel& Colors;
   FavoriteTemplatesModel& Templates;
   std::function<TFTemplate*()> TemplateWindow;
+  PaletteFileAsker AskPaletteFile;
+  /// Where the last palette was read or written: the next dialog starts there.
+  QString LastPalettePath;
 
   QTabWidget* FavTab = nullptr;
   FavoritesTreeView* FavCTV = nullptr;
@@ -103,6 +130,7 @@ private:
   QToolButton* RenameButton = nullptr;
   QToolButton* CreateSetButton = nullptr;
   QToolButton* DeleteButton = nullptr;
+  QToolButton* PaletteButton = nullptr;
   QMenu* CopyDropDown = nullptr;
   QMenu* FavPopup = nullptr;
   QMenu* CopySubmenu = nullptr;
@@ -111,4 +139,7 @@ private:
   QAction* RenameAction = nullptr;
   QAction* CreateSetAction = nullptr;
   QAction* DeleteAction = nullptr;
+  QAction* ExportPaletteCommand = nullptr;
+  QAction* ImportPaletteCommand = nullptr;
+  QMenu* PaletteMenu = nullptr;
 };

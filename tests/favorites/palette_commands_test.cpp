@@ -1,0 +1,238 @@
+// The Favorites panel's palette commands: what a user gets on disk from Export Palette and in the tree
+// from Import Palette, with the file dialogs answered by the test.
+#include "favpanel/favorites_panel_fixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
+#include <QTabWidget>
+
+namespace {
+
+class PaletteCommandsTest : public FavoritesPanelTest
+{
+protected:
+  void SetUp() override
+  {
+    FavoritesPanelTest::SetUp();
+    Panel->SetPaletteFileAsker([this](QWidget*, bool save, const QString& suggested) {
+      Asked.append({save, suggested});
+      return NextPath;
+    });
+  }
+
+  QString PathFor(const QString& name) const { return Folder.filePath(name); }
+
+  QByteArray Contents(const QString& path) const
+  {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+  }
+
+  void Write(const QString& path, const QByteArray& bytes)
+  {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+  }
+
+  /// Runs command and returns the text and details of the message box it shows ("" when none).
+  QString RunAnsweringMessage(void (FavoritesPanel::*command)())
+  {
+    QString shown;
+    AnswerNextMessageBox(QMessageBox::Ok, [&shown](QMessageBox& box) {
+      shown = box.text() + QLatin1Char('|') + box.informativeText();
+    });
+    (Panel.get()->*command)();
+    QTest::qWait(20);
+    return shown;
+  }
+
+  /// Web { Sky ☁, Dunkel { Navy } }, then Rot at the top level.
+  QModelIndex BuildNestedTree()
+  {
+    const QModelIndex web = AddColorNode(Set(QStringLiteral("Web")));
+    AddColorNode(Entry(QStringLiteral("Sky ☁"), MakeColorRef(0x3C, 0x7D, 0xD2)), web);
+    const QModelIndex dark = AddColorNode(Set(QStringLiteral("Dunkel")), web);
+    AddColorNode(Entry(QStringLiteral("Navy"), MakeColorRef(0, 0, 0x80)), dark);
+    AddColorNode(Entry(QStringLiteral("Rot"), MakeColorRef(0xFF, 0, 0)));
+    return web;
+  }
+
+  struct Question
+  {
+    bool Save;
+    QString Suggested;
+  };
+  QList<Question> Asked;
+  QString NextPath;
+};
+
+TEST_F(PaletteCommandsTest, TheButtonBesideTheTabsOffersBothCommandsForTheColorTabOnly)
+{
+  QToolButton* button = Button("fbtPalette");
+  ASSERT_NE(button, nullptr);
+  EXPECT_TRUE(button->isVisible());
+  QStringList captions;
+  for (const QAction* action : button->menu()->actions())
+    captions.append(action->text());
+  EXPECT_EQ(captions, QStringList({"Import Palette...", "Export Palette..."}));
+  EXPECT_EQ(button->menu()->actions()[0], Panel->ImportPaletteAction());
+  EXPECT_EQ(button->menu()->actions()[1], Panel->ExportPaletteAction());
+  // The toolbar's own buttons all stay in view.
+  for (const char* name : {"fbtCopy", "fbtMakeWebsafe", "fbtRename", "fbtCreateset", "fbtDelete"})
+    EXPECT_TRUE(Button(name)->isVisible()) << name;
+
+  Panel->findChild<QTabWidget*>(QStringLiteral("FavTab"))->setCurrentIndex(FavoritesPanel::TemplateTab);
+  EXPECT_FALSE(Panel->ImportPaletteAction()->isEnabled());
+  EXPECT_FALSE(Panel->ExportPaletteAction()->isEnabled());
+  Panel->SetCurrentTab(FavoritesPanel::ColorTab);
+  EXPECT_TRUE(Panel->ImportPaletteAction()->isEnabled());
+  EXPECT_TRUE(Panel->ExportPaletteAction()->isEnabled());
+}
+
+TEST_F(PaletteCommandsTest, AnExportedGimpPaletteImportsAsANewSetWithTheSameColorsAndNames)
+{
+  BuildNestedTree();
+  NextPath = PathFor(QStringLiteral("Harbor.gpl"));
+  Panel->ExportPaletteAction()->trigger();
+  ASSERT_EQ(Asked.size(), 1);
+  EXPECT_TRUE(Asked[0].Save);
+  EXPECT_TRUE(Asked[0].Suggested.endsWith(QStringLiteral("/Favorites.gpl")))
+      << Asked[0].Suggested.toStdString();
+  EXPECT_EQ(Contents(NextPath), QByteArray("GIMP Palette\nName: Favorites\nColumns: 0\n#\n"
+                                           " 60 125 210\tWeb/Sky \xE2\x98\x81\n"
+                                           "  0   0 128\tWeb/Dunkel/Navy\n"
+                                           "255   0   0\tRot\n"));
+
+  Session.SetProjectChanged(false);
+  Panel->ImportPaletteAction()->trigger();
+  EXPECT_FALSE(Asked[1].Save);
+  EXPECT_EQ(Outline(Colors),
+            QStringLiteral("Web[Sky ☁ Dunkel[Navy]] Rot Harbor[Web/Sky ☁ Web/Dunkel/Navy Rot]"));
+  const QModelIndex imported = Colors.index(2, 0);
+  EXPECT_TRUE(Colors.RecordAt(imported)->IsSet());
+  const ColorRef expected[] = {MakeColorRef(0x3C, 0x7D, 0xD2), MakeColorRef(0, 0, 0x80),
+                               MakeColorRef(0xFF, 0, 0)};
+  for (int row = 0; row < 3; ++row)
+    EXPECT_EQ(Colors.RecordAt(Colors.index(row, 0, imported))->Color, expected[row]) << row;
+  EXPECT_TRUE(Session.ProjectChanged());
+  EXPECT_EQ(Panel->ColorTree()->SelectedIndex(), imported);
+  EXPECT_TRUE(Panel->ColorTree()->isExpanded(imported));
+}
+
+TEST_F(PaletteCommandsTest, ASelectedSetExportsAloneInTheFormatOfTheExtension)
+{
+  const QModelIndex web = BuildNestedTree();
+  SelectByClick(*Panel->ColorTree(), web);
+  struct Case
+  {
+    const char* File;
+    const char* Expected;
+  };
+  const Case cases[] = {
+      {"web.css", "/* Web */\n:root {\n  --sky: #3C7DD2; /* Sky \xE2\x98\x81 */\n"
+                  "  --dunkel-navy: #000080; /* Dunkel/Navy */\n}\n"},
+      {"web.TXT", "#3C7DD2 Sky \xE2\x98\x81\n#000080 Dunkel/Navy\n"},
+  };
+  for (const Case& test : cases) {
+    NextPath = PathFor(QString::fromLatin1(test.File));
+    Panel->ExportPalette();
+    EXPECT_EQ(Contents(NextPath), QByteArray(test.Expected)) << test.File;
+  }
+  // The next dialog starts where the last palette went, named after the set.
+  EXPECT_EQ(Asked.last().Suggested, PathFor(QStringLiteral("Web.css")));
+}
+
+TEST_F(PaletteCommandsTest, ABadPaletteNamesTheLineAndChangesNothing)
+{
+  BuildNestedTree();
+  const QString before = Outline(Colors);
+  Session.SetProjectChanged(false);
+  struct Case
+  {
+    const char* File;
+    QByteArray Bytes;
+    const char* Shown;
+  };
+  const Case cases[] = {
+      {"broken.gpl", "GIMP Palette\n1 2 3 fine\n1 2 three\n", "Line 3: "},
+      {"broken.css", ":root {\n  --a: #12;\n}\n", "Line 2: "},
+      {"broken.txt", "#FFFFFF white\nwhite\n", "Line 2: "},
+      {"empty.gpl", "GIMP Palette\n# nothing\n", "holds no colors"},
+      {"colors.pal", "#FFFFFF\n", "not a palette file"},
+  };
+  for (const Case& test : cases) {
+    NextPath = PathFor(QString::fromLatin1(test.File));
+    Write(NextPath, test.Bytes);
+    const QString shown = RunAnsweringMessage(&FavoritesPanel::ImportPalette);
+    EXPECT_TRUE(shown.contains(QLatin1StringView(test.Shown))) << test.File << ": " << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QString::fromLatin1(test.File))) << shown.toStdString();
+    EXPECT_EQ(Outline(Colors), before) << test.File;
+    EXPECT_FALSE(Session.ProjectChanged()) << test.File;
+  }
+  // A file that is gone.
+  NextPath = PathFor(QStringLiteral("missing.gpl"));
+  EXPECT_TRUE(
+      RunAnsweringMessage(&FavoritesPanel::ImportPalette).contains(QStringLiteral("could not be opened")));
+  EXPECT_EQ(Outline(Colors), before);
+  // A cancelled dialog does nothing at all.
+  NextPath.clear();
+  bool boxShown = false;
+  QTimer::singleShot(50, [&boxShown] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      boxShown = true;
+      box->reject();
+    }
+  });
+  Panel->ImportPalette();
+  QTest::qWait(80);
+  EXPECT_FALSE(boxShown);
+  EXPECT_EQ(Outline(Colors), before);
+}
+
+TEST_F(PaletteCommandsTest, ExportTellsWhenThereIsNothingToWriteOrItCannotBeWritten)
+{
+  NextPath = PathFor(QStringLiteral("none.gpl"));
+  EXPECT_TRUE(
+      RunAnsweringMessage(&FavoritesPanel::ExportPalette).contains(QStringLiteral("no favorite colors")));
+  EXPECT_TRUE(Asked.isEmpty()); // nothing to write: no file is asked for
+  EXPECT_FALSE(QFile::exists(NextPath));
+
+  const QModelIndex empty = AddColorNode(Set(QStringLiteral("Leer")));
+  AddColorNode(Entry(QStringLiteral("Rot"), MakeColorRef(0xFF, 0, 0)));
+  SelectByClick(*Panel->ColorTree(), empty);
+  EXPECT_TRUE(
+      RunAnsweringMessage(&FavoritesPanel::ExportPalette).contains(QStringLiteral("“Leer” holds no colors")));
+
+  Panel->ColorTree()->clearSelection();
+  NextPath = PathFor(QStringLiteral("colors.pal"));
+  EXPECT_TRUE(
+      RunAnsweringMessage(&FavoritesPanel::ExportPalette).contains(QStringLiteral(".gpl, .css or .txt")));
+  EXPECT_FALSE(QFile::exists(NextPath));
+
+  // A folder stands where the file would go: the old content stays and the user is told.
+  NextPath = PathFor(QStringLiteral("taken.gpl"));
+  ASSERT_TRUE(QDir(Folder.path()).mkpath(QStringLiteral("taken.gpl")));
+  EXPECT_TRUE(
+      RunAnsweringMessage(&FavoritesPanel::ExportPalette).contains(QStringLiteral("could not be written")));
+  EXPECT_TRUE(QFileInfo(NextPath).isDir());
+}
+
+TEST_F(PaletteCommandsTest, ThePaletteDialogOffersTheThreeFormats)
+{
+  const std::unique_ptr<QFileDialog> save(
+      FavoritesPanel::CreatePaletteDialog(Panel.get(), true, PathFor(QStringLiteral("Web.css"))));
+  EXPECT_EQ(save->acceptMode(), QFileDialog::AcceptSave);
+  EXPECT_EQ(save->nameFilters(),
+            QStringList({"GIMP Palette (*.gpl)", "CSS Custom Properties (*.css)", "Hex Color List (*.txt)"}));
+  EXPECT_EQ(save->defaultSuffix(), QStringLiteral("css"));
+  const std::unique_ptr<QFileDialog> open(FavoritesPanel::CreatePaletteDialog(Panel.get(), false, QString()));
+  EXPECT_EQ(open->acceptMode(), QFileDialog::AcceptOpen);
+  EXPECT_EQ(open->fileMode(), QFileDialog::ExistingFile);
+  EXPECT_EQ(open->nameFilters().first(), QStringLiteral("Palettes (*.gpl *.css *.txt)"));
+}
+
+} // namespace
