@@ -74,6 +74,7 @@ int main(int argc, char** argv)
 
   StartupProbe::Begin();
   QApplication app(argc, argv);
+  StartupProbe::Mark("application");
   QCoreApplication::setOrganizationName(QStringLiteral("Tovu"));
   QCoreApplication::setApplicationName(QStringLiteral("Tintwork"));
 #ifdef Q_OS_WIN
@@ -89,6 +90,7 @@ int main(int argc, char** argv)
   const QStringList arguments = QCoreApplication::arguments().mid(1);
   if (SingleInstance::NotifyRunningInstance(arguments))
     return 0;
+  StartupProbe::Mark("notify");
   SingleInstance instance;
   if (!instance.TryBecomePrimary()) {
     // Another launch won the race between the look above and the listen.
@@ -96,13 +98,16 @@ int main(int argc, char** argv)
     return 0;
   }
 
+  StartupProbe::Mark("single-instance");
   QApplication::setWindowIcon(ProgramIcon(QStringLiteral("pigmentra")));
   ApplyTheme(app, QStringLiteral("Default"));
   // The close box hides the window in the tray; only the exit commands end the program.
   QApplication::setQuitOnLastWindowClosed(false);
 
+  StartupProbe::Mark("theme");
   RegistryStore store;
   TGetcol mainWindow(store);
+  StartupProbe::Mark("main-window");
   mainWindow.ListenForLaunches(instance);
   QObject::connect(&instance, &SingleInstance::PickRequested, &mainWindow,
                    [&mainWindow](bool copy) { PickFromScreen(mainWindow, copy); });

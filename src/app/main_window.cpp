@@ -1,6 +1,7 @@
 // Construction of the main window and its life cycle: close box, activation, stay on top.
 #include "app/main_window.h"
 
+#include "app/startup_probe.h"
 #include "copyformat/ui/copy_menu.h"
 #include "history/ui/history_box.h"
 #include "settings/data_folder.h"
@@ -31,11 +32,16 @@ TGetcol::TGetcol(RegistryStore& store, const QString& dataFolder, QWidget* paren
 
   HisColorBox = new HistoryBox(QStringLiteral("HisColorBox"), this);
   Actions = BuildMainWindowActions(*this, HisColorBox);
+  StartupProbe::Mark("actions");
   BuildLayout();
+  StartupProbe::Mark("layout");
   BuildColorContextMenu();
   BuildWheel();
+  StartupProbe::Mark("wheel");
   BuildCopyFormats();
+  StartupProbe::Mark("copy-formats");
   BuildFavorites();
+  StartupProbe::Mark("favorites");
   ConnectCommands();
 
   setFixedSize(DesignedClientSize);
@@ -47,7 +53,9 @@ TGetcol::TGetcol(RegistryStore& store, const QString& dataFolder, QWidget* paren
 
   connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) { SessionEndQuery(); });
   BuildShell();
+  StartupProbe::Mark("shell");
   RunCreationSteps();
+  StartupProbe::Mark("settings");
   FinishShell();
 }
 

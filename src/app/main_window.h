@@ -81,7 +81,6 @@ public:
   /// The copy-format entries of every Copy to Clipboard menu and the copy commands. Other windows
   /// register their own copy menus here (AddMenu) so that they show the same entries.
   CopyFormatMenus* CopyMenus() const { return CopyFormatEntries; }
-  TFOptions* OptionsDialog() const { return Options; }
   /// The web template window, the Color Picker dialog and the screen color picker, each made when it is
   /// first used (nothing that is not on screen at start is built before the first window shows).
   TFTemplate* TemplateWindow();

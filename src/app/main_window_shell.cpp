@@ -1,5 +1,6 @@
 // The main window's place on the desktop: its tray icon, hiding to and showing from the tray, a later
 // launch of the program, stay on top, the theme and the help commands.
+#include "app/after_first_paint.h"
 #include "app/help.h"
 #include "app/icons.h"
 #include "app/main_window.h"
@@ -17,18 +18,33 @@
 #include <QThread>
 #include <algorithm>
 
+namespace {
+// A window that is not painted by then (a start straight into the screen picker) gets its tray icon
+// anyway.
+constexpr int FirstPaintWaitMs = 1000;
+} // namespace
+
 // Creation step 1 for the shell: the tray icon exists (and is shown) before the settings are read, and
 // the window starts in the plain theme, so a theme read from the settings is applied over a known state.
 void TGetcol::BuildShell()
 {
-  SystemTray = new TrayIcon(ProgramIcon(QStringLiteral("pigmentra")), this);
+  // The tray shows the application's icon; sharing it keeps one set of its pictures in memory.
+  const QIcon programIcon = QApplication::windowIcon().isNull() ? ProgramIcon(QStringLiteral("pigmentra"))
+                                                                : QApplication::windowIcon();
+  SystemTray = new TrayIcon(programIcon, this);
   connect(SystemTray, &TrayIcon::OpenRequested, this, &TGetcol::ShowMainWindow);
   // The same command as the toolbar button, so the screen picker is wired in one place.
   connect(SystemTray, &TrayIcon::ScreenPickerRequested, Actions.bnScreenColorPicker, &QAction::trigger);
   connect(SystemTray, &TrayIcon::HomePageRequested, this, [] { OpenHomePage(); });
   connect(SystemTray, &TrayIcon::StayOnTopToggled, this, &TGetcol::ApplyStayOnTop);
   connect(SystemTray, &TrayIcon::CloseProgramRequested, this, &TGetcol::ExitApplication);
-  SystemTray->Show();
+  // Looking for a notification area may have to reach the session bus first; the window does not wait
+  // for it. What the start-up built and dropped goes back to the system once the window is up.
+  RunAfterFirstPaint(this, FirstPaintWaitMs, [this] {
+    if (!SystemTray->Icon()->isVisible())
+      SystemTray->Show();
+    ReleaseFreedMemory();
+  });
   Actions.ThemeGroup =
       BuildThemeMenu(Actions.mnTheme, CurrentTheme, [this](const QString& name) { ApplyTheme(name); });
   connect(Actions.mnHelp, &QAction::triggered, this, [this] { OpenHelp(DataFolderPath); });

@@ -283,11 +283,13 @@ void TGetcol::BuildCopyFormats()
   CopyFormatEntries->AddMenu(CPopupCopyMenu);
   // The split button itself copies the bare hexadecimal digits; its arrow offers the formats.
   connect(Actions.bnCopyToClipboard, &QAction::triggered, CopyFormatEntries, &CopyFormatMenus::CopyHexColor);
-  Options = new TFOptions(*CopyFormatEntries, CopyFormatsWriteFolder(), this);
 }
 
 void TGetcol::OpenOptions()
 {
+  // Made on first use: most starts never open it.
+  if (Options == nullptr)
+    Options = new TFOptions(*CopyFormatEntries, CopyFormatsWriteFolder(), this);
   // Where files can be written may have changed since the start (a folder made writable meanwhile).
   Options->SetDataFolder(CopyFormatsWriteFolder());
   Options->ShowModal(SharedState.MainColor());

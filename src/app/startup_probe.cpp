@@ -46,6 +46,15 @@ long ResidentKilobytes()
   return -1;
 }
 
+void Mark(const char* what)
+{
+  if (!Started || !Enabled()) {
+    return;
+  }
+  const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - StartTime;
+  std::fprintf(stderr, "startup-mark %s %.1f\n", what, elapsed.count());
+}
+
 void WindowShown()
 {
   if (Reported || !Enabled()) {

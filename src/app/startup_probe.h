@@ -10,6 +10,10 @@ void Begin();
 /// True when the probe was asked for.
 bool Enabled();
 
+/// When enabled, prints "startup-mark <what> <ms>" on standard error: the time since Begin, in
+/// milliseconds with one decimal, so a slow step of the start-up shows where it is.
+void Mark(const char* what);
+
 /// Call when the main window has been shown for the first time. When enabled, prints once
 /// "startup-ms <n> rss-kb <n> shown-unix-ms <n>" on standard output (time since Begin, resident memory
 /// from /proc/self/status, wall clock of the moment) and asks the application to quit once its event
