@@ -28,8 +28,15 @@ void ColorSwatch::paintEvent(QPaintEvent*)
 {
   QPainter painter(this);
   painter.fillRect(rect(), QColor(RedOf(FillColor), GreenOf(FillColor), BlueOf(FillColor)));
-  painter.setPen(palette().color(QPalette::Mid));
-  painter.drawRect(rect().adjusted(0, 0, -1, -1));
+  // The frame is one logical pixel of each edge, filled rather than stroked: a stroked one-pixel pen is
+  // centred on the edge and smears over the neighbouring device pixels on a high-density screen.
+  const QColor frame = palette().color(QPalette::Mid);
+  const int width = rect().width();
+  const int height = rect().height();
+  painter.fillRect(0, 0, width, 1, frame);
+  painter.fillRect(0, height - 1, width, 1, frame);
+  painter.fillRect(0, 0, 1, height, frame);
+  painter.fillRect(width - 1, 0, 1, height, frame);
 }
 
 void ColorSwatch::mousePressEvent(QMouseEvent* event)

@@ -1,6 +1,7 @@
 #include "webtemplate/ui/template_role_control.h"
 
 #include "color/color_text.h"
+#include "wheel/ui/color_drag.h"
 
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
@@ -64,8 +65,13 @@ void TemplateRoleControl::paintEvent(QPaintEvent* /*event*/)
     // The outline is part of the rectangle, like the one-pixel pen of a shape: fill inside, frame on the
     // edge.
     painter.fillRect(rect(), ToQColor(ColorValue));
-    painter.setPen(Qt::black);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    // Filled one logical pixel wide, so the outline stays on whole device pixels at every screen density.
+    const int width = rect().width();
+    const int height = rect().height();
+    painter.fillRect(0, 0, width, 1, Qt::black);
+    painter.fillRect(0, height - 1, width, 1, Qt::black);
+    painter.fillRect(0, 0, 1, height, Qt::black);
+    painter.fillRect(width - 1, 0, 1, height, Qt::black);
     return;
   }
   painter.setPen(ToQColor(ColorValue));
@@ -92,7 +98,7 @@ void TemplateRoleControl::mouseReleaseEvent(QMouseEvent* event)
 
 void TemplateRoleControl::dragEnterEvent(QDragEnterEvent* event)
 {
-  if (ColorFromMimeData(event->mimeData()))
+  if (ColorFromDropData(event->mimeData()))
     event->acceptProposedAction();
   else
     event->ignore();
@@ -100,7 +106,7 @@ void TemplateRoleControl::dragEnterEvent(QDragEnterEvent* event)
 
 void TemplateRoleControl::dragMoveEvent(QDragMoveEvent* event)
 {
-  if (ColorFromMimeData(event->mimeData()))
+  if (ColorFromDropData(event->mimeData()))
     event->acceptProposedAction();
   else
     event->ignore();
@@ -108,7 +114,7 @@ void TemplateRoleControl::dragMoveEvent(QDragMoveEvent* event)
 
 void TemplateRoleControl::dropEvent(QDropEvent* event)
 {
-  const std::optional<ColorRef> color = ColorFromMimeData(event->mimeData());
+  const std::optional<ColorRef> color = ColorFromDropData(event->mimeData());
   if (!color) {
     event->ignore();
     return;
