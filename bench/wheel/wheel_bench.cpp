@@ -24,6 +24,24 @@ void DrawWheelBench(benchmark::State& state)
 }
 BENCHMARK(DrawWheelBench)->Arg(0)->Arg(5)->Arg(7)->Unit(benchmark::kMicrosecond);
 
+// The same on a high-density screen: ratio 2 fills four times the pixels, 1.5 two and a quarter times,
+// and the arrows are drawn smooth. Argument: the ratio in hundredths; the scheme is Tetrad (most arrows).
+void DrawWheelAtRatioBench(benchmark::State& state)
+{
+  const double ratio = double(state.range(0)) / 100.0;
+  QImage image;
+  RenderWheel(image, ComputeSchemeColors(MakeColorRef(60, 125, 210)), SchemeTetrad, ratio);
+  int step = 0;
+  for (auto _ : state) {
+    const ColorRef color = MakeColorRef(60 + step % 150, 125, 210 - step % 90);
+    ++step;
+    RenderWheel(image, ComputeSchemeColors(color), SchemeTetrad, ratio);
+    benchmark::DoNotOptimize(image.constBits());
+  }
+  state.counters["device_pixels"] = double(image.width()) * image.height();
+}
+BENCHMARK(DrawWheelAtRatioBench)->Arg(100)->Arg(150)->Arg(200)->Unit(benchmark::kMicrosecond);
+
 void SchemeColorsBench(benchmark::State& state)
 {
   int step = 0;
