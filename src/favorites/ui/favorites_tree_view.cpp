@@ -2,6 +2,7 @@
 
 #include "color/color_text.h"
 #include "favorites/favorite_tree_model.h"
+#include "wheel/ui/color_drag.h"
 
 #include <QApplication>
 #include <QDrag>
@@ -112,7 +113,7 @@ QMimeData* FavoritesTreeView::CreateDragData() const
   if (!selected.isValid())
     return nullptr;
   const std::optional<ColorRef> color = DragColorOf ? DragColorOf(selected) : std::nullopt;
-  QMimeData* mimeData = color ? CreateColorMimeData(*color) : new QMimeData;
+  QMimeData* mimeData = color ? CreateColorDragData(*color) : new QMimeData;
   mimeData->setData(MoveFormat, DragIdentity);
   return mimeData;
 }
@@ -128,7 +129,7 @@ bool FavoritesTreeView::Accepts(const QMimeData* mimeData) const
     return true;
   // A node of the other tree carries no color; one of this tree's kind from another running copy
   // carries its color and arrives as a color.
-  return AcceptsColors && ColorFromMimeData(mimeData).has_value();
+  return AcceptsColors && ColorFromDropData(mimeData).has_value();
 }
 
 void FavoritesTreeView::startDrag(Qt::DropActions)
@@ -197,7 +198,7 @@ void FavoritesTreeView::dropEvent(QDropEvent* event)
     emit NodeDropped(target);
     return;
   }
-  const std::optional<ColorRef> color = AcceptsColors ? ColorFromMimeData(mimeData) : std::nullopt;
+  const std::optional<ColorRef> color = AcceptsColors ? ColorFromDropData(mimeData) : std::nullopt;
   if (!color) {
     event->ignore();
     return;
