@@ -196,6 +196,10 @@ grep -v '^running with root' "$work/lintian.log" >&2 || true
 
 dpkg-deb -x "$deb" "$work/root"
 check_layout "$work/root/usr"
+# The program and the package carry the one version of the build.
+version=$(dpkg-deb -f "$deb" Version)
+[[ "$("$work/root/usr/bin/pigmentra" --version)" == "Pigmentra Pro $version" ]] ||
+  fail "the packaged program's --version does not say $version"
 run_installed "$work/root/usr"
 
 # Installs and removes cleanly, with its own package database in a temporary root.
