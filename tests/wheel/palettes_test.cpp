@@ -1,8 +1,10 @@
 #include "color/color_text.h"
 #include "wheel/palettes.h"
+#include "wheel/picture_ratio.h"
 #include "wheel/ui/spectrum_picture.h"
 
 #include <QSet>
+#include <algorithm>
 #include <cstdlib>
 #include <gtest/gtest.h>
 
@@ -173,6 +175,86 @@ TEST(ColorTexts, StatusAndToolTip)
   EXPECT_EQ(ColorStatusText(Rgb(0, 0, 0)), QStringLiteral("RGB: 0:0:0"));
   EXPECT_EQ(ColorToolTipText(Rgb(255, 128, 0)), QStringLiteral("HEX: FF8000\nR: 255\nG: 128\nB: 0"));
   EXPECT_EQ(ColorToolTipText(Rgb(10, 0, 171)), QStringLiteral("HEX: 0A00AB\nR: 10\nG: 0\nB: 171"));
+}
+
+} // namespace
+
+namespace {
+
+TEST(PalettesAtRatio, EveryLogicalPixelShowsTheColorItsLookupTakes)
+{
+  for (const double ratio : {1.25, 1.5, 2.0}) {
+    const QImage standard = StandardPaletteImage(ratio);
+    const QImage websafe = WebsafePaletteImage(ratio);
+    ASSERT_EQ(standard.size(), DeviceSize(QSize(320, 54), ratio));
+    ASSERT_EQ(websafe.size(), DeviceSize(QSize(324, 54), ratio));
+    EXPECT_EQ(standard.devicePixelRatio(), ratio);
+    EXPECT_EQ(websafe.devicePixelRatio(), ratio);
+    // Each device pixel shows the cell of the logical pixel a pointer over it is reported in.
+    for (int y = 0; y < standard.height(); ++y) {
+      for (int x = 0; x < standard.width(); ++x) {
+        const ColorRef expected = *StandardColorAt(LogicalPixelOf(x, ratio), LogicalPixelOf(y, ratio));
+        ASSERT_EQ(ColorRefFromRgb(standard.pixel(x, y)), expected) << x << "," << y << " at " << ratio;
+      }
+    }
+    for (int y = 0; y < websafe.height(); ++y) {
+      for (int x = 0; x < websafe.width(); ++x) {
+        const ColorRef expected = *WebsafeColorAt(LogicalPixelOf(x, ratio), LogicalPixelOf(y, ratio));
+        ASSERT_EQ(ColorRefFromRgb(websafe.pixel(x, y)), expected) << x << "," << y << " at " << ratio;
+      }
+    }
+  }
+  // At ratio 1 nothing changes.
+  EXPECT_EQ(StandardPaletteImage(1.0), StandardPaletteImage());
+  EXPECT_EQ(StandardPaletteImage(1.0).devicePixelRatio(), 1.0);
+}
+
+TEST(SpectrumPicture2x, IsTheSameBandWithFinerSteps)
+{
+  const QImage& coarse = SpectrumPicture();
+  const QImage& fine = SpectrumPicture2x();
+  ASSERT_FALSE(fine.isNull());
+  ASSERT_EQ(fine.size(), QSize(690, 110));
+  EXPECT_EQ(fine.devicePixelRatio(), 2.0);
+  // Each 2 x 2 block averages to (nearly) the pixel of the stored picture it covers: the same band.
+  int largest = 0;
+  for (int y = 0; y < coarse.height(); ++y) {
+    for (int x = 0; x < coarse.width(); ++x) {
+      for (int channel = 0; channel < 3; ++channel) {
+        auto part = [channel](QRgb rgb) {
+          return channel == 0 ? qRed(rgb) : channel == 1 ? qGreen(rgb) : qBlue(rgb);
+        };
+        const int mean = (part(fine.pixel(2 * x, 2 * y)) + part(fine.pixel(2 * x + 1, 2 * y)) +
+                          part(fine.pixel(2 * x, 2 * y + 1)) + part(fine.pixel(2 * x + 1, 2 * y + 1)) + 2) /
+                         4;
+        largest = std::max(largest, std::abs(mean - part(coarse.pixel(x, y))));
+      }
+    }
+  }
+  EXPECT_LE(largest, 12);
+  // Finer: the steps between neighbours along the middle row are about half as large.
+  auto stepSum = [](const QImage& image, int row) {
+    long sum = 0;
+    for (int x = 1; x < image.width(); ++x) {
+      const QRgb a = image.pixel(x, row);
+      const QRgb b = image.pixel(x - 1, row);
+      sum += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+    }
+    return double(sum) / (image.width() - 1);
+  };
+  EXPECT_LT(stepSum(fine, 55), 0.6 * stepSum(coarse, 27));
+}
+
+TEST(SpectrumPicture2x, ShownStretchedAtEachRatio)
+{
+  const QSize shown(324, 54);
+  EXPECT_EQ(SpectrumDisplayPicture(shown, 1.0),
+            SpectrumPicture().scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+  for (const double ratio : {1.5, 2.0, 3.0}) {
+    const QImage picture = SpectrumDisplayPicture(shown, ratio);
+    EXPECT_EQ(picture.size(), DeviceSize(shown, ratio)) << ratio;
+    EXPECT_EQ(picture.devicePixelRatio(), ratio);
+  }
 }
 
 } // namespace
