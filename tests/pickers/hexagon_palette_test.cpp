@@ -1,5 +1,6 @@
 #include "color/conversions.h"
 #include "pickers/hexagon_palette.h"
+#include "wheel/picture_ratio.h"
 
 #include <QColor>
 #include <gtest/gtest.h>
@@ -177,6 +178,31 @@ TEST(HexagonPalette, FaceColorAroundTheHoneycomb)
   EXPECT_EQ(Picture().pixel(0, 0), Face);
   EXPECT_EQ(Picture().pixel(20, 40), Face);
   EXPECT_EQ(Picture().pixel(272, 328), Face);
+}
+
+} // namespace
+
+namespace {
+
+TEST(HexagonPaletteAtRatio, CellsShowTheirColorsAndClicksStillReadRatioOne)
+{
+  for (const double ratio : {1.5, 2.0}) {
+    const QImage fine = DrawHexagonPalette(Face, ratio);
+    ASSERT_EQ(fine.size(),
+              QSize(DeviceExtent(HexagonPictureWidth, ratio), DeviceExtent(HexagonPictureHeight, ratio)));
+    EXPECT_EQ(fine.devicePixelRatio(), ratio);
+    for (const HexagonCell& cell : HexagonCells()) {
+      // The whole logical pixel around the centre shows the cell's color.
+      const QPoint centre(DeviceExtent(cell.Centre.x(), ratio), DeviceExtent(cell.Centre.y(), ratio));
+      EXPECT_EQ(QColor(fine.pixel(centre)).rgb(),
+                QColor(RedOf(cell.Color), GreenOf(cell.Color), BlueOf(cell.Color)).rgb())
+          << cell.Row << "/" << cell.Column;
+    }
+    // The outline under the top cell is dark on the device pixels of logical row 34.
+    EXPECT_LT(qGray(fine.pixel(int(135.5 * ratio), int(34.5 * ratio))), 80) << ratio;
+  }
+  // The picture a click reads is the one made at ratio 1, unchanged.
+  EXPECT_EQ(DrawHexagonPalette(Face, 1.0), Picture());
 }
 
 } // namespace

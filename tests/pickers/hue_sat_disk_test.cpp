@@ -1,7 +1,9 @@
 #include "color/conversions.h"
 #include "pickers/hue_sat_disk.h"
+#include "wheel/picture_ratio.h"
 
 #include <QColor>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -105,6 +107,55 @@ TEST(HueSatDisk, MarkerRingsTheColorAndIsLeftOutForGrey)
   // At full value no disk color is black, so any black would be a marker.
   DrawHueSatDisk(picture, HsvTriple{90, 0, 255}, Face);
   EXPECT_EQ(CountPixels(picture, picture.rect(), qRgb(0, 0, 0)), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST(HueSatDiskAtRatio, FinerDiskOfTheSameColorsWithItsMarker)
+{
+  QImage logical;
+  DrawHueSatDisk(logical, HsvTriple{200, 180, 230}, Face);
+  for (const double ratio : {1.5, 2.0}) {
+    QImage fine;
+    DrawHueSatDisk(fine, HsvTriple{200, 180, 230}, Face, ratio);
+    ASSERT_EQ(fine.size(), QSize(DeviceExtent(260, ratio), DeviceExtent(260, ratio))) << ratio;
+    EXPECT_EQ(fine.devicePixelRatio(), ratio);
+    EXPECT_EQ(fine.pixel(0, 0), Face);
+    EXPECT_EQ(fine.pixel(fine.width() - 1, fine.height() - 1), Face);
+    // Away from the centre (where the hue turns fast) and the rim, the device pixel at a logical pixel's
+    // corner shows nearly the color of that logical pixel.
+    int far = 0;
+    for (int y = 0; y < HueSatDiskSize; y += 3) {
+      for (int x = 0; x < HueSatDiskSize; x += 3) {
+        const double distance = std::hypot(x - R, y - R);
+        if (distance < 30 || distance > R - 3)
+          continue;
+        if (std::abs(x - DiskMarkerCentre(200, 180).x()) < 6 &&
+            std::abs(y - DiskMarkerCentre(200, 180).y()) < 6)
+          continue;
+        const QRgb a = fine.pixel(DeviceExtent(x, ratio), DeviceExtent(y, ratio));
+        const QRgb b = logical.pixel(x, y);
+        if (std::abs(qRed(a) - qRed(b)) > 12 || std::abs(qGreen(a) - qGreen(b)) > 12 ||
+            std::abs(qBlue(a) - qBlue(b)) > 12)
+          ++far;
+      }
+    }
+    EXPECT_EQ(far, 0) << ratio;
+    // The marker's black ring lies three logical pixels out from its centre.
+    const QPoint centre = DiskMarkerCentre(200, 180);
+    const QPointF ring((centre.x() + 0.5 + 3.0) * ratio, (centre.y() + 0.5) * ratio);
+    EXPECT_LT(qRed(fine.pixel(int(ring.x()), int(ring.y()))), 96) << ratio;
+    // Reused without a new allocation at the same ratio.
+    const uchar* buffer = fine.constBits();
+    DrawHueSatDisk(fine, HsvTriple{10, 100, 90}, Face, ratio);
+    EXPECT_EQ(fine.constBits(), buffer);
+  }
+  // At ratio 1 the disk is exactly what it was.
+  QImage again;
+  DrawHueSatDisk(again, HsvTriple{200, 180, 230}, Face, 1.0);
+  EXPECT_EQ(again, logical);
 }
 
 } // namespace
