@@ -5,8 +5,6 @@
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
-#include <QLocalServer>
-#include <QLocalSocket>
 #include <QLockFile>
 #include <QStandardPaths>
 #include <QTimer>
@@ -79,10 +77,10 @@ bool SingleInstance::IsListening() const
 bool SingleInstance::Listen()
 {
   if (!Server) {
-    Server = new QLocalServer(this);
-    Server->setSocketOptions(QLocalServer::UserAccessOption);
+    Server = new LocalChannelServer(this);
+    Server->setSocketOptions(LocalChannelServer::UserAccessOption);
     Server->setMaxPendingConnections(MaxPendingPeers);
-    connect(Server, &QLocalServer::newConnection, this, &SingleInstance::AcceptPending);
+    connect(Server, &LocalChannelServer::newConnection, this, &SingleInstance::AcceptPending);
   }
   return Server->listen(Name);
 }
@@ -101,14 +99,14 @@ bool SingleInstance::TryBecomePrimary()
   const bool locked = lock.tryLock(2000);
 
   // Someone answering on the channel is a live instance.
-  QLocalSocket probe;
+  LocalChannelSocket probe;
   probe.connectToServer(Name);
   if (probe.waitForConnected(500)) {
     probe.abort();
     return false;
   }
   // Nobody answers: whatever file carries the name is left from a crashed run.
-  QLocalServer::removeServer(Name);
+  LocalChannelServer::removeServer(Name);
   const bool listening = Listen();
   if (locked) {
     lock.unlock();
@@ -122,7 +120,7 @@ bool SingleInstance::NotifyRunningInstance(const QStringList& arguments, const Q
                                            int timeoutMs)
 {
   const QString name = serverName.isEmpty() ? DefaultServerName() : serverName;
-  QLocalSocket socket;
+  LocalChannelSocket socket;
   socket.connectToServer(name);
   if (!socket.waitForConnected(timeoutMs)) {
     return false;
@@ -161,7 +159,7 @@ bool SingleInstance::NotifyRunningInstance(const QStringList& arguments, const Q
 void SingleInstance::AcceptPending()
 {
   while (Server->hasPendingConnections()) {
-    QLocalSocket* peer = Server->nextPendingConnection();
+    LocalChannelSocket* peer = Server->nextPendingConnection();
     if (!peer) {
       break;
     }
@@ -171,9 +169,9 @@ void SingleInstance::AcceptPending()
     }
     ++PendingPeers;
     connect(peer, &QObject::destroyed, this, [this] { --PendingPeers; });
-    connect(peer, &QLocalSocket::readyRead, this, [this, peer] { ReadPeer(peer); });
+    connect(peer, &LocalChannelSocket::readyRead, this, [this, peer] { ReadPeer(peer); });
     // A launch that hangs up right after its message has still asked for something.
-    connect(peer, &QLocalSocket::disconnected, this, [this, peer] {
+    connect(peer, &LocalChannelSocket::disconnected, this, [this, peer] {
       ReadPeer(peer);
       ServePeer(peer, false);
     });
@@ -188,14 +186,14 @@ void SingleInstance::AcceptPending()
   }
 }
 
-void SingleInstance::DropPeer(QLocalSocket* peer)
+void SingleInstance::DropPeer(LocalChannelSocket* peer)
 {
   peer->setProperty("done", true);
   peer->abort();
   peer->deleteLater();
 }
 
-void SingleInstance::ReadPeer(QLocalSocket* peer)
+void SingleInstance::ReadPeer(LocalChannelSocket* peer)
 {
   if (peer->property("done").toBool()) {
     return;
@@ -222,7 +220,7 @@ void SingleInstance::ReadPeer(QLocalSocket* peer)
   }
 }
 
-void SingleInstance::ServePeer(QLocalSocket* peer, bool answer)
+void SingleInstance::ServePeer(LocalChannelSocket* peer, bool answer)
 {
   if (peer->property("done").toBool()) {
     return;
@@ -258,10 +256,10 @@ void SingleInstance::ServePeer(QLocalSocket* peer, bool answer)
       peer->deleteLater();
     });
   }
-  if (peer->state() == QLocalSocket::UnconnectedState) {
+  if (peer->state() == LocalChannelSocket::UnconnectedState) {
     peer->deleteLater();
   } else {
-    connect(peer, &QLocalSocket::disconnected, peer, &QObject::deleteLater);
+    connect(peer, &LocalChannelSocket::disconnected, peer, &QObject::deleteLater);
   }
   if (pick) {
     emit PickRequested(copy);

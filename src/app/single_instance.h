@@ -1,11 +1,10 @@
 #pragma once
 
+#include "app/local_channel.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
-
-class QLocalServer;
-class QLocalSocket;
 
 /// Keeps one running instance per user. The first process listens on a local socket private to the
 /// user; a later launch connects, hands over its arguments and ends, and the running instance shows its
@@ -21,8 +20,9 @@ class QLocalSocket;
 /// passes (or it hangs up); one that never completes its first line is dropped. At most
 /// MaxPendingPeers connections are served at a time.
 /// The socket lives in the user's private runtime folder where there is one, and its name is a hash of
-/// the user's name and id; QLocalServer::UserAccessOption keeps other users out in any case. A socket
-/// file left by a crashed instance is detected (nobody answers on it) and replaced.
+/// the user's name and id; the socket file is private to the user and connections from other users are
+/// refused in any case. A socket file left by a crashed instance is detected (nobody answers on it) and
+/// replaced.
 class SingleInstance : public QObject
 {
   Q_OBJECT
@@ -68,12 +68,12 @@ signals:
 private:
   bool Listen();
   void AcceptPending();
-  void ReadPeer(QLocalSocket* peer);
-  void ServePeer(QLocalSocket* peer, bool answer);
-  static void DropPeer(QLocalSocket* peer);
+  void ReadPeer(LocalChannelSocket* peer);
+  void ServePeer(LocalChannelSocket* peer, bool answer);
+  static void DropPeer(LocalChannelSocket* peer);
 
   QString Name;
-  QLocalServer* Server = nullptr;
+  LocalChannelServer* Server = nullptr;
   int PeerTimeoutMs = DefaultPeerTimeoutMs;
   int PendingPeers = 0;
 };
