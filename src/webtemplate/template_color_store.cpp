@@ -30,3 +30,25 @@ bool SaveTemplateColors(RegistryStore& store, const TemplateColors& colors)
     store.WriteInteger(QString::fromLatin1(info.SettingName), static_cast<std::int32_t>(colors[info.Role]));
   return store.Close();
 }
+
+namespace {
+
+constexpr const char* ContrastShownValue = "ShowContrast";
+
+} // namespace
+
+bool LoadContrastShown(RegistryStore& store)
+{
+  if (!store.OpenKey(QString::fromLatin1(TemplateSettingsKey), false))
+    return false;
+  const std::optional<std::int32_t> value = store.ReadInteger(QString::fromLatin1(ContrastShownValue));
+  store.CloseKey();
+  return value.value_or(0) != 0;
+}
+
+bool SaveContrastShown(RegistryStore& store, bool shown)
+{
+  store.OpenKey(QString::fromLatin1(TemplateSettingsKey), true);
+  store.WriteInteger(QString::fromLatin1(ContrastShownValue), shown ? 1 : 0);
+  return store.Close();
+}

@@ -15,3 +15,9 @@ TemplateColors LoadTemplateColors(RegistryStore& store);
 /// Writes the twelve colors under the "Template" key (created when needed) and flushes the store.
 /// False when the store reports an error; the caller may ignore it, the colors are then not kept.
 bool SaveTemplateColors(RegistryStore& store, const TemplateColors& colors);
+
+/// Whether the template window showed its contrast ratings when it was last closed (the integer value
+/// "ShowContrast" under the "Template" key, non-zero for shown); false when it was never stored.
+bool LoadContrastShown(RegistryStore& store);
+/// Keeps whether the contrast ratings are shown; false when the store reports an error.
+bool SaveContrastShown(RegistryStore& store, bool shown);

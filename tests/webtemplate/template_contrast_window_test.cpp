@@ -140,3 +140,29 @@ TEST_F(TemplateContrastTest, RatingsFollowColorsSetFromAFavoriteAndMakeWebsafe)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TemplateContrastTest, TheWindowRemembersWhetherTheRatingsWereShown)
+{
+  {
+    const auto window = MakeWindow();
+    window->SetContrastShown(true);
+    window->close();
+  }
+  {
+    // A restart shows them again, with the window grown by them and the mock-up where it was.
+    const auto window = MakeWindow();
+    EXPECT_TRUE(window->ContrastShown());
+    EXPECT_TRUE(window->findChild<ContrastPanel*>(QStringLiteral("ContrastPanel"))->isVisible());
+    EXPECT_GT(window->height(), 227);
+    EXPECT_EQ(window->RoleControl(THeader)->geometry(), QRect(16, 16, 273, 33));
+    QTest::mouseClick(ButtonFor(*window, "ShowContrast"), Qt::LeftButton);
+    window->close();
+  }
+  const auto window = MakeWindow();
+  EXPECT_FALSE(window->ContrastShown());
+  EXPECT_EQ(window->size(), QSize(307, 227));
+}
+
+} // namespace

@@ -128,6 +128,7 @@ TFTemplate::TFTemplate(SessionModel& session, CopyFormatMenus& copyMenus, QWidge
 
   RegistryStore store;
   SetColors(LoadTemplateColors(store));
+  SetContrastShown(LoadContrastShown(store));
   ApplyLayout(FirstLayout);
   // Until a layout is chosen the content texts stand where the window was designed with them.
   Arrangement = CreationGeometry();
@@ -457,7 +458,9 @@ void TFTemplate::ShowExportFailure(const QString& reason)
 bool TFTemplate::SaveColors()
 {
   RegistryStore store;
-  return SaveTemplateColors(store, Colors());
+  const bool colorsKept = SaveTemplateColors(store, Colors());
+  // Whether the ratings show is a preference of the window, kept beside its colors.
+  return SaveContrastShown(store, ContrastShown()) && colorsKept;
 }
 
 void TFTemplate::closeEvent(QCloseEvent* event)
