@@ -1,8 +1,11 @@
+#include "color/channel_space.h"
 #include "color/conversions.h"
 #include "hidpi_support.h"
 #include "pickers/hexagon_palette.h"
 #include "pickers/hue_sat_disk.h"
 #include "pickers/ui/color_picker_dialog.h"
+#include "pickers/ui/hsl_color_picker.h"
+#include "pickers/ui/lightness_slider.h"
 #include "pickers/ui/picture_view.h"
 #include "wheel/picture_ratio.h"
 
@@ -89,6 +92,49 @@ TEST_F(HighDensityPickerDialog, DiskIsDrawnOnTheDevicePixelsAndPicksByLogicalPoi
     const DiskPoint picked = PickOnDisk(point.x(), point.y());
     const ColorRef expected = RgbToColorRef(HsvToRgb(HsvTriple{picked.Hue, picked.Saturation, value}));
     EXPECT_EQ(Dialog.NewColor(), expected) << point.x() << "," << point.y();
+  }
+}
+
+} // namespace
+
+namespace {
+
+TEST(HighDensityPickerBars, CustomFieldAndLightnessBarShowWhatAPointerTakes)
+{
+  HslColorPicker custom(QStringLiteral("HSLColorPicker1"));
+  LightnessSlider lightness(QStringLiteral("LColorPicker"), QSize(273, 20));
+  lightness.SetChannels(FromColor(ChannelSpace::Hls, MakeColorRef(40, 160, 90)));
+  custom.show();
+  lightness.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&custom));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&lightness));
+  const double ratio = custom.devicePixelRatioF();
+  const QImage field = Shown(&custom);
+  const QImage bar = Shown(&lightness);
+  ASSERT_EQ(field.size(), DeviceSize(custom.size(), ratio));
+  if (ratio == 2.0) {
+    EXPECT_GT(MixedBlocks(field, QRect(0, 0, field.width(), 2 * HslColorPicker::FieldHeight)), 20000);
+    EXPECT_GT(MixedBlocks(bar, QRect(2 * LightnessSlider::ArrowWidth, 0, bar.width() - 24, 20)), 200);
+  }
+  // Field: a click takes the hue and saturation of its logical point, shown under the pointer.
+  const QPoint fieldPoints[] = {{1, 1}, {140, 100}, {141, 101}, {280, 267}, {57, 33}};
+  for (const QPoint& point : fieldPoints) {
+    ClickThroughScreen(&custom, point);
+    EXPECT_EQ(custom.Hue(), custom.HueAtX(point.x())) << point.x() << "," << point.y();
+    EXPECT_EQ(custom.Saturation(), custom.SaturationAtY(point.y())) << point.x() << "," << point.y();
+    if (StartsOnDevicePixel(point, ratio)) {
+      const RgbTriple rgb = HslToRgb(HslTriple{custom.Hue(), custom.Saturation(), 128});
+      EXPECT_EQ(ColorRefOf(field.pixel(DevicePixelAt(point, ratio))), RgbToColorRef(rgb));
+    }
+  }
+  // Lightness bar: the same for the lightness.
+  const QPoint barPoints[] = {{6, 5}, {7, 5}, {100, 5}, {133, 5}, {266, 5}};
+  for (const QPoint& point : barPoints) {
+    ClickThroughScreen(&lightness, point);
+    EXPECT_EQ(lightness.Lightness(), lightness.LightnessAtX(point.x())) << point.x();
+    if (StartsOnDevicePixel(point, ratio)) {
+      EXPECT_EQ(ColorRefOf(bar.pixel(DevicePixelAt(point, ratio))), lightness.Color()) << point.x();
+    }
   }
 }
 

@@ -1,11 +1,13 @@
 #include "pickers/ui/hsl_color_picker.h"
 
 #include "color/conversions.h"
+#include "wheel/picture_ratio.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -26,6 +28,14 @@ int Scale(int value, int from, int to)
   return from <= 0 ? 0 : int(RoundHalfEven(double(value) * to / from));
 }
 
+/// Scale for a position with a fraction; at whole positions it is Scale.
+int ScalePosition(double value, int from, int to)
+{
+  if (!std::isfinite(value))
+    return 0;
+  return from <= 0 ? 0 : int(RoundHalfEven(std::clamp(value, 0.0, double(from)) * to / from));
+}
+
 } // namespace
 
 HslColorPicker::HslColorPicker(const QString& name, QWidget* parent) : QWidget(parent)
@@ -35,12 +45,17 @@ HslColorPicker::HslColorPicker(const QString& name, QWidget* parent) : QWidget(p
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
   setToolTip(QStringLiteral("Hue and saturation above, luminance below"));
+}
 
-  Field = QImage(width(), FieldHeight, QImage::Format_RGB32);
+void HslColorPicker::RebuildField(double ratio)
+{
+  Field = NewDeviceImage(QSize(width(), FieldHeight), ratio, QImage::Format_RGB32);
   for (int y = 0; y < Field.height(); ++y) {
     auto* line = reinterpret_cast<QRgb*>(Field.scanLine(y));
+    // Device pixel (x, y) lies where a pointer at logical (x / ratio, y / ratio) is reported.
+    const int saturation = SaturationAtPosition(y / ratio);
     for (int x = 0; x < Field.width(); ++x)
-      line[x] = ToRgb(HslTriple{HueAtX(x), SaturationAtY(y), FieldLightness});
+      line[x] = ToRgb(HslTriple{HueAtPosition(x / ratio), saturation, FieldLightness});
   }
 }
 
@@ -63,6 +78,21 @@ int HslColorPicker::SaturationAtY(int y) const
 int HslColorPicker::LuminanceAtX(int x) const
 {
   return Scale(std::clamp(x - ArrowWidth, 0, BarWidth() - 1), BarWidth() - 1, MaxChannel);
+}
+
+int HslColorPicker::HueAtPosition(double x) const
+{
+  return ScalePosition(x, width() - 1, MaxHue);
+}
+
+int HslColorPicker::SaturationAtPosition(double y) const
+{
+  return MaxChannel - ScalePosition(y, FieldHeight - 1, MaxChannel);
+}
+
+int HslColorPicker::LuminanceAtPosition(double x) const
+{
+  return ScalePosition(x - ArrowWidth, BarWidth() - 1, MaxChannel);
 }
 
 void HslColorPicker::SetSelectedColor(ColorRef color)
@@ -97,25 +127,30 @@ void HslColorPicker::Choose(int hue, int saturation, int luminance)
   emit ColorChanged(Selected);
 }
 
-void HslColorPicker::RebuildBar()
+void HslColorPicker::RebuildBar(double ratio)
 {
-  const int columns = std::max(1, BarWidth());
+  const int columns = std::max(1, DeviceExtent(BarWidth(), ratio));
   if (Bar.width() != columns)
     Bar = QImage(columns, 1, QImage::Format_RGB32);
+  Bar.setDevicePixelRatio(ratio);
   auto* line = reinterpret_cast<QRgb*>(Bar.scanLine(0));
   for (int column = 0; column < columns; ++column)
-    line[column] = ToRgb(HslTriple{FieldHue, FieldSaturation, LuminanceAtX(ArrowWidth + column)});
+    line[column] =
+        ToRgb(HslTriple{FieldHue, FieldSaturation, LuminanceAtPosition(ArrowWidth + column / ratio)});
   BarStale = false;
 }
 
 void HslColorPicker::paintEvent(QPaintEvent*)
 {
-  if (BarStale)
-    RebuildBar();
   QPainter painter(this);
+  const double ratio = PaintRatio(painter);
+  if (Field.isNull() || !SameRatio(Field.devicePixelRatio(), ratio))
+    RebuildField(ratio);
+  if (BarStale || Bar.isNull() || !SameRatio(Bar.devicePixelRatio(), ratio))
+    RebuildBar(ratio);
   painter.fillRect(rect(), palette().color(QPalette::Window));
-  painter.drawImage(QPoint(0, 0), Field);
-  painter.drawImage(QRect(ArrowWidth, BarTop, BarWidth(), BarHeight), Bar);
+  painter.drawImage(QPointF(0, 0), Field);
+  painter.drawImage(QRectF(ArrowWidth, BarTop, Bar.width() / ratio, BarHeight), Bar);
 
   painter.setRenderHint(QPainter::Antialiasing);
   const QPoint marker = FieldPoint(FieldHue, FieldSaturation);
@@ -134,12 +169,12 @@ void HslColorPicker::paintEvent(QPaintEvent*)
   painter.drawPolygon(arrow, 3);
 }
 
-void HslColorPicker::DragTo(QPoint pos)
+void HslColorPicker::DragTo(QPointF pos)
 {
   if (Dragging == Drag::Field)
-    Choose(HueAtX(pos.x()), SaturationAtY(pos.y()), FieldLuminance);
+    Choose(HueAtPosition(pos.x()), SaturationAtPosition(pos.y()), FieldLuminance);
   else if (Dragging == Drag::Bar)
-    Choose(FieldHue, FieldSaturation, LuminanceAtX(pos.x()));
+    Choose(FieldHue, FieldSaturation, LuminanceAtPosition(pos.x()));
 }
 
 void HslColorPicker::mousePressEvent(QMouseEvent* event)
@@ -147,7 +182,7 @@ void HslColorPicker::mousePressEvent(QMouseEvent* event)
   if (event->button() != Qt::LeftButton)
     return QWidget::mousePressEvent(event);
   setFocus(Qt::MouseFocusReason);
-  const QPoint pos = event->position().toPoint();
+  const QPointF pos = event->position();
   if (pos.y() < FieldHeight)
     Dragging = Drag::Field;
   else if (pos.y() >= BarTop - 2)
@@ -158,7 +193,7 @@ void HslColorPicker::mousePressEvent(QMouseEvent* event)
 void HslColorPicker::mouseMoveEvent(QMouseEvent* event)
 {
   if (event->buttons() & Qt::LeftButton)
-    DragTo(event->position().toPoint());
+    DragTo(event->position());
 }
 
 void HslColorPicker::mouseReleaseEvent(QMouseEvent* event)

@@ -8,7 +8,8 @@
 /// The "Custom" picker of the Color Picker dialog: a field of hue (left to right, 0..358) by saturation
 /// (top 255 to bottom 0) at middle lightness, and under it a luminance bar (0..255) for the chosen hue and
 /// saturation. Colors come from HslToRgb. Arrow keys move hue and saturation (with Shift by 10), Page Up
-/// and Page Down the luminance.
+/// and Page Down the luminance. Field and bar are made at the screen's device pixels; each shows the
+/// color a pointer there takes.
 class HslColorPicker : public QWidget
 {
   Q_OBJECT
@@ -37,6 +38,10 @@ public:
   int SaturationAtY(int y) const;
   /// Luminance 0..255 for a pointer at widget x over the bar (clamped).
   int LuminanceAtX(int x) const;
+  /// The same three for a pointer between logical pixels (a fraction, on a scaled screen).
+  int HueAtPosition(double x) const;
+  int SaturationAtPosition(double y) const;
+  int LuminanceAtPosition(double x) const;
 
 signals:
   void ColorChanged(ColorRef color);
@@ -58,10 +63,11 @@ private:
 
   int BarWidth() const { return width() - 2 * ArrowWidth; }
   void Choose(int hue, int saturation, int luminance);
-  void DragTo(QPoint pos);
-  void RebuildBar();
+  void DragTo(QPointF pos);
+  void RebuildField(double ratio);
+  void RebuildBar(double ratio);
 
-  QImage Field;
+  QImage Field; ///< device pixels, device pixel ratio set
   QImage Bar;
   bool BarStale = true;
   Drag Dragging = Drag::None;

@@ -1,9 +1,12 @@
 #include "pickers/ui/lightness_slider.h"
 
+#include "wheel/picture_ratio.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -39,6 +42,17 @@ int LightnessSlider::LightnessAtX(int x) const
   return (offset * MaxLightness + span / 2) / span;
 }
 
+int LightnessSlider::LightnessAtPosition(double x) const
+{
+  if (!std::isfinite(x))
+    return 0;
+  if (x == std::floor(x))
+    return LightnessAtX(int(x));
+  const double span = std::max(1, GradientWidth() - 1);
+  const double offset = std::clamp(x - ArrowWidth, 0.0, span);
+  return int(std::floor(offset * MaxLightness / span + 0.5));
+}
+
 int LightnessSlider::XOfLightness(int lightness) const
 {
   const int span = std::max(1, GradientWidth() - 1);
@@ -55,15 +69,17 @@ void LightnessSlider::SetLightnessByUser(int lightness)
   emit ValueChanged();
 }
 
-void LightnessSlider::RebuildGradient()
+void LightnessSlider::RebuildGradient(double ratio)
 {
-  const int columns = std::max(1, GradientWidth());
+  const int columns = std::max(1, DeviceExtent(GradientWidth(), ratio));
   if (Gradient.width() != columns)
     Gradient = QImage(columns, 1, QImage::Format_RGB32);
+  Gradient.setDevicePixelRatio(ratio);
   auto* row = reinterpret_cast<QRgb*>(Gradient.scanLine(0));
   ChannelColor channels = Current;
   for (int column = 0; column < columns; ++column) {
-    channels.Axis[LightnessAxis] = std::uint8_t(LightnessAtX(ArrowWidth + column));
+    // Device column c lies where a pointer at logical x = ArrowWidth + c / ratio is reported.
+    channels.Axis[LightnessAxis] = std::uint8_t(LightnessAtPosition(ArrowWidth + column / ratio));
     const ColorRef color = ToColor(ChannelSpace::Hls, channels);
     row[column] = qRgb(RedOf(color), GreenOf(color), BlueOf(color));
   }
@@ -72,12 +88,13 @@ void LightnessSlider::RebuildGradient()
 
 void LightnessSlider::paintEvent(QPaintEvent*)
 {
-  if (GradientStale)
-    RebuildGradient();
   QPainter painter(this);
+  const double ratio = PaintRatio(painter);
+  if (GradientStale || Gradient.isNull() || !SameRatio(Gradient.devicePixelRatio(), ratio))
+    RebuildGradient(ratio);
   painter.fillRect(rect(), palette().color(QPalette::Window));
   const int barHeight = height() - ArrowWidth;
-  painter.drawImage(QRect(ArrowWidth, 0, GradientWidth(), barHeight), Gradient);
+  painter.drawImage(QRectF(ArrowWidth, 0, Gradient.width() / ratio, barHeight), Gradient);
 
   const int tip = XOfLightness(Lightness());
   const QPoint arrow[3] = {QPoint(tip, barHeight), QPoint(tip - ArrowWidth, height()),
@@ -93,14 +110,14 @@ void LightnessSlider::mousePressEvent(QMouseEvent* event)
   if (event->button() != Qt::LeftButton)
     return QWidget::mousePressEvent(event);
   setFocus(Qt::MouseFocusReason);
-  SetLightnessByUser(LightnessAtX(qRound(event->position().x())));
+  SetLightnessByUser(LightnessAtPosition(event->position().x()));
 }
 
 void LightnessSlider::mouseMoveEvent(QMouseEvent* event)
 {
   if (!(event->buttons() & Qt::LeftButton))
     return QWidget::mouseMoveEvent(event);
-  SetLightnessByUser(LightnessAtX(qRound(event->position().x())));
+  SetLightnessByUser(LightnessAtPosition(event->position().x()));
 }
 
 void LightnessSlider::keyPressEvent(QKeyEvent* event)

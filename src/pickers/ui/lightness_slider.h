@@ -9,6 +9,7 @@
 /// saturation to white (the lightness axis of the HLS channel space, 0..240) with an arrow under the
 /// current lightness. The dialog writes the channel values; the user moves the lightness with the left
 /// button or the keyboard (Left, Right, Page Up, Page Down, Home, End), which emits ValueChanged.
+/// The bar is made at the screen's device pixels; each shows the lightness a pointer there takes.
 class LightnessSlider : public QWidget
 {
   Q_OBJECT
@@ -31,6 +32,8 @@ public:
 
   /// Lightness 0..240 for a pointer at widget x (clamped).
   int LightnessAtX(int x) const;
+  /// The same for a pointer between logical pixels (x with a fraction, on a scaled screen).
+  int LightnessAtPosition(double x) const;
   /// Widget x of the arrow's tip for a lightness 0..240.
   int XOfLightness(int lightness) const;
 
@@ -46,7 +49,7 @@ protected:
 private:
   int GradientWidth() const { return width() - 2 * ArrowWidth; }
   void SetLightnessByUser(int lightness);
-  void RebuildGradient();
+  void RebuildGradient(double ratio);
 
   ChannelColor Current;
   QImage Gradient;
