@@ -2,6 +2,8 @@
 #include "color/ui/channel_slider.h"
 #include "color/ui/color_swatch.h"
 #include "hidpi_support.h"
+#include "history/history_list.h"
+#include "history/ui/history_box.h"
 #include "webtemplate/ui/template_role_control.h"
 #include "wheel/palettes.h"
 #include "wheel/picture_ratio.h"
@@ -14,6 +16,7 @@
 #include "wheel/wheel_renderer.h"
 
 #include <QCheckBox>
+#include <QIcon>
 #include <QPainter>
 #include <QSignalSpy>
 #include <algorithm>
@@ -320,6 +323,42 @@ TEST(HighDensitySwatches, SwatchAndTemplateAreaAreDrawnOnTheDevicePixels)
       EXPECT_EQ(ColorRefOf(shown.pixel(shown.width() - 3, middle)), fill);
     }
   }
+}
+
+} // namespace
+
+namespace {
+
+TEST(HighDensityHistory, SwatchesAreDrawnForTheDensityTheyAreShownAt)
+{
+  HistoryList list;
+  list.AddToHistory(MakeColorRef(200, 30, 90));
+  HistoryBox box(QStringLiteral("HisColorBox"));
+  box.ShowHistory(list);
+  box.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+  const QIcon icon = box.itemIcon(0);
+  for (const double ratio : {1.0, 1.25, 1.5, 2.0, box.devicePixelRatioF()}) {
+    const QImage swatch = icon.pixmap(QSize(22, 12), ratio).toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(swatch.size(), QSize(int(std::lround(22 * ratio)), int(std::lround(12 * ratio)))) << ratio;
+    EXPECT_DOUBLE_EQ(swatch.devicePixelRatio(), ratio);
+    // A black frame of whole device pixels, one logical pixel wide, around the color.
+    const int frame = std::max(1, int(std::lround(ratio)));
+    const int middle = swatch.height() / 2;
+    for (int x = 0; x < frame; ++x) {
+      EXPECT_EQ(swatch.pixel(x, middle), qRgb(0, 0, 0)) << ratio;
+      EXPECT_EQ(swatch.pixel(swatch.width() - 1 - x, middle), qRgb(0, 0, 0)) << ratio;
+    }
+    EXPECT_EQ(swatch.pixel(frame, middle), qRgb(200, 30, 90)) << ratio;
+    EXPECT_EQ(swatch.pixel(swatch.width() - 1 - frame, middle), qRgb(200, 30, 90)) << ratio;
+  }
+  // The box shows its entry's color on the screen.
+  const QImage shown = Shown(&box);
+  bool found = false;
+  for (int y = 0; y < shown.height() && !found; ++y)
+    for (int x = 0; x < shown.width() && !found; ++x)
+      found = shown.pixel(x, y) == qRgb(200, 30, 90);
+  EXPECT_TRUE(found);
 }
 
 } // namespace

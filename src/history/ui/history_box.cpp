@@ -1,8 +1,11 @@
 #include "history/ui/history_box.h"
 
+#include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
 #include <QStyledItemDelegate>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 constexpr int EntryHeight = 16;
@@ -19,14 +22,54 @@ public:
   }
 };
 
+/// An entry's swatch, drawn for the size and screen density it is asked for, so it is as sharp as the
+/// caption beside it on every screen: the color inside a black frame one logical pixel wide.
+class SwatchIconEngine : public QIconEngine
+{
+public:
+  explicit SwatchIconEngine(ColorRef color) : Fill(RedOf(color), GreenOf(color), BlueOf(color)) {}
+
+  QIconEngine* clone() const override { return new SwatchIconEngine(*this); }
+  QString key() const override { return QStringLiteral("PigmentraHistorySwatch"); }
+
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override
+  {
+    const QPixmap picture = scaledPixmap(rect.size() * painter->device()->devicePixelRatio(), QIcon::Normal,
+                                         QIcon::Off, painter->device()->devicePixelRatio());
+    painter->drawPixmap(rect, picture);
+  }
+
+  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+  {
+    return scaledPixmap(size, mode, state, 1.0);
+  }
+
+  /// `size` in device pixels; `scale` device pixels per logical pixel.
+  QPixmap scaledPixmap(const QSize& size, QIcon::Mode, QIcon::State, qreal scale) override
+  {
+    if (size.isEmpty())
+      return {};
+    QPixmap picture(size);
+    picture.fill(Fill);
+    // The frame is whole device pixels: as many as one logical pixel covers, at least one.
+    const int frame = std::max(1, int(std::lround(scale)));
+    QPainter painter(&picture);
+    painter.fillRect(0, 0, size.width(), frame, Qt::black);
+    painter.fillRect(0, size.height() - frame, size.width(), frame, Qt::black);
+    painter.fillRect(0, 0, frame, size.height(), Qt::black);
+    painter.fillRect(size.width() - frame, 0, frame, size.height(), Qt::black);
+    return picture;
+  }
+
+  QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return size; }
+
+private:
+  QColor Fill;
+};
+
 QIcon SwatchIcon(ColorRef color)
 {
-  QPixmap pixmap(SwatchSize);
-  pixmap.fill(QColor(RedOf(color), GreenOf(color), BlueOf(color)));
-  QPainter painter(&pixmap);
-  painter.setPen(Qt::black);
-  painter.drawRect(0, 0, SwatchSize.width() - 1, SwatchSize.height() - 1);
-  return QIcon(pixmap);
+  return QIcon(new SwatchIconEngine(color));
 }
 } // namespace
 
