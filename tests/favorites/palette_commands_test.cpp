@@ -70,27 +70,40 @@ protected:
   QString NextPath;
 };
 
-TEST_F(PaletteCommandsTest, TheButtonBesideTheTabsOffersBothCommandsForTheColorTabOnly)
+TEST_F(PaletteCommandsTest, TheColorTabOffersBothCommandsBelowTheTree)
 {
-  QToolButton* button = Button("fbtPalette");
-  ASSERT_NE(button, nullptr);
-  EXPECT_TRUE(button->isVisible());
-  QStringList captions;
-  for (const QAction* action : button->menu()->actions())
-    captions.append(action->text());
-  EXPECT_EQ(captions, QStringList({"Import Palette...", "Export Palette..."}));
-  EXPECT_EQ(button->menu()->actions()[0], Panel->ImportPaletteAction());
-  EXPECT_EQ(button->menu()->actions()[1], Panel->ExportPaletteAction());
-  // The toolbar's own buttons all stay in view.
+  QToolButton* import = Button("FavImportButton");
+  QToolButton* exportButton = Button("FavExportButton");
+  ASSERT_NE(import, nullptr);
+  ASSERT_NE(exportButton, nullptr);
+  EXPECT_TRUE(import->isVisible());
+  EXPECT_TRUE(exportButton->isVisible());
+  EXPECT_EQ(import->text(), QStringLiteral("Import..."));
+  EXPECT_EQ(exportButton->text(), QStringLiteral("Export..."));
+  EXPECT_EQ(Panel->ImportPaletteAction()->text(), QStringLiteral("Import Palette..."));
+  EXPECT_EQ(Panel->ExportPaletteAction()->text(), QStringLiteral("Export Palette..."));
+  // Below the tree, inside the narrow column, and the toolbar's own buttons all stay in view.
+  EXPECT_GE(import->mapTo(Panel.get(), QPoint(0, 0)).y(),
+            Panel->ColorTree()->mapTo(Panel.get(), QPoint(0, Panel->ColorTree()->height())).y());
+  EXPECT_LE(exportButton->mapTo(Panel.get(), QPoint(exportButton->width(), 0)).x(), Panel->width());
   for (const char* name : {"fbtCopy", "fbtMakeWebsafe", "fbtRename", "fbtCreateset", "fbtDelete"})
     EXPECT_TRUE(Button(name)->isVisible()) << name;
 
+  // A click runs the command: here the import, answered with a hex list.
+  NextPath = PathFor(QStringLiteral("Picked.txt"));
+  Write(NextPath, "#3C7DD2 Sky\n");
+  QTest::mouseClick(import, Qt::LeftButton);
+  EXPECT_EQ(Outline(Colors), QStringLiteral("Picked[Sky]"));
+  ASSERT_EQ(Asked.size(), 1);
+  EXPECT_FALSE(Asked[0].Save);
+
+  // The templates tree holds no palettes: there the commands are off.
   Panel->findChild<QTabWidget*>(QStringLiteral("FavTab"))->setCurrentIndex(FavoritesPanel::TemplateTab);
   EXPECT_FALSE(Panel->ImportPaletteAction()->isEnabled());
   EXPECT_FALSE(Panel->ExportPaletteAction()->isEnabled());
   Panel->SetCurrentTab(FavoritesPanel::ColorTab);
   EXPECT_TRUE(Panel->ImportPaletteAction()->isEnabled());
-  EXPECT_TRUE(Panel->ExportPaletteAction()->isEnabled());
+  EXPECT_TRUE(import->isEnabled());
 }
 
 TEST_F(PaletteCommandsTest, AnExportedGimpPaletteImportsAsANewSetWithTheSameColorsAndNames)

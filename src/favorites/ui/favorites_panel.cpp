@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHBoxLayout>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPersistentModelIndex>
@@ -147,7 +148,13 @@ void FavoritesPanel::BuildTrees()
   connect(FavTTV, &FavoritesTreeView::NodeActivated, this, &FavoritesPanel::ActivateSelected);
   connect(FavTTV, &QAbstractItemView::doubleClicked, this, &FavoritesPanel::ActivateSelected);
 
-  FavTab->addTab(FavCTV, QStringLiteral("Color"));
+  ColorPage = new QWidget;
+  ColorPage->setObjectName(QStringLiteral("FavColorPage"));
+  auto* colorLayout = new QVBoxLayout(ColorPage);
+  colorLayout->setContentsMargins(0, 0, 0, 0);
+  colorLayout->setSpacing(0);
+  colorLayout->addWidget(FavCTV, 1);
+  FavTab->addTab(ColorPage, QStringLiteral("Color"));
   FavTab->addTab(FavTTV, QStringLiteral("Template"));
 }
 
@@ -204,23 +211,27 @@ void FavoritesPanel::BuildToolBar()
   ImportPaletteCommand = makeAction("FavImportPalette", QStringLiteral("Import Palette..."), "open-project",
                                     &FavoritesPanel::ImportPalette);
   ImportPaletteCommand->setToolTip(QStringLiteral("Import a palette file as a new set"));
-  PaletteMenu = new QMenu(this);
-  PaletteMenu->setObjectName(QStringLiteral("FavPaletteMenu"));
-  PaletteMenu->addAction(ImportPaletteCommand);
-  PaletteMenu->addAction(ExportPaletteCommand);
-  // Other programs' palettes: one small button beside the tabs holds both commands, as the toolbar
-  // below has no room left in the narrow column.
-  PaletteButton = new QToolButton(FavTab);
-  PaletteButton->setObjectName(QStringLiteral("fbtPalette"));
-  PaletteButton->setText(QStringLiteral("Palette Files"));
-  PaletteButton->setToolTip(QStringLiteral("Import or export a palette file (GIMP, CSS, hex list)"));
-  PaletteButton->setIcon(ProgramIcon(QStringLiteral("folder")));
-  PaletteButton->setIconSize(QSize(16, 16));
-  PaletteButton->setAutoRaise(true);
-  PaletteButton->setMenu(PaletteMenu);
-  PaletteButton->setPopupMode(QToolButton::InstantPopup);
-  PaletteButton->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; width: 0; }"));
-  FavTab->setCornerWidget(PaletteButton, Qt::TopRightCorner);
+  // Other programs' palettes: a strip under the colors tree, on the Color tab where the colors are,
+  // as the toolbar has no room left in the narrow column.
+  auto* strip = new QHBoxLayout;
+  strip->setContentsMargins(2, 1, 2, 1);
+  strip->setSpacing(2);
+  const auto stripButton = [this, strip](const char* name, const QString& caption, QAction* command) {
+    auto* button = new QToolButton(ColorPage);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setText(caption);
+    button->setToolTip(command->toolTip());
+    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    button->setAutoRaise(true);
+    // The two share the column's width and never make the column wider than it is.
+    button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    connect(button, &QToolButton::clicked, command, &QAction::trigger);
+    connect(command, &QAction::enabledChanged, button, &QWidget::setEnabled);
+    strip->addWidget(button);
+  };
+  stripButton("FavImportButton", QStringLiteral("Import..."), ImportPaletteCommand);
+  stripButton("FavExportButton", QStringLiteral("Export..."), ExportPaletteCommand);
+  static_cast<QVBoxLayout*>(ColorPage->layout())->addLayout(strip);
 
   const std::pair<QAction*, QToolButton**> buttons[] = {{MakeWebsafeAction, &MakeWebsafeButton},
                                                         {RenameAction, &RenameButton},

@@ -130,7 +130,8 @@ private:
   QToolButton* RenameButton = nullptr;
   QToolButton* CreateSetButton = nullptr;
   QToolButton* DeleteButton = nullptr;
-  QToolButton* PaletteButton = nullptr;
+  /// The Color tab's page: the colors tree above the palette commands.
+  QWidget* ColorPage = nullptr;
   QMenu* CopyDropDown = nullptr;
   QMenu* FavPopup = nullptr;
   QMenu* CopySubmenu = nullptr;
@@ -141,5 +142,4 @@ private:
   QAction* DeleteAction = nullptr;
   QAction* ExportPaletteCommand = nullptr;
   QAction* ImportPaletteCommand = nullptr;
-  QMenu* PaletteMenu = nullptr;
 };
