@@ -8,7 +8,8 @@
 # is then started from there with an empty home: F1 must open the installed help, the web template must
 # be saved from an installed layout page, the Options dialog must save the built-in default copy formats
 # and File > Exit the favorites, both into the per-user data folder, and nothing may change in the
-# install.
+# install. The packaged program starts with the user's own copy formats already
+# in the per-user folder, which it must read and keep instead of the defaults.
 #   install_check_x11.sh BUILD_DIR DEFAULT_COPY_FORMATS_TOOL
 set -euo pipefail
 build="$1"
@@ -75,8 +76,9 @@ listing() { # folder: every entry with its size and time, to see that nothing ch
   (cd "$1" && find . -printf '%p %s %T@ %m\n' | sort)
 }
 
-run_installed() { # prefix: starts the installed program in an empty home and drives it
-  local prefix="$1" home shared user opened
+run_installed() { # prefix [own]: starts the installed program in an empty home and drives it; with
+  # "own", the home already holds the user's own copy formats, which must be kept
+  local prefix="$1" own="${2:-}" home shared user opened
   prefix=$(cd "$prefix" && pwd)
   shared="$prefix/share/pigmentra"
   home=$(mktemp -d "$work/home.XXXXXX")
@@ -88,6 +90,15 @@ run_installed() { # prefix: starts the installed program in an empty home and dr
   printf '#!/bin/sh\nprintf "%%s\\n" "$@" >>"%s"\n' "$opened" >"$home/bin/xdg-open"
   chmod +x "$home/bin/xdg-open"
   listing "$prefix" >"$home/before.txt"
+  if [[ "$own" == own ]]; then
+    mkdir -p "$user"
+    printf 'rgb({RGB.D.255.R}, {RGB.D.255.G}, {RGB.D.255.B})\r\n#{RGB.H.255.R}{RGB.H.255.G}{RGB.H.255.B}\r\n' >"$user/ifd.tvd"
+    printf 'CSS rgb()\r\nMy HTML\r\n' >"$user/ifn.tvd"
+    cp "$user/ifd.tvd" "$home/expected-ifd.tvd"
+    cp "$user/ifn.tvd" "$home/expected-ifn.tvd"
+  else
+    "$defaults_tool" "$home/expected-ifd.tvd" "$home/expected-ifn.tvd"
+  fi
 
   (
     cd "$home"
@@ -110,8 +121,8 @@ run_installed() { # prefix: starts the installed program in an empty home and dr
   help=$(head -n 1 "$opened" | sed 's/%20/ /g')
   [[ "$help" == "file://$shared/help/Pigmentra Pro Help.html" ]] || fail "F1 opened '$help'"
 
-  # Copy formats: Edit > Options..., then OK, saves the formats in use. With an empty home they are the
-  # built-in defaults, and they go to the per-user folder.
+  # Copy formats: Edit > Options..., then OK, saves the formats in use into the per-user folder. With an
+  # empty home they are the built-in defaults; the user's own formats are read and kept as they are.
   xdotool windowfocus --sync "$window"
   xdotool key alt+e
   sleep 0.3
@@ -122,11 +133,17 @@ run_installed() { # prefix: starts the installed program in an empty home and dr
   sleep 0.3
   # The OK button's place is fixed in the dialog.
   xdotool mousemove --window "$options" 276 254 click 1
-  wait_for 100 test -f "$user/ifn.tvd" || fail "the copy formats were not saved to $user"
-  "$defaults_tool" "$home/expected-ifd.tvd" "$home/expected-ifn.tvd"
-  cmp "$user/ifd.tvd" "$home/expected-ifd.tvd" || fail "the saved templates are not the default copy formats"
-  cmp "$user/ifn.tvd" "$home/expected-ifn.tvd" || fail "the saved names are not the default copy formats"
-  head -n 1 "$user/ifn.tvd" | grep -q '^HTML Code' || fail "the first default copy format is not HTML Code"
+  if [[ "$own" == own ]]; then
+    # Saving writes a new file over the old one, so the dialog has closed once the old one is replaced.
+    wait_for 100 test "$user/ifn.tvd" -nt "$home/expected-ifn.tvd" || fail "the copy formats were not saved to $user"
+    wait_for 100 sh -c '! xdotool search --onlyvisible --name "^Options\$" >/dev/null' || fail "the Options dialog stayed open"
+  else
+    wait_for 100 test -f "$user/ifn.tvd" || fail "the copy formats were not saved to $user"
+    head -n 1 "$user/ifn.tvd" | grep -q '^HTML Code' || fail "the first default copy format is not HTML Code"
+  fi
+  wait_for 50 test -f "$user/ifd.tvd" || fail "the copy-format templates were not saved to $user"
+  cmp "$user/ifd.tvd" "$home/expected-ifd.tvd" || fail "the saved templates are not the formats in use"
+  cmp "$user/ifn.tvd" "$home/expected-ifn.tvd" || fail "the saved names are not the formats in use"
 
   # Layout pages: View > Web Template, then Save as Webpage writes a page from the installed layout.
   xdotool windowfocus --sync "$window"
@@ -200,7 +217,7 @@ check_layout "$work/root/usr"
 version=$(dpkg-deb -f "$deb" Version)
 [[ "$("$work/root/usr/bin/pigmentra" --version)" == "Pigmentra Pro $version" ]] ||
   fail "the packaged program's --version does not say $version"
-run_installed "$work/root/usr"
+run_installed "$work/root/usr" own
 
 # Installs and removes cleanly, with its own package database in a temporary root.
 root="$work/dpkg-root"
