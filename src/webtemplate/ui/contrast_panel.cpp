@@ -86,6 +86,13 @@ QString SampleStyle(ColorRef text, ColorRef background)
       .arg(HtmlColorText(text), HtmlColorText(background));
 }
 
+/// Style sheets are costly to apply; a refresh that changes nothing leaves them alone.
+void SetStyleSheetIfChanged(QWidget* widget, const QString& styleSheet)
+{
+  if (widget->styleSheet() != styleSheet)
+    widget->setStyleSheet(styleSheet);
+}
+
 } // namespace
 
 ContrastPanel::ContrastPanel(QWidget* parent) : QWidget(parent)
@@ -135,7 +142,7 @@ void ContrastPanel::ShowRatings(const TemplateColors& colors, int layout)
     row.AA->setObjectName(QStringLiteral("ContrastAA_") + control);
     row.AAA->setObjectName(QStringLiteral("ContrastAAA_") + control);
 
-    row.Sample->setStyleSheet(SampleStyle(colors[rating.Text], colors[rating.Background]));
+    SetStyleSheetIfChanged(row.Sample, SampleStyle(colors[rating.Text], colors[rating.Background]));
     QFont sampleFont = font();
     sampleFont.setBold(rating.Size == TextSize::Large);
     row.Sample->setFont(sampleFont);
@@ -143,13 +150,13 @@ void ContrastPanel::ShowRatings(const TemplateColors& colors, int layout)
     row.Area->setText(QLatin1StringView(AreaName(rating.Background)));
     row.Ratio->setText(RatioText(rating.Rating.Ratio));
     row.AA->setText(LevelText("AA", rating.Rating.PassesAA));
-    row.AA->setStyleSheet(LevelStyle(rating.Rating.PassesAA));
+    SetStyleSheetIfChanged(row.AA, LevelStyle(rating.Rating.PassesAA));
     row.AAA->setText(LevelText("AAA", rating.Rating.PassesAAA));
-    row.AAA->setStyleSheet(LevelStyle(rating.Rating.PassesAAA));
+    SetStyleSheetIfChanged(row.AAA, LevelStyle(rating.Rating.PassesAAA));
     const QString tip =
-        ToolTipLine(rating) + (rating.Size == TextSize::Large
-                                   ? QStringLiteral("\nRated as large text: AA 3:1, AAA 4.5:1.")
-                                   : QStringLiteral("\nRated as normal text: AA 4.5:1, AAA 7:1."));
+        RowDescription(rating) + u'\n' + ToolTipLine(rating) +
+        (rating.Size == TextSize::Large ? QStringLiteral("\nRated as large text: AA 3:1, AAA 4.5:1.")
+                                        : QStringLiteral("\nRated as normal text: AA 4.5:1, AAA 7:1."));
     for (QLabel* label : {row.Sample, row.Description, row.Area, row.Ratio, row.AA, row.AAA})
       label->setToolTip(tip);
   }

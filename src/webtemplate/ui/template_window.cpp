@@ -237,7 +237,9 @@ void TFTemplate::BuildCommands()
   connect(AddToFavoriteAction, &QAction::triggered, this, &TFTemplate::AddToFavoriteRequested);
   toolBar->addAction(AddToFavoriteAction);
 
-  ShowContrastAction = makeAction("ShowContrast", "Contrast", "web-layout");
+  // Its picture is drawn from the ratings, so it tells at a glance whether any text falls below AA.
+  ShowContrastAction = new QAction(QStringLiteral("Contrast"), this);
+  ShowContrastAction->setObjectName(QStringLiteral("ShowContrast"));
   ShowContrastAction->setCheckable(true);
   connect(ShowContrastAction, &QAction::toggled, this, &TFTemplate::SetContrastShown);
   toolBar->addAction(ShowContrastAction);
