@@ -46,7 +46,8 @@ std::vector<PaletteEntry> FlattenColorSubtree(const FavoriteColorTree::Node* sta
 QByteArray WritePalette(PaletteFormat format, const QString& paletteName,
                         const std::vector<PaletteEntry>& entries);
 
-/// The most entries a palette file may hold, and the longest line and file read.
+/// The most entries a palette file may hold, the longest line (in characters, after decoding) and the
+/// largest file read (in bytes).
 inline constexpr int MaxPaletteEntries = 65536;
 inline constexpr int MaxPaletteLineBytes = 4096;
 inline constexpr qsizetype MaxPaletteFileBytes = 16 * 1024 * 1024;
