@@ -308,10 +308,13 @@ QString TGetcol::CopyFormatsWriteFolder() const
 {
   if (!GivenDataFolder.isEmpty())
     return GivenDataFolder;
-  // With no writable folder at all, saving into the program's folder fails and says so; an empty
-  // folder name would instead write into whatever the working directory happens to be.
+  // With no writable folder at all, saving fails and says so: a portable program tries its own folder,
+  // an installed one the per-user folder it could not make (never the system folder it runs from). An
+  // empty folder name would instead write into whatever the working directory happens to be.
   const QString writable = DataFolder::WritableFolder();
-  return writable.isEmpty() ? DataFolder::ProgramFolder() : writable;
+  if (!writable.isEmpty())
+    return writable;
+  return DataFolder::IsInstalled() ? DataFolder::UserFolder() : DataFolder::ProgramFolder();
 }
 
 // The Select Color panel builds the Standard and Websafe pictures when it is made, so it is made once,
