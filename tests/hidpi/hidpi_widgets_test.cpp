@@ -362,3 +362,48 @@ TEST(HighDensityHistory, SwatchesAreDrawnForTheDensityTheyAreShownAt)
 }
 
 } // namespace
+
+namespace {
+
+/// `widget` painted into a picture of `ratio`, as on a screen of that density.
+QImage RenderedAt(QWidget* widget, double ratio)
+{
+  QImage target(DeviceSize(widget->size(), ratio), QImage::Format_RGB32);
+  target.setDevicePixelRatio(ratio);
+  target.fill(Qt::magenta);
+  widget->render(&target);
+  return target;
+}
+
+TEST(HighDensityRatioChange, PalettesAndSlidersAreMadeAgainForANewRatio)
+{
+  SelectColorPanelWidget panel;
+  panel.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+  auto* standard = panel.findChild<PaletteImage*>(QStringLiteral("ImageCS"));
+  ASSERT_NE(standard, nullptr);
+  ChannelSlider slider(QStringLiteral("gn"), ChannelSpace::Rgb, 1);
+  slider.SetChannels(ChannelColor{{10, 100, 200}});
+  slider.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&slider));
+  for (const double ratio : {2.0, 1.5, 3.0, panel.devicePixelRatioF()}) {
+    EXPECT_EQ(RenderedAt(standard, ratio), StandardPaletteImage(ratio).convertToFormat(QImage::Format_RGB32))
+        << ratio;
+    EXPECT_DOUBLE_EQ(standard->ShownPicture().devicePixelRatio(), ratio);
+    // The slider's bar: one gradient pixel per device pixel, each the value a pointer there takes.
+    const QImage bar = RenderedAt(&slider, ratio);
+    const int row = DevicePixelAt(QPoint(0, 4), ratio).y();
+    for (int column = 0; column < ChannelSlider::GradientWidth; column += 15) {
+      const QPoint point(ChannelSlider::ArrowMargin + column, 4);
+      if (!StartsOnDevicePixel(point, ratio))
+        continue;
+      ChannelColor channels = slider.Channels();
+      channels.Axis[1] = std::uint8_t(slider.ValueAtX(point.x()));
+      EXPECT_EQ(ColorRefOf(bar.pixel(DevicePixelAt(point, ratio).x(), row)),
+                ToColor(ChannelSpace::Rgb, channels))
+          << column << " at " << ratio;
+    }
+  }
+}
+
+} // namespace
