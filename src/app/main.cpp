@@ -73,6 +73,9 @@ int main(int argc, char** argv)
   }
 
   StartupProbe::Begin();
+  // Screens at 125 % or 150 % get their own ratio rather than one rounded to 1 or 2; the program's
+  // pictures are made at whatever ratio a screen has.
+  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
   QApplication app(argc, argv);
   StartupProbe::Mark("application");
   QCoreApplication::setOrganizationName(QStringLiteral("Tovu"));

@@ -24,8 +24,8 @@ QVariant FavoriteColorsModel::data(const QModelIndex& index, int role) const
     if (!record.IsSet())
       return SwatchIcon(record);
     if (ClosedSetIcon.isNull()) {
-      ClosedSetIcon = QIcon(QPixmap::fromImage(DrawClosedSetImage()));
-      OpenSetIcon = QIcon(QPixmap::fromImage(DrawOpenSetImage()));
+      ClosedSetIcon = FavoriteIcon([](double ratio) { return DrawClosedSetImage(ratio); });
+      OpenSetIcon = FavoriteIcon([](double ratio) { return DrawOpenSetImage(ratio); });
     }
     return node->Expanded ? OpenSetIcon : ClosedSetIcon;
   case ColorRole:
@@ -44,7 +44,10 @@ QIcon FavoriteColorsModel::SwatchIcon(const TDRec& record) const
   const quint64 key = (record.Color & 0xFFFFFFu) | (quint64(record.WebsafeSwatch) << 32);
   if (const QIcon* cached = Swatches.object(key))
     return *cached;
-  auto* icon = new QIcon(QPixmap::fromImage(DrawFavoriteSwatch(record.Color, record.WebsafeSwatch)));
+  // Drawn for the size and density the tree shows it at.
+  auto* icon = new QIcon(FavoriteIcon([color = record.Color, websafe = record.WebsafeSwatch](double ratio) {
+    return DrawFavoriteSwatch(color, websafe, ratio);
+  }));
   const QIcon copy = *icon;
   Swatches.insert(key, icon);
   return copy;

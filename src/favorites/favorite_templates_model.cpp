@@ -21,9 +21,12 @@ QVariant FavoriteTemplatesModel::data(const QModelIndex& index, int role) const
     return record.Name;
   case Qt::DecorationRole:
     if (TemplateIcon.isNull()) {
-      TemplateIcon = QIcon(QPixmap::fromImage(DrawTemplateImage()));
-      SetIcon = QIcon(QPixmap::fromImage(DrawTemplateSetImage(false)));
-      SetIcon.addPixmap(QPixmap::fromImage(DrawTemplateSetImage(true)), QIcon::Selected);
+      TemplateIcon = FavoriteIcon([](double ratio) { return DrawTemplateImage(ratio); });
+      // The set has a second picture for the current node, so it carries both at 1x and 2x.
+      for (const double ratio : {1.0, 2.0}) {
+        SetIcon.addPixmap(QPixmap::fromImage(DrawTemplateSetImage(false, ratio)), QIcon::Normal);
+        SetIcon.addPixmap(QPixmap::fromImage(DrawTemplateSetImage(true, ratio)), QIcon::Selected);
+      }
     }
     return record.IsSet() ? SetIcon : TemplateIcon;
   case IsSetRole:

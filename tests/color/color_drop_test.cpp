@@ -101,7 +101,7 @@ bool Drop(QWidget* target, const QMimeData& mimeData)
   return drop.isAccepted();
 }
 
-TEST(ColorDrop, TheMainColorBoxTakesTheStandardColorTypeAndColorText)
+TEST(ColorDrop, TheMainColorBoxTakesTheStandardColorTypeRawChannelsAndColorText)
 {
   MainColorPanel panel;
   panel.show();
@@ -120,6 +120,12 @@ TEST(ColorDrop, TheMainColorBoxTakesTheStandardColorTypeAndColorText)
 
   ASSERT_TRUE(Drop(panel.MainColorBox(), *Text("#abc")));
   EXPECT_EQ(dropped.takeFirst().at(0).value<ColorRef>(), MakeColorRef(0xAA, 0xBB, 0xCC));
+
+  // What other toolkits hand over: the standard type's raw channels, and CSS color text.
+  ASSERT_TRUE(Drop(panel.MainColorBox(), *RawColor(Channels(0x3C3C, 0x7D7D, 0xD2D2, 0xFFFF))));
+  EXPECT_EQ(dropped.takeFirst().at(0).value<ColorRef>(), MakeColorRef(0x3C, 0x7D, 0xD2));
+  ASSERT_TRUE(Drop(panel.MainColorBox(), *Text("rgb(60, 125, 210)")));
+  EXPECT_EQ(dropped.takeFirst().at(0).value<ColorRef>(), MakeColorRef(60, 125, 210));
 
   EXPECT_FALSE(Drop(panel.MainColorBox(), *Text("hello")));
   EXPECT_EQ(dropped.count(), 0);

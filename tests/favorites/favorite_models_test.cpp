@@ -190,6 +190,13 @@ TEST_F(ColorsModelTest, PicturesFollowColorAndExpandedState)
   EXPECT_NE(Picture(set), closed);
   Model.SetExpanded(set, false);
   EXPECT_EQ(Picture(set), closed);
+
+  // On a high-density screen the tree gets the picture drawn for it, not the small one enlarged.
+  const QImage sharp =
+      Model.data(entry, Qt::DecorationRole).value<QIcon>().pixmap(QSize(16, 16), 2.0).toImage();
+  EXPECT_EQ(sharp.size(), QSize(32, 32));
+  EXPECT_EQ(sharp.convertToFormat(QImage::Format_ARGB32),
+            DrawFavoriteSwatch(0xD27D3C, false, 2.0).convertToFormat(QImage::Format_ARGB32));
 }
 
 // A set loaded from a file may carry a color; Make Websafe leaves it as it is.

@@ -1,6 +1,7 @@
 #include "color/ui/color_swatch.h"
 
 #include "color/color_text.h"
+#include "wheel/ui/color_drag.h"
 
 #include <QApplication>
 #include <QDragEnterEvent>
@@ -88,7 +89,7 @@ void ColorSwatch::SetAcceptsColorDrops(bool accepts)
 // a drag that carries no color (a text dragged out of a field) is refused.
 void ColorSwatch::dragEnterEvent(QDragEnterEvent* event)
 {
-  if (ColorFromMimeData(event->mimeData()))
+  if (ColorFromDropData(event->mimeData()))
     event->acceptProposedAction();
   else
     event->ignore();
@@ -96,7 +97,7 @@ void ColorSwatch::dragEnterEvent(QDragEnterEvent* event)
 
 void ColorSwatch::dragMoveEvent(QDragMoveEvent* event)
 {
-  if (ColorFromMimeData(event->mimeData()))
+  if (ColorFromDropData(event->mimeData()))
     event->acceptProposedAction();
   else
     event->ignore();
@@ -104,7 +105,7 @@ void ColorSwatch::dragMoveEvent(QDragMoveEvent* event)
 
 void ColorSwatch::dropEvent(QDropEvent* event)
 {
-  const auto color = ColorFromMimeData(event->mimeData());
+  const auto color = ColorFromDropData(event->mimeData());
   if (!color)
     return;
   event->acceptProposedAction();

@@ -143,7 +143,7 @@ void FavoritesTreeView::startDrag(Qt::DropActions)
   drag->setMimeData(mimeData);
   const QIcon icon = selected.data(Qt::DecorationRole).value<QIcon>();
   if (!icon.isNull())
-    drag->setPixmap(icon.pixmap(iconSize()));
+    drag->setPixmap(icon.pixmap(iconSize(), devicePixelRatioF()));
   // The tree moves the node itself when it takes the drop; the other targets copy the color.
   drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::CopyAction);
   ClearDropHint();

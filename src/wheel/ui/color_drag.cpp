@@ -99,12 +99,14 @@ Qt::DropAction StartColorDrag(QWidget* source, ColorRef color)
 {
   auto* drag = new QDrag(source);
   drag->setMimeData(CreateColorDragData(color));
-  QPixmap pixmap(18, 18);
-  pixmap.fill(QColor(RedOf(color), GreenOf(color), BlueOf(color)));
+  // Made for the screen the drag starts on: a black frame one logical pixel wide around the color.
+  const qreal ratio = source->devicePixelRatioF();
+  QPixmap pixmap((QSizeF(18, 18) * ratio).toSize());
+  pixmap.setDevicePixelRatio(ratio);
+  pixmap.fill(Qt::black);
   {
     QPainter painter(&pixmap);
-    painter.setPen(Qt::black);
-    painter.drawRect(0, 0, 17, 17);
+    painter.fillRect(QRectF(1, 1, 16, 16), QColor(RedOf(color), GreenOf(color), BlueOf(color)));
   }
   drag->setPixmap(pixmap);
   drag->setHotSpot(QPoint(-4, -4)); // beside the pointer, so the target under it stays visible
