@@ -61,8 +61,17 @@ void WheelWidget::DrawWheel(ColorRef color)
     return;
   DrawnColors = ComputeSchemeColors(color);
   DrawnScheme = Scheme;
-  RenderWheel(WheelImage, DrawnColors, DrawnScheme, Ratio);
+  PictureStale = true;
   update();
+}
+
+const QImage& WheelWidget::Picture() const
+{
+  if (PictureStale) {
+    PictureStale = false;
+    RenderWheel(WheelImage, DrawnColors, DrawnScheme, Ratio);
+  }
+  return WheelImage;
 }
 
 void WheelWidget::ChooseScheme(int kind, ColorRef shownColor)
@@ -92,12 +101,13 @@ void WheelWidget::paintEvent(QPaintEvent*)
     // while locked, since it shows the same colors.
     Ratio = ratio;
     if (!WheelImage.isNull())
-      RenderWheel(WheelImage, DrawnColors, DrawnScheme, Ratio);
+      PictureStale = true;
   }
-  if (WheelImage.isNull())
+  const QImage& picture = Picture();
+  if (picture.isNull())
     painter.fillRect(rect(), palette().color(QPalette::Window));
   else
-    painter.drawImage(QPointF(0, 0), WheelImage);
+    painter.drawImage(QPointF(0, 0), picture);
 }
 
 void WheelWidget::mousePressEvent(QMouseEvent* event)

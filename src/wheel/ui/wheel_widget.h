@@ -54,7 +54,7 @@ public:
   QCheckBox* LockBox() const { return Lock; }
   /// The picture as last drawn, at the ratio last painted at (its device pixel ratio says which); null
   /// before the first drawing.
-  const QImage& Picture() const { return WheelImage; }
+  const QImage& Picture() const;
   /// Device pixels per logical pixel the picture is made at.
   double PictureRatio() const { return Ratio; }
 
@@ -75,7 +75,10 @@ protected:
 private:
   void BeginDrag();
 
-  QImage WheelImage;
+  // The picture is made when it is first needed (a paint, or a look at it), so a refresh while the
+  // wheel is hidden or before the window first shows costs nothing.
+  mutable QImage WheelImage;
+  mutable bool PictureStale = false;
   SchemeColorArray DrawnColors{};
   int Scheme = SchemeNone;
   /// The scheme the picture shows: a scheme chosen while locked is not drawn yet.
