@@ -173,9 +173,15 @@ WheelLayers BuildLayers(double ratio)
       layers.Pixels.push_back(pixel);
     }
   }
+  for (int y = 0; y < plain.height(); ++y) {
+    const auto* plainLine = reinterpret_cast<const QRgb*>(plain.constScanLine(y));
+    const auto* arcLine = reinterpret_cast<const QRgb*>(withArc.constScanLine(y));
+    for (int x = 0; x < plain.width(); ++x)
+      if (arcLine[x] != plainLine[x])
+        layers.Arc.push_back({std::uint32_t(y * stride + x), arcLine[x]});
+  }
   plain.setDevicePixelRatio(ratio);
-  withArc.setDevicePixelRatio(ratio);
-  layers.Static = {plain, withArc};
+  layers.Plain = plain;
   return layers;
 }
 

@@ -41,11 +41,20 @@ struct WheelSpan
   std::uint8_t Index; ///< SchemeColors entry 0..15
 };
 
+/// A pixel the Monochromatic arc changes, with its value there.
+struct WheelArcPixel
+{
+  std::uint32_t Offset; ///< y * (bytes per line / 4) + x
+  QRgb Value;           ///< opaque
+};
+
 struct WheelLayers
 {
-  /// The finished wheel without colors: [0] plain, [1] with the Monochromatic arc.
-  /// Format_ARGB32_Premultiplied, 242 x 239 logical pixels at Ratio (device pixel ratio set).
-  std::array<QImage, 2> Static;
+  /// The finished wheel without colors. Format_ARGB32_Premultiplied, 242 x 239 logical pixels at Ratio
+  /// (device pixel ratio set).
+  QImage Plain;
+  /// What the Monochromatic arc changes in Plain: a few hundred pixels rather than a second picture.
+  std::vector<WheelArcPixel> Arc;
   /// Solid runs of one color.
   std::vector<WheelSpan> Spans;
   /// The edge pixels to blend on every redraw, in memory order.

@@ -255,7 +255,7 @@ void RenderWheel(QImage& target, const SchemeColorArray& colors, int schemeKind,
   const int kind = ValidSchemeKind(schemeKind);
   const std::shared_ptr<const WheelLayers> held = CachedWheelLayers(ratio);
   const WheelLayers& layers = *held;
-  const QImage& base = layers.Static[kind == SchemeMonochromatic ? 1 : 0];
+  const QImage& base = layers.Plain;
   if (target.size() != base.size() || target.format() != base.format() ||
       target.bytesPerLine() != base.bytesPerLine())
     target = QImage(base.size(), base.format());
@@ -264,11 +264,14 @@ void RenderWheel(QImage& target, const SchemeColorArray& colors, int schemeKind,
   // Copying the bytes keeps the target's own buffer; assigning would share the cached picture and then
   // detach (allocate) at the first write.
   std::memcpy(target.bits(), base.constBits(), std::size_t(base.sizeInBytes()));
+  auto* pixels = reinterpret_cast<QRgb*>(target.bits());
+  if (kind == SchemeMonochromatic)
+    for (const WheelArcPixel& arc : layers.Arc)
+      pixels[arc.Offset] = arc.Value;
 
   std::array<QRgb, 16> rgb{};
   for (std::size_t i = 0; i < rgb.size(); ++i)
     rgb[i] = qRgb(RedOf(colors[i]), GreenOf(colors[i]), BlueOf(colors[i]));
-  auto* pixels = reinterpret_cast<QRgb*>(target.bits());
   for (const WheelSpan& span : layers.Spans)
     std::fill_n(pixels + span.Offset, span.Length, rgb[span.Index]);
   for (const WheelLayerPixel& pixel : layers.Pixels) {
