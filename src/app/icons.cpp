@@ -28,6 +28,7 @@ void RegisterProgramIcons()
 namespace {
 
 const int AppIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
+constexpr int MaxWindowIconSize = 128;
 
 struct IconFile
 {
@@ -146,6 +147,18 @@ QIcon ProgramIcon(const QString& name)
     if (QFile::exists(path)) {
       found.push_back({path, QSize(file.Size, file.Size)});
     }
+  }
+  return DeferredIcon(std::move(found));
+}
+
+QIcon ProgramWindowIcon()
+{
+  InitIconResources();
+  std::vector<IconFile> found;
+  for (const int size : AppIconSizes) {
+    const QString file = QStringLiteral(":/icons/hicolor/%1x%1/apps/pigmentra.png").arg(size);
+    if (size <= MaxWindowIconSize && QFile::exists(file))
+      found.push_back({file, QSize(size, size)});
   }
   return DeferredIcon(std::move(found));
 }

@@ -10,6 +10,11 @@
 /// icon carries every size from 16 to 256 pixels. An unknown name gives a null icon.
 QIcon ProgramIcon(const QString& name);
 
+/// The application icon windows and the tray show: the sizes up to 128 pixels. Window managers take their
+/// pictures from it (X11 sends every size to the server), and larger ones come from the installed icon
+/// theme through the desktop entry, so the 256-pixel drawing is not decoded for every start.
+QIcon ProgramWindowIcon();
+
 /// Makes the icons available under ":/icons/" (for style sheets that name them). ProgramIcon does it too.
 void RegisterProgramIcons();
 

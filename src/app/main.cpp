@@ -102,7 +102,7 @@ int main(int argc, char** argv)
   }
 
   StartupProbe::Mark("single-instance");
-  QApplication::setWindowIcon(ProgramIcon(QStringLiteral("pigmentra")));
+  QApplication::setWindowIcon(ProgramWindowIcon());
   ApplyTheme(app, QStringLiteral("Default"));
   // The close box hides the window in the tray; only the exit commands end the program.
   QApplication::setQuitOnLastWindowClosed(false);

@@ -29,8 +29,8 @@ constexpr int FirstPaintWaitMs = 1000;
 void TGetcol::BuildShell()
 {
   // The tray shows the application's icon; sharing it keeps one set of its pictures in memory.
-  const QIcon programIcon = QApplication::windowIcon().isNull() ? ProgramIcon(QStringLiteral("pigmentra"))
-                                                                : QApplication::windowIcon();
+  const QIcon programIcon =
+      QApplication::windowIcon().isNull() ? ProgramWindowIcon() : QApplication::windowIcon();
   SystemTray = new TrayIcon(programIcon, this);
   connect(SystemTray, &TrayIcon::OpenRequested, this, &TGetcol::ShowMainWindow);
   // The same command as the toolbar button, so the screen picker is wired in one place.

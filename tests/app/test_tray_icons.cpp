@@ -128,6 +128,14 @@ TEST(ProgramIcons, ApplicationIconHasEverySize)
   }
 }
 
+TEST(ProgramIcons, WindowIconStopsAt128Pixels)
+{
+  const QIcon icon = ProgramWindowIcon();
+  EXPECT_EQ(icon.availableSizes(), (QList<QSize>{QSize(16, 16), QSize(24, 24), QSize(32, 32), QSize(48, 48),
+                                                 QSize(64, 64), QSize(128, 128)}));
+  EXPECT_EQ(icon.pixmap(QSize(128, 128), 1.0).size(), QSize(128, 128));
+}
+
 TEST(ProgramIcons, EveryIconHasMenuAndToolbarSizesWithSharpDoubleVersions)
 {
   const QStringList names = ProgramIconNames();
