@@ -11,8 +11,9 @@ int main(int argc, char** argv)
   QApplication app(argc, argv);
   QMainWindow window;
   window.setWindowTitle(QStringLiteral("Startup floor window"));
-  window.menuBar()->addMenu(QStringLiteral("&File"))->addAction(QStringLiteral("E&xit"), &app,
-                                                                 &QApplication::quit);
+  window.menuBar()
+      ->addMenu(QStringLiteral("&File"))
+      ->addAction(QStringLiteral("E&xit"), &app, &QApplication::quit);
   window.addToolBar(QStringLiteral("Tools"))->addAction(QStringLiteral("Tool"));
   window.statusBar()->showMessage(QStringLiteral("Ready"));
   window.resize(534, 423);
