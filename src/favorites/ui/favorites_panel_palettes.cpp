@@ -1,0 +1,171 @@
+// The Favorites panel's palette commands: other programs' palette files in and out of the colors tree.
+#include "favorites/favorite_colors_model.h"
+#include "favorites/palette_files.h"
+#include "favorites/ui/favorites_panel.h"
+#include "favorites/ui/favorites_tree_view.h"
+#include "session/session_model.h"
+#include "settings/data_folder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QStandardPaths>
+
+namespace {
+
+struct PaletteFilter
+{
+  PaletteFormat Format;
+  const char* Filter;
+};
+
+constexpr PaletteFilter PaletteFilters[] = {
+    {PaletteFormat::Gimp, "GIMP Palette (*.gpl)"},
+    {PaletteFormat::Css, "CSS Custom Properties (*.css)"},
+    {PaletteFormat::HexList, "Hex Color List (*.txt)"},
+};
+
+} // namespace
+
+QFileDialog* FavoritesPanel::CreatePaletteDialog(QWidget* parent, bool save, const QString& suggestedPath)
+{
+  auto* dialog =
+      new QFileDialog(parent, save ? QStringLiteral("Export Palette") : QStringLiteral("Import Palette"));
+  dialog->setObjectName(QStringLiteral("PaletteDialog"));
+  QStringList filters;
+  if (!save)
+    filters.append(QStringLiteral("Palettes (*.gpl *.css *.txt)"));
+  for (const PaletteFilter& filter : PaletteFilters)
+    filters.append(QString::fromLatin1(filter.Filter));
+  dialog->setNameFilters(filters);
+  if (save) {
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    dialog->setOption(QFileDialog::DontConfirmOverwrite, false);
+    // A name typed without an extension takes the one of the chosen type.
+    const std::optional<PaletteFormat> suggested = PaletteFormatForPath(suggestedPath);
+    const PaletteFormat format = suggested.value_or(PaletteFormat::Gimp);
+    dialog->setDefaultSuffix(PaletteExtension(format));
+    for (const PaletteFilter& filter : PaletteFilters) {
+      if (filter.Format == format)
+        dialog->selectNameFilter(QString::fromLatin1(filter.Filter));
+    }
+    QObject::connect(dialog, &QFileDialog::filterSelected, dialog, [dialog](const QString& chosen) {
+      for (const PaletteFilter& filter : PaletteFilters) {
+        if (chosen == QLatin1StringView(filter.Filter))
+          dialog->setDefaultSuffix(PaletteExtension(filter.Format));
+      }
+    });
+  } else {
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    dialog->setFileMode(QFileDialog::ExistingFile);
+  }
+  if (!suggestedPath.isEmpty())
+    dialog->selectFile(suggestedPath);
+  return dialog;
+}
+
+void FavoritesPanel::ShowPaletteMessage(QMessageBox::Icon icon, const QString& title, const QString& text,
+                                        const QString& details)
+{
+  QMessageBox box(icon, title, text, QMessageBox::Ok, this);
+  if (!details.isEmpty())
+    box.setInformativeText(details);
+  box.exec();
+}
+
+void FavoritesPanel::ExportPalette()
+{
+  const QString title = QStringLiteral("Export Palette");
+  const FavoriteColorTree::Node* set = nullptr;
+  if (const TDRec* record = Colors.RecordAt(FavCTV->SelectedIndex()); record != nullptr && record->IsSet())
+    set = Colors.NodeAt(FavCTV->SelectedIndex());
+  const std::vector<PaletteEntry> entries = set ? FlattenColorSubtree(set) : FlattenColorTree(Colors.Nodes());
+  const QString paletteName = set ? set->Data.Name : QStringLiteral("Favorites");
+  if (entries.empty()) {
+    ShowPaletteMessage(QMessageBox::Information, title,
+                       set ? QStringLiteral("The set “%1” holds no colors to export.").arg(paletteName)
+                           : QStringLiteral("There are no favorite colors to export."));
+    return;
+  }
+  // The dialog starts in the folder of the last palette, with the set's name as the file name.
+  QString fileName = paletteName;
+  for (const QChar bad : QStringLiteral("/\\:*?\"<>|"))
+    fileName.replace(bad, u'_');
+  const QString folder = LastPalettePath.isEmpty()
+                             ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                             : QFileInfo(LastPalettePath).absolutePath();
+  const QString extension = PaletteFormatForPath(LastPalettePath) ? QFileInfo(LastPalettePath).suffix()
+                                                                  : PaletteExtension(PaletteFormat::Gimp);
+  const QString suggested = QDir(folder).filePath(fileName.trimmed() + u'.' + extension);
+  const QString path = AskPaletteFile ? AskPaletteFile(this, true, suggested) : QString();
+  if (path.isEmpty())
+    return;
+  const std::optional<PaletteFormat> format = PaletteFormatForPath(path);
+  if (!format) {
+    ShowPaletteMessage(QMessageBox::Warning, title,
+                       QStringLiteral("Choose a file name ending in .gpl, .css or .txt."),
+                       QStringLiteral("The extension tells which kind of palette is written."));
+    return;
+  }
+  QString error;
+  if (!WriteFileAtomically(path, WritePalette(*format, paletteName, entries), &error)) {
+    ShowPaletteMessage(
+        QMessageBox::Warning, title,
+        QStringLiteral("The palette could not be written to “%1”.").arg(QDir::toNativeSeparators(path)),
+        error);
+    return;
+  }
+  LastPalettePath = path;
+}
+
+void FavoritesPanel::ImportPalette()
+{
+  const QString title = QStringLiteral("Import Palette");
+  const QString path = AskPaletteFile ? AskPaletteFile(this, false, LastPalettePath) : QString();
+  if (path.isEmpty())
+    return;
+  const QString shownName = QFileInfo(path).fileName();
+  const std::optional<PaletteFormat> format = PaletteFormatForPath(path);
+  if (!format) {
+    ShowPaletteMessage(
+        QMessageBox::Warning, title,
+        QStringLiteral("“%1” is not a palette file this program reads.").arg(shownName),
+        QStringLiteral("Palettes are read from GIMP palettes (.gpl), CSS custom properties (.css) "
+                       "and hex lists (.txt)."));
+    return;
+  }
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    ShowPaletteMessage(QMessageBox::Warning, title,
+                       QStringLiteral("“%1” could not be opened.").arg(shownName), file.errorString());
+    return;
+  }
+  // Read no more than a palette may hold, so a huge file is refused without reading it whole.
+  const QByteArray bytes = file.read(MaxPaletteFileBytes + 1);
+  const PaletteReadResult read = ReadPalette(*format, bytes);
+  if (!read.Ok()) {
+    const QString where = read.ErrorLine > 0 ? QStringLiteral("Line %1: ").arg(read.ErrorLine) : QString();
+    ShowPaletteMessage(
+        QMessageBox::Warning, title,
+        QStringLiteral("“%1” could not be read as a palette. Nothing was changed.").arg(shownName),
+        where + read.Error);
+    return;
+  }
+  LastPalettePath = path;
+  if (read.Entries.empty()) {
+    ShowPaletteMessage(QMessageBox::Information, title,
+                       QStringLiteral("“%1” holds no colors. Nothing was changed.").arg(shownName));
+    return;
+  }
+  QString setName = QFileInfo(path).completeBaseName();
+  if (setName.trimmed().isEmpty())
+    setName = FavoriteColorsModel::NewSetName();
+  Session.MarkProjectChanged();
+  SetCurrentTab(ColorTab);
+  const QModelIndex added = Colors.AppendSet(setName, read.Entries);
+  FavCTV->expand(added);
+  FavCTV->SelectIndex(added);
+}
