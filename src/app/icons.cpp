@@ -6,6 +6,7 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -87,11 +88,7 @@ public:
   }
   bool isNull() override { return Files->empty(); }
   QString key() const override { return QStringLiteral("PigmentraDeferredIcon"); }
-  QIconEngine* clone() const override
-  {
-    auto* copy = new DeferredIconEngine(*this);
-    return copy;
-  }
+  QIconEngine* clone() const override { return new DeferredIconEngine(*this); }
 
 private:
   DeferredIconEngine(const DeferredIconEngine& other) = default;
@@ -121,20 +118,26 @@ QIcon DeferredIcon(std::vector<IconFile> files)
   return QIcon(new DeferredIconEngine(std::move(files)));
 }
 
+/// The application icon with its drawings up to maxSize pixels.
+QIcon ApplicationIcon(int maxSize)
+{
+  std::vector<IconFile> found;
+  for (const int size : AppIconSizes) {
+    const QString file = QStringLiteral(":/icons/hicolor/%1x%1/apps/pigmentra.png").arg(size);
+    if (size <= maxSize && QFile::exists(file))
+      found.push_back({file, QSize(size, size)});
+  }
+  return DeferredIcon(std::move(found));
+}
+
 } // namespace
 
 QIcon ProgramIcon(const QString& name)
 {
   InitIconResources();
+  if (name == QLatin1String("pigmentra"))
+    return ApplicationIcon(AppIconSizes[std::size(AppIconSizes) - 1]);
   std::vector<IconFile> found;
-  if (name == QLatin1String("pigmentra")) {
-    for (const int size : AppIconSizes) {
-      const QString file = QStringLiteral(":/icons/hicolor/%1x%1/apps/pigmentra.png").arg(size);
-      if (QFile::exists(file))
-        found.push_back({file, QSize(size, size)});
-    }
-    return DeferredIcon(std::move(found));
-  }
   // The "@2x" drawings are added by hand: Qt would only pick them up by itself when the application
   // starts on a high-density screen, not for a window moved to one later.
   const struct
@@ -154,13 +157,7 @@ QIcon ProgramIcon(const QString& name)
 QIcon ProgramWindowIcon()
 {
   InitIconResources();
-  std::vector<IconFile> found;
-  for (const int size : AppIconSizes) {
-    const QString file = QStringLiteral(":/icons/hicolor/%1x%1/apps/pigmentra.png").arg(size);
-    if (size <= MaxWindowIconSize && QFile::exists(file))
-      found.push_back({file, QSize(size, size)});
-  }
-  return DeferredIcon(std::move(found));
+  return ApplicationIcon(MaxWindowIconSize);
 }
 
 QStringList ProgramIconNames()
