@@ -3,13 +3,13 @@
 #include "copyformat/copy_format_list.h"
 #include "copyformat/copy_format_renderer.h"
 #include "copyformat/ui/copy_menu.h"
+#include "text/ui/plain_text_edit.h"
 
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -84,7 +84,7 @@ void TFOptions::BuildControls()
   TxtEdit->setGeometry(136, 105, 249, 21);
   TxtEdit->setToolTip(QStringLiteral("Name of the copy format, shown in the Copy to Clipboard menu"));
 
-  TxtMemo = new QPlainTextEdit(page);
+  TxtMemo = new PlainTextEdit(page);
   TxtMemo->setObjectName(QStringLiteral("txtMemo"));
   TxtMemo->setGeometry(136, 130, 249, 79);
   TxtMemo->setTabChangesFocus(true);

@@ -9,7 +9,7 @@ class CopyFormatMenus;
 class QLabel;
 class QListWidget;
 class QLineEdit;
-class QPlainTextEdit;
+class PlainTextEdit;
 class QPushButton;
 class QTabWidget;
 
@@ -70,6 +70,6 @@ private:
   QTabWidget* PageControl = nullptr;
   QListWidget* FormatListBox = nullptr;
   QLineEdit* TxtEdit = nullptr;
-  QPlainTextEdit* TxtMemo = nullptr;
+  PlainTextEdit* TxtMemo = nullptr;
   QLabel* PreviewLabel = nullptr;
 };
