@@ -1,4 +1,5 @@
 #include "app/single_instance.h"
+#include "app/termination_signals.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -11,6 +12,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThread>
+#include <cerrno>
+#include <csignal>
 #include <functional>
 #include <gtest/gtest.h>
 #include <sys/socket.h>
@@ -117,6 +120,14 @@ bool MakeStaleSocket(const QString& path)
   const bool bound = ::bind(handle, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0;
   ::close(handle);
   return bound && QFileInfo::exists(path);
+}
+
+// Sends `number` to a process that still runs (a finished one has no id, and kill(0) would reach the test's
+// own process group).
+bool SendSignal(QProcess& process, int number)
+{
+  const qint64 pid = process.processId();
+  return process.state() == QProcess::Running && pid > 0 && ::kill(pid_t(pid), number) == 0;
 }
 
 QString TestServerName(const QTemporaryDir& folder)
@@ -253,6 +264,81 @@ TEST_F(SingleInstanceProcesses, TheProgramAnswersHelpVersionAndMistakesAtOnce)
     }
     EXPECT_TRUE(IsEmptyFolder(SecondConfig.path()));
   }
+}
+
+// "nohup pigmentra &" ignores SIGHUP for the program; a closed terminal must not end it. Signals that were
+// not ignored still end it as an exit does.
+TEST_F(SingleInstanceProcesses, ASignalIgnoredAtStartStaysIgnored)
+{
+  const struct
+  {
+    bool Nohup;
+    bool EndsOnHangUp;
+  } cases[] = {{true, false}, {false, true}};
+  for (const auto& given : cases) {
+    SCOPED_TRACE(given.Nohup ? "under nohup" : "plain");
+    const QString helper = QStringLiteral(SINGLE_INSTANCE_HELPER);
+    Launch launch(Runtime.path(), FirstConfig.path(), given.Nohup ? QStringLiteral("nohup") : helper,
+                  given.Nohup ? QStringList{helper, QStringLiteral("--signals")}
+                              : QStringList{QStringLiteral("--signals")});
+    ASSERT_TRUE(launch.Printed(QStringLiteral("ready")))
+        << launch.Process.readAllStandardError().toStdString();
+    ASSERT_TRUE(SendSignal(launch.Process, SIGHUP));
+    if (given.EndsOnHangUp) {
+      EXPECT_TRUE(launch.Printed(QStringLiteral("end requested")));
+    } else {
+      // Time for a wake-up to be read: a handled signal reaches the event loop within milliseconds.
+      WaitUntil([] { return false; }, 300);
+      launch.Output += QString::fromUtf8(launch.Process.readAllStandardOutput());
+      EXPECT_FALSE(launch.Output.contains(QStringLiteral("end requested")));
+      EXPECT_EQ(launch.Process.state(), QProcess::Running);
+      // SIGTERM still ends it the orderly way.
+      ASSERT_TRUE(SendSignal(launch.Process, SIGTERM));
+      EXPECT_TRUE(launch.Printed(QStringLiteral("end requested")));
+    }
+    // (waitForFinished() says false for a process that has ended already.)
+    ASSERT_TRUE(WaitUntil([&launch] { return launch.Process.state() == QProcess::NotRunning; }));
+    EXPECT_EQ(launch.Process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(launch.Process.exitCode(), 0);
+  }
+}
+
+TEST(TerminationSignals, TheHandlerLeavesErrnoAsItWas)
+{
+  TerminationSignals termination;
+  QSignalSpy requested(&termination, &TerminationSignals::Requested);
+  // Nobody reads the wake-ups here, so after a few hundred the handler's write fails; the code the signal
+  // interrupted must still see its own errno.
+  for (int count = 0; count < 5000; ++count) {
+    errno = EDOM;
+    ASSERT_EQ(::raise(SIGTERM), 0);
+    ASSERT_EQ(errno, EDOM) << "after " << count << " signals";
+  }
+  EXPECT_TRUE(WaitUntil([&requested] { return requested.count() > 0; }));
+}
+
+// What the program found for a signal it takes is what it leaves behind: ignored stays ignored (and is
+// never handled in between), the default comes back.
+TEST(TerminationSignals, LeavesEachSignalAsItFoundIt)
+{
+  struct sigaction ignore = {};
+  ignore.sa_handler = SIG_IGN;
+  sigemptyset(&ignore.sa_mask);
+  struct sigaction saved = {};
+  ASSERT_EQ(::sigaction(SIGHUP, &ignore, &saved), 0);
+  const auto handlerOf = [](int number) {
+    struct sigaction current = {};
+    ::sigaction(number, nullptr, &current);
+    return current.sa_handler;
+  };
+  {
+    TerminationSignals termination;
+    EXPECT_EQ(handlerOf(SIGHUP), SIG_IGN);
+    EXPECT_NE(handlerOf(SIGTERM), SIG_DFL);
+  }
+  EXPECT_EQ(handlerOf(SIGHUP), SIG_IGN);
+  EXPECT_EQ(handlerOf(SIGTERM), SIG_DFL);
+  ::sigaction(SIGHUP, &saved, nullptr);
 }
 
 TEST(SingleInstance, NobodyRunningMeansNoHandOver)
