@@ -6,9 +6,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSocketNotifier>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <limits>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -24,6 +26,8 @@ constexpr qsizetype ReceiveChunk = 4096;
 constexpr qsizetype MaxBuffered = 64 * 1024;
 // Connections the system holds before they are accepted, so a burst of launches is not refused.
 constexpr int ListenBacklog = 50;
+// How often a launch tries again while the listener's queue is full.
+constexpr int ConnectRetryMs = 10;
 
 bool FillAddress(const QString& path, sockaddr_un& address)
 {
@@ -48,6 +52,30 @@ void SetNonBlocking(int descriptor)
     ::fcntl(descriptor, F_SETFL, flags | O_NONBLOCK);
 }
 
+// What is left of `deadline` for poll(): -1 waits without end.
+int Remaining(QDeadlineTimer deadline)
+{
+  if (deadline.isForever())
+    return -1;
+  return int(std::clamp<qint64>(deadline.remainingTime(), 0, std::numeric_limits<int>::max()));
+}
+
+// Waits until `descriptor` is ready for `events` (or failed, which the next call reports), at most until
+// `deadline`. False when the time is up.
+bool WaitFor(int descriptor, short events, QDeadlineTimer deadline)
+{
+  for (;;) {
+    pollfd watched{descriptor, events, 0};
+    const int result = ::poll(&watched, 1, Remaining(deadline));
+    if (result > 0)
+      return true;
+    if (result == 0 || errno != EINTR || deadline.hasExpired())
+      return false;
+  }
+}
+
+// The other end's user is this process's own: for a listener, the user who made it listen; for an accepted
+// connection, the user who connected. Files are owned by the effective user, so that is the one compared.
 bool SameUser(int descriptor)
 {
 #if defined(SO_PEERCRED)
@@ -55,17 +83,112 @@ bool SameUser(int descriptor)
   socklen_t length = sizeof credentials;
   if (::getsockopt(descriptor, SOL_SOCKET, SO_PEERCRED, &credentials, &length) != 0)
     return false;
-  return credentials.uid == ::getuid();
+  return credentials.uid == ::geteuid();
 #else
   uid_t user = 0;
   gid_t group = 0;
   if (::getpeereid(descriptor, &user, &group) != 0)
     return false;
-  return user == ::getuid();
+  return user == ::geteuid();
 #endif
 }
 
 } // namespace
+
+LocalChannelClient::~LocalChannelClient()
+{
+  Close();
+}
+
+void LocalChannelClient::Close()
+{
+  if (Descriptor >= 0)
+    ::close(Descriptor);
+  Descriptor = -1;
+}
+
+bool LocalChannelClient::Connect(const QString& name, QDeadlineTimer deadline)
+{
+  Close();
+  sockaddr_un address{};
+  if (!FillAddress(LocalChannelServer::FullPath(name), address))
+    return false;
+  for (;;) {
+    const int descriptor = NewSocket();
+    if (descriptor < 0)
+      return false;
+    // Non-blocking: a listener whose queue is full (a stopped program) would otherwise hold the connect
+    // for as long as it stays stopped.
+    SetNonBlocking(descriptor);
+    int failure = 0;
+    if (::connect(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+      failure = errno;
+      if (failure == EINPROGRESS || failure == EINTR) {
+        // Where the connection completes later, the socket turns writable when it has.
+        socklen_t length = sizeof failure;
+        failure = ETIMEDOUT;
+        if (WaitFor(descriptor, POLLOUT, deadline) &&
+            ::getsockopt(descriptor, SOL_SOCKET, SO_ERROR, &failure, &length) != 0)
+          failure = errno;
+      }
+    }
+    if (failure == 0) {
+      // Only a listener of our own user hears the launch: anyone else's is no instance of ours, however it
+      // got its socket in place.
+      if (!SameUser(descriptor)) {
+        ::close(descriptor);
+        return false;
+      }
+      Descriptor = descriptor;
+      return true;
+    }
+    ::close(descriptor);
+    // A full queue refuses at once; it may drain, so try again while there is time.
+    if ((failure != EAGAIN && failure != EWOULDBLOCK) || deadline.hasExpired())
+      return false;
+    const int left = Remaining(deadline);
+    ::poll(nullptr, 0, left < 0 ? ConnectRetryMs : qMin(ConnectRetryMs, left));
+  }
+}
+
+bool LocalChannelClient::Send(const QByteArray& data, QDeadlineTimer deadline)
+{
+  qsizetype sent = 0;
+  while (Descriptor >= 0 && sent < data.size()) {
+    const ssize_t written =
+        ::send(Descriptor, data.constData() + sent, std::size_t(data.size() - sent), MSG_NOSIGNAL);
+    if (written > 0) {
+      sent += qsizetype(written);
+      continue;
+    }
+    if (written < 0 && errno == EINTR)
+      continue;
+    if (written < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) && WaitFor(Descriptor, POLLOUT, deadline))
+      continue;
+    return false;
+  }
+  return Descriptor >= 0;
+}
+
+QByteArray LocalChannelClient::Receive(qsizetype count, QDeadlineTimer deadline)
+{
+  QByteArray received;
+  while (Descriptor >= 0 && received.size() < count) {
+    char chunk[256];
+    const ssize_t got =
+        ::recv(Descriptor, chunk, std::size_t(qMin<qsizetype>(count - received.size(), sizeof chunk)), 0);
+    if (got > 0) {
+      received.append(chunk, qsizetype(got));
+      continue;
+    }
+    if (got < 0 && errno == EINTR)
+      continue;
+    if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) && WaitFor(Descriptor, POLLIN, deadline))
+      continue;
+    break; // 0: the listener hung up; otherwise the time is up or the socket failed
+  }
+  return received;
+}
 
 LocalChannelSocket::LocalChannelSocket(QObject* parent) : QObject(parent)
 {
@@ -74,31 +197,6 @@ LocalChannelSocket::LocalChannelSocket(QObject* parent) : QObject(parent)
 LocalChannelSocket::~LocalChannelSocket()
 {
   Close();
-}
-
-void LocalChannelSocket::connectToServer(const QString& name)
-{
-  abort();
-  sockaddr_un address{};
-  if (!FillAddress(LocalChannelServer::FullPath(name), address))
-    return;
-  const int descriptor = NewSocket();
-  if (descriptor < 0)
-    return;
-  int result = 0;
-  do {
-    result = ::connect(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address);
-  } while (result != 0 && errno == EINTR);
-  if (result != 0) {
-    ::close(descriptor);
-    return;
-  }
-  Adopt(descriptor);
-}
-
-bool LocalChannelSocket::waitForConnected(int /*milliseconds*/)
-{
-  return State == ConnectedState;
 }
 
 void LocalChannelSocket::Adopt(int descriptor)
@@ -268,8 +366,13 @@ LocalChannelServer::~LocalChannelServer()
 {
   if (Descriptor >= 0) {
     ::close(Descriptor);
-    // The next start finds a clean place.
-    ::unlink(QFile::encodeName(Path).constData());
+    // The next start finds a clean place. Only our own file goes: a newer instance that took the name over
+    // while this one was stopped keeps its socket.
+    const QByteArray path = QFile::encodeName(Path);
+    struct stat status = {};
+    if (::lstat(path.constData(), &status) == 0 && quint64(status.st_dev) == FileDevice &&
+        quint64(status.st_ino) == FileInode)
+      ::unlink(path.constData());
   }
 }
 
@@ -303,10 +406,12 @@ bool LocalChannelServer::listen(const QString& name)
   const QString building = folder + QStringLiteral("/s");
   sockaddr_un address{};
   const int descriptor = NewSocket();
+  struct stat made = {};
   bool ready = descriptor >= 0 && FillAddress(building, address) &&
                ::bind(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
                ::listen(descriptor, ListenBacklog) == 0 &&
-               ::chmod(QFile::encodeName(building).constData(), S_IRUSR | S_IWUSR) == 0;
+               ::chmod(QFile::encodeName(building).constData(), S_IRUSR | S_IWUSR) == 0 &&
+               ::lstat(QFile::encodeName(building).constData(), &made) == 0;
   // link() rather than rename(): an existing file at the name is never replaced.
   ready = ready && ::link(QFile::encodeName(building).constData(), QFile::encodeName(path).constData()) == 0;
   ::unlink(QFile::encodeName(building).constData());
@@ -319,6 +424,9 @@ bool LocalChannelServer::listen(const QString& name)
   SetNonBlocking(descriptor);
   Descriptor = descriptor;
   Path = path;
+  // The name is a second link to the same file, so this is the file at the name.
+  FileDevice = quint64(made.st_dev);
+  FileInode = quint64(made.st_ino);
   Notifier = new QSocketNotifier(qintptr(descriptor), QSocketNotifier::Read, this);
   connect(Notifier, &QSocketNotifier::activated, this, &LocalChannelServer::AcceptAll);
   return true;

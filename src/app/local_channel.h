@@ -4,20 +4,47 @@
 //
 // On Unix it is a plain AF_UNIX socket watched by the event loop, so the program does not load Qt's
 // network module (and the Kerberos and proxy libraries that come with it) only to hear a second launch.
-// Elsewhere Qt's local sockets do the work. Both offer the same small set of calls, named as Qt's.
+// Elsewhere Qt's local sockets do the work. The listening end offers the same small set of calls on both,
+// named as Qt's; the launching end is LocalChannelClient.
 
+#include <QByteArray>
+#include <QDeadlineTimer>
+#include <QString>
 #include <QtGlobal>
 
 #if defined(Q_OS_UNIX)
 
-#include <QByteArray>
 #include <QList>
 #include <QObject>
-#include <QString>
 
 class QSocketNotifier;
 
-/// One connection, either end. Non-blocking once connected; reads are buffered.
+/// The launching end: connects, sends and waits for the answer in plain system calls, each step ending by
+/// the deadline it is given, so a launch neither hangs on a stopped program nor needs any Qt application
+/// object to knock. It talks only to a listener of this same user.
+class LocalChannelClient
+{
+public:
+  LocalChannelClient() = default;
+  ~LocalChannelClient();
+  LocalChannelClient(const LocalChannelClient&) = delete;
+  LocalChannelClient& operator=(const LocalChannelClient&) = delete;
+
+  /// Connects to the listener at `name` (see LocalChannelServer::FullPath). False when nobody listens
+  /// there, when the listener belongs to another user, or when it takes no connection before `deadline`
+  /// (its queue is full: it is stopped, or far behind).
+  bool Connect(const QString& name, QDeadlineTimer deadline);
+  /// Sends all of `data` before `deadline`; false when that fails.
+  bool Send(const QByteArray& data, QDeadlineTimer deadline);
+  /// Up to `count` bytes: what arrives before `deadline` or before the listener hangs up.
+  QByteArray Receive(qsizetype count, QDeadlineTimer deadline);
+  void Close();
+
+private:
+  int Descriptor = -1;
+};
+
+/// One accepted connection at the listening end. Non-blocking; reads are buffered.
 class LocalChannelSocket : public QObject
 {
   Q_OBJECT
@@ -32,11 +59,6 @@ public:
   explicit LocalChannelSocket(QObject* parent = nullptr);
   ~LocalChannelSocket() override;
 
-  /// Connects to the server at `name` (see LocalChannelServer::FullPath). The outcome is known at once:
-  /// a local connection either succeeds or is refused.
-  void connectToServer(const QString& name);
-  /// True when connected (the connection is made by connectToServer already).
-  bool waitForConnected(int milliseconds);
   LocalSocketState state() const { return State; }
 
   /// Queues `data` and sends what the socket takes now; the rest goes when it can.
@@ -77,7 +99,8 @@ private:
   QSocketNotifier* WriteNotifier = nullptr;
 };
 
-/// The listening end. Accepts only connections from the same user.
+/// The listening end. Accepts only connections from the same user. It removes its socket file when it goes,
+/// but only the very file it made: a newer instance may have put its own at the name since.
 class LocalChannelServer : public QObject
 {
   Q_OBJECT
@@ -115,6 +138,9 @@ private:
   int Descriptor = -1;
   int MaxPending = 30;
   QString Path;
+  // Which file this server made at Path.
+  quint64 FileDevice = 0;
+  quint64 FileInode = 0;
   QSocketNotifier* Notifier = nullptr;
   QList<LocalChannelSocket*> Pending;
 };
@@ -126,5 +152,43 @@ private:
 
 using LocalChannelServer = QLocalServer;
 using LocalChannelSocket = QLocalSocket;
+
+/// The launching end over Qt's local socket, with the same calls and deadlines as on Unix.
+class LocalChannelClient
+{
+public:
+  bool Connect(const QString& name, QDeadlineTimer deadline)
+  {
+    Socket.connectToServer(name);
+    return Socket.waitForConnected(Remaining(deadline));
+  }
+  bool Send(const QByteArray& data, QDeadlineTimer deadline)
+  {
+    if (Socket.write(data) != data.size())
+      return false;
+    while (Socket.bytesToWrite() > 0) {
+      if (deadline.hasExpired() || !Socket.waitForBytesWritten(Remaining(deadline)))
+        return false;
+    }
+    return true;
+  }
+  QByteArray Receive(qsizetype count, QDeadlineTimer deadline)
+  {
+    QByteArray received;
+    while (received.size() < count) {
+      if (Socket.bytesAvailable() == 0 &&
+          (deadline.hasExpired() || !Socket.waitForReadyRead(Remaining(deadline))))
+        break;
+      received += Socket.read(count - received.size());
+    }
+    return received;
+  }
+  void Close() { Socket.abort(); }
+
+private:
+  static int Remaining(QDeadlineTimer deadline) { return int(qMax<qint64>(0, deadline.remainingTime())); }
+
+  QLocalSocket Socket;
+};
 
 #endif

@@ -5,12 +5,14 @@
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QLockFile>
-#include <QStandardPaths>
 #include <QTimer>
 #include <memory>
 
 #ifdef Q_OS_UNIX
+#include <cerrno>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -22,8 +24,11 @@ const QByteArray Acknowledgement = QByteArrayLiteral("ok\n");
 // The server only ever looks at the first line; anything longer than this cannot be "show".
 constexpr int MaxFirstLineBytes = 16;
 
-// Unix socket paths are limited to about 107 bytes; a longer runtime folder falls back to a plain name.
+// Unix socket paths are limited to about 107 bytes; a longer runtime folder is not used.
 constexpr int MaxSocketPathBytes = 100;
+
+// How long the start waits for a running instance to take the connection before it counts as gone.
+constexpr int ProbeTimeoutMs = 500;
 
 QString UserIdentity()
 {
@@ -36,6 +41,29 @@ QString UserIdentity()
 #endif
   return user;
 }
+
+#ifdef Q_OS_UNIX
+// A folder only this user can use: a folder itself (not a link to one), owned by the user, and closed to
+// everyone else.
+bool IsPrivateFolder(const QString& path)
+{
+  struct stat status = {};
+  return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISDIR(status.st_mode) &&
+         status.st_uid == ::geteuid() && (status.st_mode & 07777) == S_IRWXU;
+}
+
+// Makes the folder at `path` when it is missing, and gives it back only when it is the user's private
+// folder. mkdir() never follows a link at the name, and the check after it looks at the name itself, so
+// whatever someone else put there first is left alone and not used.
+QString PrivateFolder(const QString& path)
+{
+  if (path.isEmpty() || !QDir::isAbsolutePath(path))
+    return QString();
+  if (::mkdir(QFile::encodeName(path).constData(), S_IRWXU) != 0 && errno != EEXIST)
+    return QString();
+  return IsPrivateFolder(path) ? path : QString();
+}
+#endif
 
 } // namespace
 
@@ -56,17 +84,27 @@ QString SingleInstance::DefaultServerName()
       (QStringLiteral("Tovu/Tintwork|") + UserIdentity()).toUtf8(), QCryptographicHash::Sha256);
   const QString base = QStringLiteral("pigmentra-") + QString::fromLatin1(digest.toHex().left(16));
 #ifdef Q_OS_UNIX
-  // The runtime folder belongs to the user alone (Qt checks its owner and mode), so nobody else can
-  // place a socket there under our name.
-  const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-  if (!runtime.isEmpty() && QDir(runtime).exists()) {
-    const QString path = QDir(runtime).filePath(base + QStringLiteral(".sock"));
-    if (QFile::encodeName(path).size() <= MaxSocketPathBytes) {
-      return path;
-    }
-  }
-#endif
+  // The socket goes into a folder that belongs to the user alone, so nobody else can place one there under
+  // our name: the session's runtime folder, else a private folder in the temporary folder.
+  const QString fileName = base + QStringLiteral(".sock");
+  const auto usable = [&fileName](const QString& folder) {
+    return !folder.isEmpty() &&
+           QFile::encodeName(QDir(folder).filePath(fileName)).size() <= MaxSocketPathBytes;
+  };
+  const QString runtime = PrivateFolder(qEnvironmentVariable("XDG_RUNTIME_DIR"));
+  if (usable(runtime))
+    return QDir(runtime).filePath(fileName);
+  // Without one, a folder of the user's own in the shared temporary folder. Its name is known to everyone,
+  // so another user may have put something there first; then the channel goes unused.
+  const QString fallback =
+      PrivateFolder(QDir::tempPath() + QStringLiteral("/pigmentra-") + QString::number(::geteuid()));
+  if (usable(fallback))
+    return QDir(fallback).filePath(fileName);
+  // No safe place: the program runs without the channel.
+  return QString();
+#else
   return base;
+#endif
 }
 
 bool SingleInstance::IsListening() const
@@ -90,6 +128,10 @@ bool SingleInstance::TryBecomePrimary()
   if (IsListening()) {
     return true;
   }
+  // Without a channel this process runs as the program on its own.
+  if (Name.isEmpty()) {
+    return true;
+  }
   // Two launches at the same moment would both find the channel free; the lock makes the look and the
   // listen one step. A lock left by a crashed process is taken over by QLockFile itself.
   const QString lockPath = QDir::isAbsolutePath(Name) ? Name + QStringLiteral(".lock")
@@ -98,14 +140,13 @@ bool SingleInstance::TryBecomePrimary()
   lock.setStaleLockTime(5000);
   const bool locked = lock.tryLock(2000);
 
-  // Someone answering on the channel is a live instance.
-  LocalChannelSocket probe;
-  probe.connectToServer(Name);
-  if (probe.waitForConnected(500)) {
-    probe.abort();
+  // An instance of ours that takes the connection is a live one. Nobody, another user's listener or one
+  // that takes no connection in time (stopped with its queue full) is none: whatever file carries the name
+  // is replaced.
+  LocalChannelClient probe;
+  if (probe.Connect(Name, QDeadlineTimer(ProbeTimeoutMs))) {
     return false;
   }
-  // Nobody answers: whatever file carries the name is left from a crashed run.
   LocalChannelServer::removeServer(Name);
   const bool listening = Listen();
   if (locked) {
@@ -120,9 +161,13 @@ bool SingleInstance::NotifyRunningInstance(const QStringList& arguments, const Q
                                            int timeoutMs)
 {
   const QString name = serverName.isEmpty() ? DefaultServerName() : serverName;
-  LocalChannelSocket socket;
-  socket.connectToServer(name);
-  if (!socket.waitForConnected(timeoutMs)) {
+  if (name.isEmpty()) {
+    return false;
+  }
+  // One deadline for the whole hand-over: connecting, sending and the answer.
+  const QDeadlineTimer deadline(timeoutMs);
+  LocalChannelClient channel;
+  if (!channel.Connect(name, deadline)) {
     return false;
   }
   QByteArray message = ShowCommand + '\n';
@@ -138,22 +183,10 @@ bool SingleInstance::NotifyRunningInstance(const QStringList& arguments, const Q
   // The end mark must survive the cut, or the running instance would wait for more.
   message.truncate(MaxMessageBytes - 1);
   message += '\n';
-  socket.write(message);
-
-  const QDeadlineTimer deadline(timeoutMs);
-  QByteArray reply;
-  while (reply.size() < Acknowledgement.size()) {
-    if (socket.bytesAvailable() == 0 && !socket.waitForReadyRead(int(deadline.remainingTime()))) {
-      reply += socket.read(Acknowledgement.size() - reply.size());
-      break;
-    }
-    reply += socket.read(Acknowledgement.size() - reply.size());
-    if (deadline.hasExpired()) {
-      break;
-    }
+  if (!channel.Send(message, deadline)) {
+    return false;
   }
-  socket.abort();
-  return reply == Acknowledgement;
+  return channel.Receive(Acknowledgement.size(), deadline) == Acknowledgement;
 }
 
 void SingleInstance::AcceptPending()

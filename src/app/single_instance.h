@@ -19,10 +19,12 @@
 /// peer that stops sending after a valid first line is served with what it sent once the peer timeout
 /// passes (or it hangs up); one that never completes its first line is dropped. At most
 /// MaxPendingPeers connections are served at a time.
-/// The socket lives in the user's private runtime folder where there is one, and its name is a hash of
-/// the user's name and id; the socket file is private to the user and connections from other users are
-/// refused in any case. A socket file left by a crashed instance is detected (nobody answers on it) and
-/// replaced.
+/// The socket lives in the user's private runtime folder where there is one, else in a private folder of
+/// the user's that the program makes in the temporary folder, and its name is a hash of the user's name and
+/// id; the socket file is private to the user and connections from other users are refused in any case. A
+/// launch hands over only to a listener of its own user: another user's is taken for no instance at all. A
+/// socket file left by a crashed instance is detected (nobody answers on it) and replaced; an instance that
+/// ends removes only the socket file it made.
 class SingleInstance : public QObject
 {
   Q_OBJECT
@@ -36,20 +38,23 @@ public:
   explicit SingleInstance(const QString& serverName = QString(), QObject* parent = nullptr);
   ~SingleInstance() override;
 
-  /// The per-user name of the channel: a path in the user's runtime folder when that is usable, else a
-  /// plain name that Qt places in the temporary folder.
+  /// The per-user name of the channel. On Unix a path in the user's runtime folder when that is usable,
+  /// else in the folder "pigmentra-<uid>" in the temporary folder, made here when missing and used only
+  /// when it is a folder (not a link), the user's, and closed to everyone else. Empty when neither is
+  /// usable: the program then runs without the channel.
   static QString DefaultServerName();
 
-  /// Starts listening. Returns false only when another live instance already owns the channel, so this
-  /// process should hand over and end. Returns true when this process is now the running instance, and
-  /// also when the channel cannot be opened at all (better a second window than no program).
+  /// Starts listening. Returns false only when another live instance of this user already owns the
+  /// channel, so this process should hand over and end. Returns true when this process is now the running
+  /// instance, and also when the channel cannot be opened at all (better a second window than no program).
   bool TryBecomePrimary();
 
   /// True while this object listens for later launches.
   bool IsListening() const;
 
-  /// Hands `arguments` to the running instance. True when one acknowledged within `timeoutMs`; false at
-  /// once when none runs.
+  /// Hands `arguments` to the running instance. True when one of this user's acknowledged within
+  /// `timeoutMs`, which bounds the whole hand-over; false at once when none runs, and false when the
+  /// listener belongs to another user (it is sent nothing).
   static bool NotifyRunningInstance(const QStringList& arguments, const QString& serverName = QString(),
                                     int timeoutMs = 1500);
 

@@ -3,19 +3,30 @@
 #include <QSocketNotifier>
 
 #ifdef Q_OS_UNIX
+#include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <iterator>
 #include <sys/socket.h>
 #include <unistd.h>
 
 namespace {
 int SignalPipe[2] = {-1, -1};
 
+// The signals taken, and what was set for each before (restored when the object goes).
+constexpr int Taken[] = {SIGTERM, SIGHUP, SIGINT};
+constexpr int TakenCount = int(std::size(Taken));
+struct sigaction Previous[TakenCount] = {};
+bool Installed[TakenCount] = {};
+
 extern "C" void WakeEventLoop(int)
 {
+  // Only async-signal-safe calls here; a full pipe already holds a wake-up. The interrupted code finds
+  // errno as it left it.
+  const int savedErrno = errno;
   const char byte = 1;
-  // Only async-signal-safe calls here; a full pipe already holds a wake-up.
   [[maybe_unused]] const ssize_t written = ::write(SignalPipe[0], &byte, 1);
+  errno = savedErrno;
 }
 } // namespace
 
@@ -38,17 +49,25 @@ TerminationSignals::TerminationSignals(QObject* parent) : QObject(parent)
   action.sa_handler = WakeEventLoop;
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;
-  for (const int number : {SIGTERM, SIGHUP, SIGINT})
-    ::sigaction(number, &action, nullptr);
+  for (int index = 0; index < TakenCount; ++index) {
+    struct sigaction current = {};
+    if (::sigaction(Taken[index], nullptr, &current) != 0)
+      continue;
+    // A signal ignored when the program started stays ignored: "nohup pigmentra &" asks for exactly that,
+    // so a closed terminal must not end the program.
+    if (!(current.sa_flags & SA_SIGINFO) && current.sa_handler == SIG_IGN)
+      continue;
+    Installed[index] = ::sigaction(Taken[index], &action, &Previous[index]) == 0;
+  }
 }
 
 TerminationSignals::~TerminationSignals()
 {
-  struct sigaction action = {};
-  action.sa_handler = SIG_DFL;
-  sigemptyset(&action.sa_mask);
-  for (const int number : {SIGTERM, SIGHUP, SIGINT})
-    ::sigaction(number, &action, nullptr);
+  for (int index = 0; index < TakenCount; ++index) {
+    if (Installed[index])
+      ::sigaction(Taken[index], &Previous[index], nullptr);
+    Installed[index] = false;
+  }
   delete Notifier;
   for (int& end : SignalPipe) {
     if (end >= 0)

@@ -5,7 +5,12 @@
 //   test_single_instance_helper [arguments...]
 // Prints "ready" once it listens, and for every hand-over "show", "pick" or "pick copy"; exits 0 after a
 // hand-over of its own.
+//
+//   test_single_instance_helper --signals
+// Only takes the termination signals as the program does: prints "ready", then "end requested" and exits 0
+// when one of them arrives.
 #include "app/single_instance.h"
+#include "app/termination_signals.h"
 
 #include <QCoreApplication>
 #include <QSettings>
@@ -15,6 +20,18 @@ int main(int argc, char** argv)
 {
   QCoreApplication application(argc, argv);
   const QStringList arguments = application.arguments().mid(1);
+
+  if (arguments == QStringList{QStringLiteral("--signals")}) {
+    TerminationSignals termination;
+    QObject::connect(&termination, &TerminationSignals::Requested, [] {
+      std::puts("end requested");
+      std::fflush(stdout);
+      QCoreApplication::quit();
+    });
+    std::puts("ready");
+    std::fflush(stdout);
+    return application.exec();
+  }
 
   if (SingleInstance::NotifyRunningInstance(arguments)) {
     return 0;
