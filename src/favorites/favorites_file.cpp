@@ -3,6 +3,7 @@
 #include "favorites/favorite_colors_model.h"
 #include "favorites/favorite_templates_model.h"
 #include "settings/data_folder.h"
+#include "settings/regular_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,14 +24,10 @@ FavoritesReadResult ReadFavoritesFile(const QString& path, FavoriteColorTree& co
                                       FavoriteTemplateTree& templates)
 {
   const QString shownPath = QDir::toNativeSeparators(path);
-  const QFileInfo info(path);
-  if (!info.exists())
-    return NotOpened(QStringLiteral("The file %1 does not exist.").arg(shownPath));
-  if (info.isDir())
-    return NotOpened(QStringLiteral("%1 is a folder, not a file.").arg(shownPath));
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly))
-    return NotOpened(QStringLiteral("The file %1 cannot be opened: %2").arg(shownPath, file.errorString()));
+  QString refusal;
+  if (!OpenRegularFile(file, &refusal))
+    return NotOpened(refusal);
   if (file.size() > MaxFavoritesStreamBytes)
     return NotOpened(QStringLiteral("The file %1 is too large to hold favorites.").arg(shownPath));
   FavoritesReadResult result = ReadFavoritesStream(file, colors, templates);

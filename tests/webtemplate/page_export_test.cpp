@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "support/named_pipe.h"
+
 namespace {
 
 // One distinct color per role, so a placeholder filled with the wrong role shows.
@@ -205,6 +207,16 @@ TEST_F(ExportLayoutPageTest, AFolderOrAHugeFileInPlaceOfTheLayoutIsRefused)
   EXPECT_FALSE(ExportLayoutPage(LayoutPath(), TargetPath(), DefaultTemplateColors, &error));
   EXPECT_TRUE(error.contains(QStringLiteral("not a file"))) << error.toStdString();
   ASSERT_TRUE(QDir().rmdir(LayoutPath()));
+
+  // A pipe no one writes to: refused at once, never waited on.
+  {
+    NamedPipe pipe(LayoutPath());
+    ASSERT_TRUE(pipe.IsMade());
+    EXPECT_FALSE(ExportLayoutPage(LayoutPath(), TargetPath(), DefaultTemplateColors, &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("not a regular file"))) << error.toStdString();
+    EXPECT_FALSE(pipe.Unblocked());
+  }
+  ASSERT_TRUE(QFile::remove(LayoutPath()));
 
   {
     QFile huge(LayoutPath());
