@@ -468,6 +468,8 @@ TEST_P(RefusedFiles, AreReplacedOnlyAfterTheUserAgrees)
     question = box.text() + u'\n' + box.informativeText();
     EXPECT_EQ(box.windowTitle(), QStringLiteral("Options"));
     EXPECT_EQ(box.defaultButton(), box.button(QMessageBox::No));
+    // The files' names are shown as they are.
+    EXPECT_EQ(box.textFormat(), Qt::PlainText);
   });
   Click(QStringLiteral("OK"));
   for (const QString& words : row.QuestionHolds) {

@@ -1,5 +1,6 @@
 #include "copyformat/ui/options_dialog.h"
 
+#include "app/plain_message_box.h"
 #include "copyformat/copy_format_list.h"
 #include "copyformat/copy_format_renderer.h"
 #include "copyformat/ui/copy_menu.h"
@@ -344,11 +345,12 @@ bool TFOptions::ConfirmReplacingRefusedFiles()
   const bool oneFile = refused.size() == 1;
   lines.append(oneFile ? QStringLiteral("Its copy formats were not read, and saving replaces it.")
                        : QStringLiteral("Their copy formats were not read, and saving replaces them."));
-  QMessageBox question(QMessageBox::Warning, QStringLiteral("Options"), lines.join(u'\n'),
-                       QMessageBox::Yes | QMessageBox::No, this);
+  // The files' names are shown as they are.
+  PlainMessageBox question(QMessageBox::Warning, QStringLiteral("Options"), lines.join(u'\n'),
+                           QMessageBox::Yes | QMessageBox::No, this);
   const QString keep = oneFile ? QStringLiteral("the file is left as it is")
                                : QStringLiteral("the files are left as they are");
-  question.setInformativeText(
+  question.SetPlainInformativeText(
       QStringLiteral("Replace %1 with the copy formats shown here? If you answer No, the copy formats shown "
                      "here are used until the program ends, and %2.")
           .arg(oneFile ? QStringLiteral("it") : QStringLiteral("them"), keep));
@@ -368,9 +370,9 @@ void TFOptions::OkClick()
     return;
   }
   if (!SaveCopyFormats(DataFolder, Menus.Formats())) {
-    QMessageBox failure(QMessageBox::Warning, QStringLiteral("Options"),
-                        QStringLiteral("The copy formats could not be saved."), QMessageBox::Ok, this);
-    failure.setInformativeText(
+    PlainMessageBox failure(QMessageBox::Warning, QStringLiteral("Options"),
+                            QStringLiteral("The copy formats could not be saved."), QMessageBox::Ok, this);
+    failure.SetPlainInformativeText(
         QStringLiteral("They are in use until the program ends, but the next start will not have them. "
                        "Check that the folder %1 can be written to.")
             .arg(QDir::toNativeSeparators(DataFolder)));
