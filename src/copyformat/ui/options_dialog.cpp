@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTextDocument>
 
 namespace {
 
@@ -245,7 +246,9 @@ void TFOptions::UpdatePreview()
   const QString prefix = QStringLiteral("Copies: ");
   const int room = PreviewLabel->width() - PreviewLabel->fontMetrics().horizontalAdvance(prefix);
   PreviewLabel->setText(prefix + PreviewLabel->fontMetrics().elidedText(shown, Qt::ElideRight, room));
-  PreviewLabel->setToolTip(rendered);
+  // A template read from a file may hold markup: the tip shows the text exactly as it is copied.
+  PreviewLabel->setToolTip(rendered.isEmpty() ? QString()
+                                              : Qt::convertFromPlainText(rendered, Qt::WhiteSpacePre));
 }
 
 void TFOptions::SwapEntries(int first, int second)
