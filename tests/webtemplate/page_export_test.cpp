@@ -1,4 +1,5 @@
 #include "settings/data_folder.h"
+#include "support/named_pipe.h"
 #include "webtemplate/page_export.h"
 #include "webtemplate/template_roles.h"
 
@@ -7,8 +8,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-
-#include "support/named_pipe.h"
 
 namespace {
 
