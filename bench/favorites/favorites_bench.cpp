@@ -1,10 +1,14 @@
 // The favorites stream and the colors model at a size no person reaches by hand: 100,000 nodes.
 // Figures: bytes_per_second of writing and reading, the time to load the model, and the memory each
-// node costs beyond its record (name included).
+// node costs beyond its record (name included). Then a file near the node limit (144 MB): the peak
+// memory of reading it, against the file's size.
 #include "favorites/favorite_colors_model.h"
+#include "favorites/favorites_file.h"
 #include "favorites/favorites_stream.h"
 #include "favorites/hex_color_name.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <vector>
@@ -125,6 +129,110 @@ void LoadColorsModel100k(benchmark::State& state)
   state.counters["bytes_per_node_beyond_records"] = double(modelBytes - recordBytes) / NodeCount;
 }
 BENCHMARK(LoadColorsModel100k)->Unit(benchmark::kMillisecond);
+
+// ---- a file near the node limit --------------------------------------------------------------------
+
+constexpr int NearLimitNodes = MaxFavoriteNodesPerList - 1000;
+
+void AppendInt(QByteArray& out, std::int32_t value)
+{
+  const auto bits = static_cast<std::uint32_t>(value);
+  if (value >= -128 && value <= 127) {
+    out.append(char(0x02)).append(char(bits & 0xFF));
+  } else if (value >= -32768 && value <= 32767) {
+    out.append(char(0x03)).append(char(bits & 0xFF)).append(char((bits >> 8) & 0xFF));
+  } else {
+    out.append(char(0x04));
+    for (int shift = 0; shift < 32; shift += 8)
+      out.append(char((bits >> shift) & 0xFF));
+  }
+}
+
+// Written piece by piece, so making the file costs no memory worth speaking of: sets of 24 entries,
+// each node named with 25 characters, as a collection of brand colours grown over the years would be.
+QString WriteNearLimitFile(const QTemporaryDir& folder)
+{
+  const QString path = folder.filePath(QStringLiteral("FavData.tvd"));
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly))
+    return {};
+  QByteArray piece;
+  piece.append(char(0x01));
+  AppendInt(piece, NearLimitNodes);
+  for (int node = 0; node < NearLimitNodes; ++node) {
+    const bool set = node % 25 == 0;
+    AppendInt(piece, set ? 0 : 1);
+    const QByteArray name = (set ? QByteArrayLiteral("Brand kit set ") : QByteArrayLiteral("Brand colour ")) +
+                            QByteArray::number(node).rightJustified(12 - (set ? 1 : 0), '0');
+    piece.append(char(0x06)).append(char(name.size())).append(name);
+    AppendInt(piece, set ? 0 : std::int32_t(ColorRef(node * 2654435761u) & 0xFFFFFF));
+    AppendInt(piece, set ? 1 : 0);
+    if (piece.size() > (1 << 20)) {
+      file.write(piece);
+      piece.clear();
+    }
+  }
+  piece.append(char(0x00));
+  piece.append(char(0x01));
+  AppendInt(piece, 0);
+  for (std::size_t role = 0; role < TemplateRoleCount; ++role)
+    AppendInt(piece, 0);
+  piece.append(char(0x00));
+  file.write(piece);
+  return file.error() == QFileDevice::NoError ? path : QString();
+}
+
+// Resident memory from /proc/self/status: the current size, or the peak since the last reset.
+double ResidentMegabytes(const char* field)
+{
+  QFile status(QStringLiteral("/proc/self/status"));
+  if (!status.open(QIODevice::ReadOnly))
+    return 0;
+  for (const QByteArray& line : status.readAll().split('\n'))
+    if (line.startsWith(field))
+      return line.mid(qstrlen(field)).trimmed().split(' ').value(0).toDouble() / 1024.0;
+  return 0;
+}
+
+void ResetPeakResident()
+{
+  QFile clear(QStringLiteral("/proc/self/clear_refs"));
+  if (clear.open(QIODevice::WriteOnly))
+    clear.write("5");
+}
+
+// Reading the file into two trees as the start does. Figures: the file's size, and the peak of
+// resident memory during the read beyond what was resident before it, as a multiple of the file.
+void ReadFileNearNodeLimit(benchmark::State& state)
+{
+  QTemporaryDir folder;
+  const QString path = WriteNearLimitFile(folder);
+  if (path.isEmpty()) {
+    state.SkipWithError("the file could not be written");
+    return;
+  }
+  const double fileMegabytes = double(QFile(path).size()) / (1024 * 1024);
+  double peakBeyond = 0;
+  for (auto _ : state) {
+    malloc_trim(0);
+    const double before = ResidentMegabytes("VmRSS:");
+    ResetPeakResident();
+    {
+      FavoriteColorTree colors;
+      FavoriteTemplateTree templates;
+      const FavoritesReadResult result = ReadFavoritesFile(path, colors, templates);
+      if (!result.Ok || colors.Count() != NearLimitNodes)
+        state.SkipWithError("the file did not read back");
+      peakBeyond = std::max(peakBeyond, ResidentMegabytes("VmHWM:") - before);
+      state.PauseTiming();
+    }
+    state.ResumeTiming();
+  }
+  state.counters["file_MB"] = fileMegabytes;
+  state.counters["peak_MB"] = peakBeyond;
+  state.counters["peak_per_file_byte"] = peakBeyond / fileMegabytes;
+}
+BENCHMARK(ReadFileNearNodeLimit)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 } // namespace
 

@@ -1,6 +1,7 @@
 // Start-up of the main window (its creation steps and the settings read) and the two ways out: the
 // exit command and the end of the desktop session.
 #include "app/main_window.h"
+#include "app/plain_message_box.h"
 #include "copyformat/copy_format_list.h"
 #include "favorites/ui/project_commands.h"
 #include "history/history_storage.h"
@@ -20,8 +21,8 @@ void TGetcol::RunCreationSteps()
   if (formats.Message) {
     // A refused file stays as it is; the user learns why the defaults show, without a box that
     // holds up the start.
-    auto* notice = new QMessageBox(QMessageBox::Warning, QStringLiteral("Copy formats"), *formats.Message,
-                                   QMessageBox::Ok, this);
+    auto* notice = new PlainMessageBox(QMessageBox::Warning, QStringLiteral("Copy formats"), *formats.Message,
+                                       QMessageBox::Ok, this);
     notice->setObjectName(QStringLiteral("CopyFormatsNotice"));
     notice->setAttribute(Qt::WA_DeleteOnClose);
     QTimer::singleShot(0, notice, [notice] { notice->open(); });

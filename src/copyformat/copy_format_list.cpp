@@ -1,5 +1,6 @@
 #include "copyformat/copy_format_list.h"
 
+#include "settings/data_folder.h"
 #include "text/legacy_text.h"
 
 #include <QDir>
@@ -129,8 +130,7 @@ QString FormatFilePath(const QString& folder, const char* fileName)
 /// Writes bytes over path through a temporary file; used to put back an old file.
 bool ReplaceFile(const QString& path, const QByteArray& bytes)
 {
-  QSaveFile file(path);
-  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+  return WriteFileAtomically(path, bytes);
 }
 
 } // namespace
@@ -323,7 +323,8 @@ bool SaveCopyFormats(const QString& folder, const CopyFormatList& formats)
   if (!textsFile.open(QIODevice::WriteOnly) || !namesFile.open(QIODevice::WriteOnly)) {
     return false;
   }
-  if (textsFile.write(textBytes) != textBytes.size() || namesFile.write(nameBytes) != nameBytes.size()) {
+  // Every byte reaches the disk before a commit: one that fills up must not pass for a save.
+  if (!WriteWhole(textsFile, textBytes, textsPath) || !WriteWhole(namesFile, nameBytes, namesPath)) {
     return false;
   }
 

@@ -15,13 +15,14 @@ struct TDRec
   /// The color of an entry; a set holds 0 when created and whatever a file gave it, shown nowhere.
   /// All 32 bits are kept, so a value a file gave with the top byte set is written back unchanged.
   ColorRef Color = 0;
+  /// 0 for a set. Entries draw their swatch from Color when shown, so nothing refers to an image by
+  /// position; the field is kept for the record's shape and is not stored in files. It sits beside
+  /// Color so the two fill one word: a file may hold millions of records.
+  int ImageIndex = 0;
   /// The node's caption.
   QString Name;
   /// 1 = set; any other value (0 when the program makes it) is a color entry.
   std::uint8_t Kind = ColorEntryKind;
-  /// 0 for a set. Entries draw their swatch from Color when shown, so nothing refers to an image by
-  /// position; the field is kept for the record's shape and is not stored in files.
-  int ImageIndex = 0;
   /// The entry's swatch has the grey-blue margin of an entry that Make Websafe converted.
   bool WebsafeSwatch = false;
 

@@ -49,8 +49,9 @@ public:
 private:
   friend class FavoriteTree<Record>;
 
-  FavoriteNode* ParentNode = nullptr;
+  // Beside Expanded, so the two share one word: a file may hold millions of nodes.
   int RowInParent = 0;
+  FavoriteNode* ParentNode = nullptr;
   std::vector<std::unique_ptr<FavoriteNode>> Children;
 };
 

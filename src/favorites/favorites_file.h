@@ -32,5 +32,11 @@ bool WriteFavoritesFile(const QString& path, const FavoriteColorTree& colors,
                         const FavoriteTemplateTree& templates, const TemplateColors& windowColors,
                         QString* errorText = nullptr);
 
+/// Sets the file at path aside before the program replaces a file it could not read completely: it is
+/// renamed, bytes untouched, to "<name>.damaged" beside it, or "<name>.damaged-2", "-3", ... when that
+/// name is taken; an existing file is never replaced. Where it cannot be renamed it is copied. Returns
+/// the path it is kept under, "" when it could not be kept.
+QString SetDamagedFileAside(const QString& path);
+
 /// The project's name as the title shows it: the file name without folder and last extension.
 QString ProjectNameFromPath(const QString& path);

@@ -6,6 +6,7 @@
 #include <QStringDecoder>
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -113,39 +114,54 @@ void RepairSurrogates(QString& text)
   }
 }
 
+// Reads the values of a stream held whole in memory, or of a device a piece at a time: then only a
+// window of the stream is in memory (a text needs its whole length at once), so reading a large file
+// costs little beyond the trees it fills.
 class StreamReader
 {
 public:
-  StreamReader(QByteArrayView bytes, qsizetype position) : Bytes(bytes), Position(position) {}
+  StreamReader(QByteArrayView bytes, qsizetype position)
+      : Window(bytes), Index(position), Limit(bytes.size()), KnownEnd(bytes.size())
+  {
+  }
 
-  qsizetype Offset() const { return Position; }
-  qsizetype Remaining() const { return Bytes.size() - Position; }
+  /// Reads from device at its position, at most limit bytes; knownSize is what the device holds from
+  /// there (-1 when it cannot tell).
+  StreamReader(QIODevice& device, qint64 limit, qint64 knownSize)
+      : Device(&device), Limit(limit), KnownEnd(knownSize)
+  {
+  }
+
+  /// Bytes from the start of the stream to the next value.
+  qint64 Offset() const { return WindowStart + Index; }
+  /// Reading would have gone past the limit of a device's stream.
+  bool Exceeded() const { return LimitExceeded; }
 
   /// The next tag without taking it; -1 at the end.
-  int PeekTag() const { return Remaining() > 0 ? static_cast<std::uint8_t>(Bytes[Position]) : -1; }
+  int PeekTag() { return Available(1) ? Byte(0) : -1; }
 
   bool ExpectTag(std::uint8_t tag, const char* what)
   {
-    if (Remaining() < 1)
+    if (!Available(1))
       return EndedEarly(what);
-    const auto found = static_cast<std::uint8_t>(Bytes[Position]);
+    const std::uint8_t found = Byte(0);
     if (found != tag)
       return WrongTag(found, what);
-    ++Position;
+    ++Index;
     return true;
   }
 
   bool ReadInteger(std::int32_t& value, const char* what)
   {
-    if (Remaining() < 1)
+    if (!Available(1))
       return EndedEarly(what);
-    const auto tag = static_cast<std::uint8_t>(Bytes[Position]);
+    const std::uint8_t tag = Byte(0);
     const qsizetype size = tag == Int8 ? 1 : tag == Int16 ? 2 : tag == Int32 ? 4 : 0;
     if (size == 0)
       return WrongTag(tag, what);
-    if (Remaining() < 1 + size)
+    if (!Available(1 + size))
       return EndedEarly(what);
-    const auto* data = reinterpret_cast<const std::uint8_t*>(Bytes.data() + Position + 1);
+    const auto* data = reinterpret_cast<const std::uint8_t*>(Window.data() + Index + 1);
     if (size == 1) {
       value = static_cast<std::int8_t>(data[0]);
     } else if (size == 2) {
@@ -154,39 +170,38 @@ public:
       value = static_cast<std::int32_t>(std::uint32_t(data[0]) | (std::uint32_t(data[1]) << 8) |
                                         (std::uint32_t(data[2]) << 16) | (std::uint32_t(data[3]) << 24));
     }
-    Position += 1 + size;
+    Index += 1 + size;
     return true;
   }
 
   bool ReadText(QString& text, const char* what)
   {
-    if (Remaining() < 1)
+    if (!Available(1))
       return EndedEarly(what);
-    const auto tag = static_cast<std::uint8_t>(Bytes[Position]);
+    const std::uint8_t tag = Byte(0);
     qsizetype headerSize = 0;
     qint64 length = 0;
     qint64 byteLength = 0;
     if (tag == ShortText) {
-      if (Remaining() < 2)
+      if (!Available(2))
         return EndedEarly(what);
       headerSize = 2;
-      byteLength = length = static_cast<std::uint8_t>(Bytes[Position + 1]);
+      byteLength = length = Byte(1);
     } else if (tag == LongText || tag == Utf16Text || tag == Utf8Text) {
-      if (Remaining() < 5)
+      if (!Available(5))
         return EndedEarly(what);
       headerSize = 5;
-      const auto* data = reinterpret_cast<const std::uint8_t*>(Bytes.data() + Position + 1);
-      length = qint64(data[0]) | (qint64(data[1]) << 8) | (qint64(data[2]) << 16) | (qint64(data[3]) << 24);
+      length = qint64(Byte(1)) | (qint64(Byte(2)) << 8) | (qint64(Byte(3)) << 16) | (qint64(Byte(4)) << 24);
       byteLength = tag == Utf16Text ? length * 2 : length;
     } else {
       return WrongTag(tag, what);
     }
-    // The length is checked against what is left before anything is allocated.
-    if (byteLength > Remaining() - headerSize)
+    // Whether the stream holds the length is known before anything is allocated for it.
+    if (!Available(headerSize + byteLength))
       return Fail(QStringLiteral("The stream ends inside the text of %1 (%2 bytes announced).")
                       .arg(QLatin1StringView(what))
                       .arg(byteLength));
-    const QByteArrayView payload = Bytes.sliced(Position + headerSize, static_cast<qsizetype>(byteLength));
+    const QByteArrayView payload = Window.sliced(Index + headerSize, static_cast<qsizetype>(byteLength));
     if (tag == Utf16Text) {
       text = QString(static_cast<qsizetype>(length), Qt::Uninitialized);
       char16_t* units = reinterpret_cast<char16_t*>(text.data());
@@ -208,13 +223,13 @@ public:
       // Another program may have stored 8-bit text: UTF-8 when it is valid, else the Western code page.
       text = ascii ? QString::fromLatin1(payload) : DecodeUtf8OrWindows1252(payload);
     }
-    Position += headerSize + static_cast<qsizetype>(byteLength);
+    Index += headerSize + static_cast<qsizetype>(byteLength);
     return true;
   }
 
   bool Fail(const QString& reason)
   {
-    ErrorOffset = Position;
+    ErrorOffset = Offset();
     ErrorText = reason;
     return false;
   }
@@ -226,6 +241,50 @@ public:
   }
 
 private:
+  /// A device is read in pieces of this size, or of one value when that is larger.
+  static constexpr qint64 PieceSize = 64 * 1024;
+
+  std::uint8_t Byte(qsizetype ahead) const { return static_cast<std::uint8_t>(Window[Index + ahead]); }
+
+  /// True when count bytes lie at the position, reading them from the device when needed.
+  bool Available(qint64 count)
+  {
+    if (Window.size() - Index >= count)
+      return true;
+    if (KnownEnd >= 0 && Offset() + count > KnownEnd)
+      return false;
+    if (Offset() + count > Limit) {
+      LimitExceeded = Device != nullptr;
+      return false;
+    }
+    return Device != nullptr && Fill(count);
+  }
+
+  bool Fill(qint64 count)
+  {
+    // What was read already goes; the rest moves to the front of the buffer.
+    const qsizetype kept = Window.size() - Index;
+    if (Index > 0 && kept > 0)
+      std::memmove(Buffer.data(), Buffer.constData() + Index, static_cast<std::size_t>(kept));
+    WindowStart += Index;
+    Index = 0;
+    qint64 wanted = std::max(count, PieceSize);
+    wanted = std::min(wanted, Limit - WindowStart);
+    if (KnownEnd >= 0)
+      wanted = std::min(wanted, KnownEnd - WindowStart);
+    Buffer.resize(static_cast<qsizetype>(std::max<qint64>(wanted, kept)));
+    qsizetype filled = kept;
+    while (filled < count) {
+      const qint64 got = Device->read(Buffer.data() + filled, Buffer.size() - filled);
+      if (got <= 0)
+        break;
+      filled += static_cast<qsizetype>(got);
+    }
+    Buffer.resize(filled);
+    Window = QByteArrayView(Buffer);
+    return filled >= count;
+  }
+
   bool EndedEarly(const char* what)
   {
     return Fail(QStringLiteral("The stream ends where %1 was expected.").arg(QLatin1StringView(what)));
@@ -236,8 +295,15 @@ private:
         QStringLiteral("Tag %1 found where %2 was expected.").arg(TagName(tag), QLatin1StringView(what)));
   }
 
-  QByteArrayView Bytes;
-  qsizetype Position = 0;
+  QByteArrayView Window;
+  qsizetype Index = 0;
+  /// Offset of Window's first byte in the stream.
+  qint64 WindowStart = 0;
+  QIODevice* Device = nullptr;
+  QByteArray Buffer;
+  qint64 Limit = 0;
+  qint64 KnownEnd = -1;
+  bool LimitExceeded = false;
   qint64 ErrorOffset = -1;
   QString ErrorText;
 };
@@ -313,14 +379,75 @@ bool ReadNodes(StreamReader& reader, FavoriteTree<Record>& tree, ReadNode&& read
   return true;
 }
 
-template <class Load> FavoritesReadResult LoadList(QByteArrayView bytes, qsizetype& position, Load&& load)
+template <class Load> FavoritesReadResult LoadList(StreamReader& reader, Load&& load)
 {
   FavoritesReadResult result;
-  StreamReader reader(bytes, position);
   result.Ok = load(reader, result) && reader.ExpectTag(EndOfList, "the end of a list (0x00)");
   if (!result.Ok)
     reader.FillFailure(result);
-  position = reader.Offset();
+  return result;
+}
+
+FavoritesReadResult ReadColorList(FavoriteColorTree& tree, StreamReader& reader)
+{
+  tree.Clear();
+  FavoritesReadResult result = LoadList(reader, [&tree](StreamReader& source, FavoritesReadResult&) {
+    return ReadNodes(source, tree, [&source](TDRec& record) {
+      std::int32_t color = 0;
+      std::int32_t kind = 0;
+      if (!source.ReadText(record.Name, "a color's name") || !source.ReadInteger(color, "a color") ||
+          !source.ReadInteger(kind, "a node's kind"))
+        return false;
+      record.Color = static_cast<ColorRef>(color);
+      record.Kind = static_cast<std::uint8_t>(kind & 0xFF);
+      return true;
+    });
+  });
+  result.ColorsRead = result.Ok;
+  return result;
+}
+
+FavoritesReadResult ReadTemplateList(FavoriteTemplateTree& tree, StreamReader& reader)
+{
+  tree.Clear();
+  return LoadList(reader, [&tree](StreamReader& source, FavoritesReadResult& result) {
+    const bool nodesRead = ReadNodes(source, tree, [&source](TWRec& record) {
+      if (!source.ReadText(record.Name, "a template's name"))
+        return false;
+      for (const int field : TemplateNodeFields) {
+        std::int32_t value = 0;
+        if (!source.ReadInteger(value, "a template's color or layout"))
+          return false;
+        if (field == LayoutField)
+          record.Layout = value;
+        else
+          record.Colors[static_cast<std::size_t>(field)] = static_cast<ColorRef>(value);
+      }
+      return true;
+    });
+    if (!nodesRead)
+      return false;
+    TemplateColors windowColors{};
+    for (const TemplateRole role : WindowColorOrder) {
+      std::int32_t value = 0;
+      if (!source.ReadInteger(value, "a color of the web template window"))
+        return false;
+      windowColors[role] = static_cast<ColorRef>(value);
+    }
+    result.WindowColors = windowColors;
+    return true;
+  });
+}
+
+FavoritesReadResult ReadBothLists(StreamReader& reader, FavoriteColorTree& colors,
+                                  FavoriteTemplateTree& templates)
+{
+  FavoritesReadResult result = ReadColorList(colors, reader);
+  if (!result.Ok)
+    return result;
+  result = ReadTemplateList(templates, reader);
+  result.ColorsRead = true;
+  result.TemplatesReached = true;
   return result;
 }
 
@@ -382,104 +509,54 @@ bool WriteFavoritesStream(QIODevice& device, const FavoriteColorTree& colors,
 
 FavoritesReadResult LoadColorTree(FavoriteColorTree& tree, QByteArrayView bytes, qsizetype& position)
 {
-  tree.Clear();
-  FavoritesReadResult result = LoadList(bytes, position, [&tree](StreamReader& reader, FavoritesReadResult&) {
-    return ReadNodes(reader, tree, [&reader](TDRec& record) {
-      std::int32_t color = 0;
-      std::int32_t kind = 0;
-      if (!reader.ReadText(record.Name, "a color's name") || !reader.ReadInteger(color, "a color") ||
-          !reader.ReadInteger(kind, "a node's kind"))
-        return false;
-      record.Color = static_cast<ColorRef>(color);
-      record.Kind = static_cast<std::uint8_t>(kind & 0xFF);
-      return true;
-    });
-  });
-  result.ColorsRead = result.Ok;
+  StreamReader reader(bytes, position);
+  FavoritesReadResult result = ReadColorList(tree, reader);
+  position = static_cast<qsizetype>(reader.Offset());
   return result;
 }
 
 FavoritesReadResult LoadTemplateTree(FavoriteTemplateTree& tree, QByteArrayView bytes, qsizetype& position)
 {
-  tree.Clear();
-  return LoadList(bytes, position, [&tree](StreamReader& reader, FavoritesReadResult& result) {
-    const bool nodesRead = ReadNodes(reader, tree, [&reader](TWRec& record) {
-      if (!reader.ReadText(record.Name, "a template's name"))
-        return false;
-      for (const int field : TemplateNodeFields) {
-        std::int32_t value = 0;
-        if (!reader.ReadInteger(value, "a template's color or layout"))
-          return false;
-        if (field == LayoutField)
-          record.Layout = value;
-        else
-          record.Colors[static_cast<std::size_t>(field)] = static_cast<ColorRef>(value);
-      }
-      return true;
-    });
-    if (!nodesRead)
-      return false;
-    TemplateColors windowColors{};
-    for (const TemplateRole role : WindowColorOrder) {
-      std::int32_t value = 0;
-      if (!reader.ReadInteger(value, "a color of the web template window"))
-        return false;
-      windowColors[role] = static_cast<ColorRef>(value);
-    }
-    result.WindowColors = windowColors;
-    return true;
-  });
-}
-
-namespace {
-
-FavoritesReadResult ReadBothLists(QByteArrayView bytes, FavoriteColorTree& colors,
-                                  FavoriteTemplateTree& templates, qsizetype& position)
-{
-  FavoritesReadResult result = LoadColorTree(colors, bytes, position);
-  if (!result.Ok)
-    return result;
-  result = LoadTemplateTree(templates, bytes, position);
-  result.ColorsRead = true;
-  result.TemplatesReached = true;
+  StreamReader reader(bytes, position);
+  FavoritesReadResult result = ReadTemplateList(tree, reader);
+  position = static_cast<qsizetype>(reader.Offset());
   return result;
 }
-
-} // namespace
 
 FavoritesReadResult ReadFavoritesStream(QByteArrayView bytes, FavoriteColorTree& colors,
                                         FavoriteTemplateTree& templates)
 {
-  qsizetype position = 0;
-  return ReadBothLists(bytes, colors, templates, position);
+  StreamReader reader(bytes, 0);
+  return ReadBothLists(reader, colors, templates);
 }
 
 FavoritesReadResult ReadFavoritesStream(QIODevice& device, FavoriteColorTree& colors,
                                         FavoriteTemplateTree& templates)
 {
   const qint64 start = device.pos();
-  // Reads no more than the limit plus one byte, in pieces, so a huge or endless device costs nothing
-  // beyond the limit.
-  QByteArray bytes;
-  while (bytes.size() <= MaxFavoritesStreamBytes) {
-    const QByteArray piece =
-        device.read(std::min<qint64>(1 << 20, MaxFavoritesStreamBytes + 1 - bytes.size()));
-    if (piece.isEmpty())
-      break;
-    bytes += piece;
-  }
-  if (bytes.size() > MaxFavoritesStreamBytes) {
-    FavoritesReadResult refused;
-    refused.ErrorText = QStringLiteral("The file is larger than %1 MB and cannot hold favorites.")
-                            .arg(MaxFavoritesStreamBytes / (1024 * 1024));
+  FavoritesReadResult refused;
+  refused.ErrorText = QStringLiteral("The file is larger than %1 MB and cannot hold favorites.")
+                          .arg(MaxFavoritesStreamBytes / (1024 * 1024));
+  // A file says its size, so one beyond the limit is refused before a byte is read; a pipe is read in
+  // pieces, never more than the limit, and refused once it goes beyond.
+  const qint64 knownSize = device.isSequential() ? -1 : std::max<qint64>(0, device.size() - start);
+  if (knownSize > MaxFavoritesStreamBytes)
+    return refused;
+  // The trees are filled aside and handed over at the end, so a refusal changes nothing.
+  StreamReader reader(device, MaxFavoritesStreamBytes, knownSize);
+  FavoriteColorTree colorsRead;
+  FavoriteTemplateTree templatesRead;
+  FavoritesReadResult result = ReadBothLists(reader, colorsRead, templatesRead);
+  if (reader.Exceeded()) {
     if (!device.isSequential())
       device.seek(start);
     return refused;
   }
-  qsizetype position = 0;
-  FavoritesReadResult result = ReadBothLists(QByteArrayView(bytes), colors, templates, position);
+  colors = std::move(colorsRead);
+  if (result.TemplatesReached)
+    templates = std::move(templatesRead);
   // Whatever follows the two lists belongs to someone else: leave the device just behind them.
   if (!device.isSequential())
-    device.seek(start + position);
+    device.seek(start + reader.Offset());
   return result;
 }

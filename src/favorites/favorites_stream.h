@@ -74,6 +74,8 @@ FavoritesReadResult LoadTemplateTree(FavoriteTemplateTree& tree, QByteArrayView 
 FavoritesReadResult ReadFavoritesStream(QByteArrayView bytes, FavoriteColorTree& colors,
                                         FavoriteTemplateTree& templates);
 /// The same from device at its position, which then lies just behind what was read when the device
-/// can seek. A device holding more than MaxFavoritesStreamBytes is refused before anything changes.
+/// can seek. The device is read a piece at a time, so no copy of the whole stream is held. A stream
+/// longer than MaxFavoritesStreamBytes is refused (ErrorOffset -1) and neither tree changes; a device
+/// that can tell its size is refused before anything is read.
 FavoritesReadResult ReadFavoritesStream(QIODevice& device, FavoriteColorTree& colors,
                                         FavoriteTemplateTree& templates);

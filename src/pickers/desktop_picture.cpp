@@ -1,10 +1,18 @@
 #include "pickers/desktop_picture.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
+#include <QStandardPaths>
 #include <QUrl>
 #include <algorithm>
 #include <cmath>
+
+#if defined(Q_OS_UNIX)
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -121,4 +129,75 @@ QImage ReadDesktopPicture(QIODevice& device, QString* errorText)
     return QImage();
   }
   return picture;
+}
+
+namespace {
+
+/// How much earlier than the request a screenshot may seem written: file times may be cut to the
+/// second or two.
+constexpr qint64 ScreenshotClockSlackMs = 2000;
+
+QString ExistingFolder(const QString& path)
+{
+  if (path.isEmpty())
+    return QString();
+  const QFileInfo info(path);
+  return info.isDir() ? info.canonicalFilePath() : QString();
+}
+
+void AddFolder(QStringList& folders, const QString& path)
+{
+  const QString folder = ExistingFolder(path);
+  if (!folder.isEmpty() && !folders.contains(folder))
+    folders << folder;
+}
+
+} // namespace
+
+PortalScreenshotPlaces PortalScreenshotPlaces::OfThisSession()
+{
+  PortalScreenshotPlaces places;
+  const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+  if (!pictures.isEmpty()) {
+    AddFolder(places.Folders, pictures);
+    AddFolder(places.Folders, QDir(pictures).filePath(QStringLiteral("Screenshots")));
+  }
+  AddFolder(places.Folders, QDir::tempPath());
+  // Read from the environment: asking QStandardPaths would make up a folder when it is not set.
+  const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+  if (!runtime.isEmpty()) {
+    AddFolder(places.Folders, runtime);
+    AddFolder(places.DocumentFolders, QDir(runtime).filePath(QStringLiteral("doc")));
+  }
+  return places;
+}
+
+bool MayDeletePortalScreenshot(const QString& path, const RegularFileStatus& read,
+                               const PortalScreenshotPlaces& places, const QDateTime& requested)
+{
+#if defined(Q_OS_UNIX)
+  // The name itself, not what a link would lead to, and still the file that was read.
+  struct stat seen = {};
+  if (path.isEmpty() || ::lstat(QFile::encodeName(path).constData(), &seen) != 0 || !S_ISREG(seen.st_mode))
+    return false;
+  if (quint64(seen.st_dev) != read.Device || quint64(seen.st_ino) != read.Inode || seen.st_uid != ::geteuid())
+    return false;
+  const QDateTime written =
+      QDateTime::fromMSecsSinceEpoch(qint64(seen.st_mtim.tv_sec) * 1000 + seen.st_mtim.tv_nsec / 1'000'000);
+  if (!requested.isValid() || written < requested.addMSecs(-ScreenshotClockSlackMs))
+    return false;
+  const QString folder = ExistingFolder(QFileInfo(path).absolutePath());
+  if (folder.isEmpty())
+    return false;
+  if (places.Folders.contains(folder))
+    return true;
+  const QString parent = ExistingFolder(QFileInfo(folder).absolutePath());
+  return !parent.isEmpty() && places.DocumentFolders.contains(parent);
+#else
+  Q_UNUSED(path);
+  Q_UNUSED(read);
+  Q_UNUSED(places);
+  Q_UNUSED(requested);
+  return false;
+#endif
 }

@@ -2,10 +2,13 @@
 
 #include "color/color_types.h"
 #include "pickers/screen_grabber.h"
+#include "settings/regular_file.h"
 
+#include <QDateTime>
 #include <QImage>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <vector>
 
@@ -42,3 +45,26 @@ QString LocalPictureFile(const QString& uri);
 /// Reads a picture of the desktop from `device` (PNG, or whatever image format Qt reads), bounded by
 /// MaxDesktopPictureSide; a null image with `errorText` set when it is not a readable picture.
 QImage ReadDesktopPicture(QIODevice& device, QString* errorText);
+
+/// Where desktop portals leave the screenshots they take for a program: the user's Pictures folder and
+/// its Screenshots folder (GNOME), the temporary folder (wlroots and others), the runtime folder, and
+/// the document portal's folders below it (a sandboxed program's view). Existing folders only, with
+/// their links resolved.
+struct PortalScreenshotPlaces
+{
+  /// Folders a screenshot lies directly in.
+  QStringList Folders;
+  /// Folders whose subfolders a screenshot lies directly in (the document portal's "doc" folder).
+  QStringList DocumentFolders;
+
+  /// The places of this session, from the standard locations and XDG_RUNTIME_DIR.
+  static PortalScreenshotPlaces OfThisSession();
+};
+
+/// True when the screenshot file at path, which was read as `read`, may be deleted now: a picture of
+/// the whole desktop should not be left behind, but nothing else may go. It must still be that very
+/// file, a regular file and no link, owned by this user, lying directly in one of places' folders (or
+/// in a subfolder of a document folder), and written no earlier than a moment before `requested`, the
+/// time the screenshot was asked for. A file elsewhere, someone else's or an older one is kept.
+bool MayDeletePortalScreenshot(const QString& path, const RegularFileStatus& read,
+                               const PortalScreenshotPlaces& places, const QDateTime& requested);

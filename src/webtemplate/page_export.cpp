@@ -1,11 +1,11 @@
 #include "webtemplate/page_export.h"
 
 #include "settings/data_folder.h"
+#include "settings/regular_file.h"
 #include "webtemplate/template_roles.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QIODevice>
 #include <algorithm>
 #include <array>
@@ -112,18 +112,12 @@ std::optional<QByteArray> ReadLayoutPage(QIODevice& device, QString* errorText)
 bool ExportLayoutPage(const QString& layoutPath, const QString& targetPath, const TemplateColors& colors,
                       QString* errorText)
 {
-  const QFileInfo layoutInfo(layoutPath);
   const QString shownLayout = QDir::toNativeSeparators(layoutPath);
-  if (!layoutInfo.exists())
-    return Fail(errorText, QStringLiteral("The layout page %1 does not exist.").arg(shownLayout));
   // Only a regular file: a folder cannot be read, and a pipe or device could block or never end.
-  if (!layoutInfo.isFile())
-    return Fail(errorText, QStringLiteral("The layout page %1 is not a file.").arg(shownLayout));
   QFile layoutFile(layoutPath);
-  if (!layoutFile.open(QIODevice::ReadOnly))
-    return Fail(
-        errorText,
-        QStringLiteral("The layout page %1 cannot be read: %2").arg(shownLayout, layoutFile.errorString()));
+  QString refusal;
+  if (!OpenRegularFile(layoutFile, &refusal))
+    return Fail(errorText, refusal);
   QString readError;
   const std::optional<QByteArray> page = ReadLayoutPage(layoutFile, &readError);
   if (!page)

@@ -8,6 +8,9 @@
 #      a question, writes the same into the favorites file and records the project.
 #   3. The recorded project is reopened at start; File > New Project (Ctrl+N) empties the trees and
 #      keeps the template colors; File > Exit writes that and records no project.
+#   4. A favorites file whose second color has a bad tag byte: the start shows the first color and says
+#      so in a box naming the file and the side name it was kept under; File > Exit writes what was read,
+#      and the file as it was survives under the side name.
 # Each written file is compared byte for byte with the bytes this script expects.
 #   favorites_file_x11.sh path/to/pigmentra
 set -euo pipefail
@@ -80,6 +83,18 @@ changed_project_trees() {
 # The project's template colors go to the template window (stored for it until it is opened).
 { changed_project_trees; repeat 12 02 09; bytes 00; } >"$home/expected-2"
 { bytes 01 02 00 00 01 02 00; repeat 12 02 09; bytes 00; } >"$home/expected-3"
+# Three colors, the second led by a bad tag byte (0x33) where its name should be.
+damaged_trees() {
+  bytes 01 02 03
+  bytes 02 00; text "Sky"; bytes 04 3c 7d d2 00 02 00
+  bytes 02 00 33; text "Sea"; bytes 04 00 40 80 00 02 00
+  bytes 02 00; text "Leaf"; bytes 04 00 ff 00 00 02 00
+  bytes 00
+  bytes 01 02 00; repeat 12 02 00; bytes 00
+}
+damaged_trees >"$home/damaged"
+{ bytes 01 02 01 02 00; text "Sky"; bytes 04 3c 7d d2 00 02 00 00 01 02 00; repeat 12 02 09; bytes 00; } \
+  >"$home/expected-4"
 
 # The settings key exists (a first start reads no favorites at all) and records no project.
 cat >"$settings" <<'EOF'
@@ -192,4 +207,20 @@ same_bytes "$home/expected-3" "$favorites" "the favorites file after New Project
 same_bytes "$home/expected-2" "$project" "the project after New Project"
 grep -q '^Project=$' "$settings" || fail "a project is still recorded: $(grep '^Project' "$settings")"
 echo "3: the recorded project reopened; New Project left empty trees and no project"
+
+# ---- 4: a damaged favorites file is kept aside before the exit writes ----
+cp "$home/damaged" "$favorites"
+start
+notice=$(timeout 10 xdotool search --sync --onlyvisible --name '^Favorites$' | head -n 1) || true
+[[ -n "$notice" ]] || fail "the start said nothing about the damaged favorites file"
+[[ -f "$favorites.damaged" ]] || fail "the damaged file was not kept aside before the first write"
+cmp -s "$home/damaged" "$favorites.damaged" || fail "the file kept aside is not the damaged file"
+# OK, typed to the focused box: a key release sent after the box has gone would find no window.
+focus "$notice"
+xdotool key Return
+wait_for_title "^$title\$"
+exit_by_menu
+same_bytes "$home/expected-4" "$favorites" "the favorites file after the damaged one"
+same_bytes "$home/damaged" "$favorites.damaged" "the damaged favorites file kept aside"
+echo "4: the damaged favorites file survived under its side name; the exit wrote what was read"
 echo "ok"

@@ -1,10 +1,16 @@
 // Start-up from each state of the settings store, and what the ways out save.
+#include "favorites/stream_bytes.h"
 #include "history/ui/history_box.h"
 #include "main_window_fixture.h"
 
 #include <QAction>
 #include <QActionGroup>
+#include <QDir>
 #include <QDockWidget>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMessageBox>
 #include <QStatusBar>
 
 namespace {
@@ -204,6 +210,48 @@ TEST_F(StartupTest, ExitSavesEverySetting)
   EXPECT_EQ(Main(), MakeColorRef(9, 8, 7));
   EXPECT_FALSE(Checked("mnFav"));
   EXPECT_EQ(Window->ThemeName(), "Whidbey");
+}
+
+// What the start could not read is told in boxes that open once the window is up and show file names as
+// they are; a favorites file read only in part is kept aside before the exit writes over its name.
+TEST_F(StartupTest, FilesTheStartCouldNotReadAreToldAboutAndTheFavoritesFileIsKept)
+{
+  using namespace stream_bytes;
+  const QByteArray damaged =
+      ColorList(2, ColorNode(0, "Sky", 0xD27D3C, 0) + Bytes({0x02, 0x00, 0x33})) + EmptyTemplateList;
+  const QString favorites = Folder.filePath(QStringLiteral("FavData.tvd"));
+  // The copy formats' templates over the size limit, beside a file of names.
+  const QString formats = Folder.filePath(QStringLiteral("ifd.tvd"));
+  const QString names = Folder.filePath(QStringLiteral("ifn.tvd"));
+  for (const auto& [path, bytes] :
+       {std::pair{favorites, damaged}, std::pair{formats, QByteArray(5 << 20, 'x')},
+        std::pair{names, QByteArray("Hex\r\n")}}) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+  }
+  Open();
+  for (const char* name : {"StartReadNotice", "CopyFormatsNotice"}) {
+    SCOPED_TRACE(name);
+    QMessageBox* notice = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+      notice = Window->findChild<QMessageBox*>(QLatin1String(name));
+      return notice != nullptr && notice->isVisible();
+    }));
+    EXPECT_EQ(notice->textFormat(), Qt::PlainText);
+    for (const QLabel* label : notice->findChildren<QLabel*>())
+      EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->objectName().toStdString();
+    notice->close();
+  }
+  EXPECT_EQ(Window->findChild<QMessageBox*>(QStringLiteral("StartReadNotice"))
+                ->text()
+                .contains(QDir::toNativeSeparators(favorites + QStringLiteral(".damaged"))),
+            true);
+  Find<QAction>("mnExit")->trigger();
+  QFile kept(favorites + QStringLiteral(".damaged"));
+  ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+  EXPECT_EQ(kept.readAll(), damaged);
+  EXPECT_TRUE(QFileInfo::exists(favorites)) << "the exit wrote the favorites that were read";
 }
 
 TEST_F(StartupTest, CloseBoxSavesNothingAndKeepsRunning)

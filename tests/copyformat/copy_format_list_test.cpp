@@ -1,5 +1,6 @@
 #include "copyformat/copy_format_list.h"
 #include "copyformat/copy_format_renderer.h"
+#include "support/file_size_limit.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -400,6 +401,26 @@ TEST_F(CopyFormatFiles, FailedSaveReportsFailureAndKeepsTheOldFiles)
   EXPECT_EQ(ReadBytes(NamesPath()), oldNames);
   EXPECT_EQ(ReadBytes(TextsPath()), oldTexts);
   EXPECT_EQ(LoadCopyFormats(Folder.path()), DefaultCopyFormats());
+}
+
+TEST_F(CopyFormatFiles, ASaveTheDiskCutsShortKeepsTheOldFiles)
+{
+  ASSERT_TRUE(SaveCopyFormats(Folder.path(), DefaultCopyFormats()));
+  const QByteArray oldNames = ReadBytes(NamesPath());
+  const QByteArray oldTexts = ReadBytes(TextsPath());
+  // Templates of some 8 KB: small enough to wait in a buffer, larger than the disk lets a file grow.
+  CopyFormatList larger = DefaultCopyFormats();
+  larger.FormatNames.append(QStringLiteral("Long"));
+  larger.FormatTexts.append(QString(8000, QLatin1Char('x')));
+  bool saved = true;
+  {
+    const FileSizeLimit limit(4096);
+    ASSERT_TRUE(limit.IsActive());
+    saved = SaveCopyFormats(Folder.path(), larger);
+  }
+  EXPECT_FALSE(saved) << "a cut file passed for a save";
+  EXPECT_EQ(ReadBytes(TextsPath()), oldTexts);
+  EXPECT_EQ(ReadBytes(NamesPath()), oldNames);
 }
 
 TEST_F(CopyFormatFiles, NamesPathTakenByAFolderKeepsTheOldTemplates)

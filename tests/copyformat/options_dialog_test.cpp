@@ -13,6 +13,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QToolTip>
 #include <gtest/gtest.h>
 #include <ostream>
@@ -125,6 +126,23 @@ TEST_F(OptionsDialog, OpensOnTheFirstEntryWithAPreview)
   EXPECT_TRUE(Preview().contains(QStringLiteral("0xD27D3C")));
   Retype(TemplateField(), QStringLiteral("rgb({RGB.D.255.R})"));
   EXPECT_TRUE(Preview().contains(QStringLiteral("rgb(60)"))) << Preview().toStdString();
+}
+
+// A template that holds markup is previewed as the text it copies, in the label and in its tip alike.
+TEST_F(OptionsDialog, ThePreviewShowsMarkupAsItIs)
+{
+  Open();
+  Retype(TemplateField(), QStringLiteral("<a href=x>{RGB.H.255.R}</a>"));
+  const QString copied = QStringLiteral("<a href=x>3C</a>");
+  EXPECT_EQ(Preview(), QStringLiteral("Copies: ") + copied);
+  const QString tip = Dialog.findChild<QLabel*>(QStringLiteral("lblPreview"))->toolTip();
+  // A tip is shown as rich text whenever it looks like it: what it shows is what it reads as.
+  QTextDocument shown;
+  if (Qt::mightBeRichText(tip))
+    shown.setHtml(tip);
+  else
+    shown.setPlainText(tip);
+  EXPECT_EQ(shown.toPlainText(), copied) << tip.toStdString();
 }
 
 // What a pointer resting on the template field shows.
@@ -468,6 +486,8 @@ TEST_P(RefusedFiles, AreReplacedOnlyAfterTheUserAgrees)
     question = box.text() + u'\n' + box.informativeText();
     EXPECT_EQ(box.windowTitle(), QStringLiteral("Options"));
     EXPECT_EQ(box.defaultButton(), box.button(QMessageBox::No));
+    // The files' names are shown as they are.
+    EXPECT_EQ(box.textFormat(), Qt::PlainText);
   });
   Click(QStringLiteral("OK"));
   for (const QString& words : row.QuestionHolds) {

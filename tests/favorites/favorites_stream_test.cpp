@@ -301,3 +301,72 @@ TEST(FavoritesStream, SequentialDeviceReads)
 }
 
 } // namespace
+
+namespace {
+
+// Devices are read a piece at a time: values that straddle pieces, and a text longer than a piece,
+// read the same as from the bytes; whatever the device, a fault is found at the same byte.
+TEST(FavoritesStream, DevicesReadInPiecesAsTheBytesRead)
+{
+  FavoriteColorTree colors;
+  FavoriteNode<TDRec>* set = nullptr;
+  for (int node = 0; node < 20'000; ++node) {
+    if (node % 25 == 0)
+      set = colors.Append(node % 100 == 0 ? nullptr : set, Set(QStringLiteral("Set %1").arg(node)));
+    else
+      colors.Append(set, Entry(HexColorName(ColorRef(node * 2654435761u) & 0xFFFFFF), ColorRef(node)));
+  }
+  colors.Append(nullptr, Entry(QString(200'000, QChar(u'\u00E9')), 0x123456)); // longer than a piece
+  FavoriteTemplateTree templates;
+  TWRec page;
+  page.Name = QStringLiteral("page");
+  page.Layout = 3;
+  templates.Append(nullptr, page);
+  const QByteArray whole = WriteFavoritesStream(colors, templates, DefaultTemplateColors);
+  QByteArray cut = whole;
+  cut.chop(40);
+
+  for (const QByteArray& bytes : {whole, cut}) {
+    FavoriteColorTree fromBytes;
+    FavoriteTemplateTree templatesFromBytes;
+    const FavoritesReadResult expected = ReadFavoritesStream(bytes, fromBytes, templatesFromBytes);
+
+    QByteArray storage = bytes;
+    QBuffer file(&storage);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    PipeDevice pipe(bytes);
+    ASSERT_TRUE(pipe.open(QIODevice::ReadOnly));
+    for (QIODevice* device : {static_cast<QIODevice*>(&file), static_cast<QIODevice*>(&pipe)}) {
+      SCOPED_TRACE(device->isSequential() ? "pipe" : "file");
+      FavoriteColorTree colorsRead;
+      FavoriteTemplateTree templatesRead;
+      const FavoritesReadResult result = ReadFavoritesStream(*device, colorsRead, templatesRead);
+      EXPECT_EQ(result.Ok, expected.Ok);
+      EXPECT_EQ(result.ErrorOffset, expected.ErrorOffset);
+      EXPECT_EQ(result.ErrorText, expected.ErrorText);
+      EXPECT_EQ(colorsRead, fromBytes);
+      EXPECT_EQ(templatesRead, templatesFromBytes);
+    }
+  }
+}
+
+// A pipe whose stream announces more than a favorites stream may hold is refused, and neither tree
+// changes: nothing of the announced length is read or made room for.
+TEST(FavoritesStream, APipeBeyondTheLimitIsRefusedAndChangesNothing)
+{
+  const QByteArray announced = Bytes({0x01, 0x02, 0x01, 0x02, 0x00, 0x0C, 0x00, 0x00, 0x00, 0x20});
+  PipeDevice pipe(announced + QByteArray(1000, 'a'));
+  ASSERT_TRUE(pipe.open(QIODevice::ReadOnly));
+  FavoriteColorTree colors;
+  colors.Append(nullptr, Entry(QStringLiteral("Kept"), 0x0000FF));
+  const FavoriteColorTree before = colors;
+  FavoriteTemplateTree templates;
+  const FavoritesReadResult result = ReadFavoritesStream(pipe, colors, templates);
+  EXPECT_FALSE(result.Ok);
+  EXPECT_EQ(result.ErrorOffset, -1);
+  EXPECT_TRUE(result.ErrorText.contains(QStringLiteral("larger than 256 MB")))
+      << result.ErrorText.toStdString();
+  EXPECT_EQ(colors, before);
+}
+
+} // namespace

@@ -1,11 +1,13 @@
 // The Favorites panel's palette commands: what a user gets on disk from Export Palette and in the tree
 // from Import Palette, with the file dialogs answered by the test.
 #include "favpanel/favorites_panel_fixture.h"
+#include "support/named_pipe.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMenu>
 #include <QTabWidget>
 
@@ -203,6 +205,48 @@ TEST_F(PaletteCommandsTest, ABadPaletteNamesTheLineAndChangesNothing)
   Panel->ImportPalette();
   QTest::qWait(80);
   EXPECT_FALSE(boxShown);
+  EXPECT_EQ(Outline(Colors), before);
+}
+
+// A palette's lines and its file's name are shown exactly as they are: markup in them never becomes a
+// link or formatting in the box.
+TEST_F(PaletteCommandsTest, TextFromThePaletteIsShownAsItIs)
+{
+  const QByteArray line = "  --sky: <a href=\"https://example.com\">Click here</a>;";
+  NextPath = PathFor(QStringLiteral("<b>Spring.css"));
+  Write(NextPath, ":root {\n" + line + "\n}\n");
+  QString text;
+  QString details;
+  Qt::TextFormat textFormat = Qt::AutoText;
+  Qt::TextFormat detailsFormat = Qt::AutoText;
+  AnswerNextMessageBox(QMessageBox::Ok, [&](QMessageBox& box) {
+    text = box.text();
+    details = box.informativeText();
+    textFormat = box.textFormat();
+    if (const auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")))
+      detailsFormat = label->textFormat();
+  });
+  Panel->ImportPalette();
+  QTest::qWait(20);
+  EXPECT_TRUE(text.contains(QStringLiteral("“<b>Spring.css”"))) << text.toStdString();
+  EXPECT_TRUE(details.contains(QStringLiteral("<a href=\"https://example.com\">Click here</a>")))
+      << details.toStdString();
+  EXPECT_EQ(textFormat, Qt::PlainText);
+  EXPECT_EQ(detailsFormat, Qt::PlainText);
+}
+
+// A pipe chosen as the palette is refused at once: nothing waits for a writer.
+TEST_F(PaletteCommandsTest, APipeIsNoPalette)
+{
+  BuildNestedTree();
+  const QString before = Outline(Colors);
+  NamedPipe pipe(PathFor(QStringLiteral("colors.gpl")));
+  ASSERT_TRUE(pipe.IsMade());
+  NextPath = pipe.Path();
+  const QString shown = RunAnsweringMessage(&FavoritesPanel::ImportPalette);
+  EXPECT_TRUE(shown.contains(QStringLiteral("could not be opened"))) << shown.toStdString();
+  EXPECT_TRUE(shown.contains(QStringLiteral("not a regular file"))) << shown.toStdString();
+  EXPECT_FALSE(pipe.Unblocked()) << "the import waited for a writer";
   EXPECT_EQ(Outline(Colors), before);
 }
 

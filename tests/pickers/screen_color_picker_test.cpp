@@ -263,6 +263,8 @@ TEST_F(ScreenColorPickerTest, NoPhotographMeansNoPickerAndTheWindowReturns)
   ASSERT_NE(message, nullptr);
   EXPECT_TRUE(message->isVisible());
   EXPECT_EQ(message->windowTitle(), QStringLiteral("Screen Color Picker"));
+  // The desktop's own words may be part of it: shown as they are.
+  EXPECT_EQ(message->textFormat(), Qt::PlainText);
   message->close();
 }
 

@@ -1,10 +1,16 @@
 #include "pickers/desktop_picture.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QtEndian>
 #include <cmath>
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <limits>
+#include <unistd.h>
 
 namespace {
 
@@ -212,6 +218,105 @@ TEST(ReadDesktopPicture, ReadsAPngAndRefusesGarbageAndGiants)
   error.clear();
   const QImage partial = ReadDesktopPicture(cut, &error);
   EXPECT_TRUE(partial.isNull() || partial.size() == QSize(30, 20));
+}
+
+// Which screenshot the picker deletes once read: only the portal's own fresh file, never another.
+class PortalScreenshotTest : public ::testing::Test
+{
+protected:
+  void SetUp() override
+  {
+    ASSERT_TRUE(Portal.isValid());
+    ASSERT_TRUE(Elsewhere.isValid());
+    Places.Folders << QFileInfo(Portal.path()).canonicalFilePath();
+    ASSERT_TRUE(QDir(Portal.path()).mkpath(QStringLiteral("doc/1a2b")));
+    Places.DocumentFolders << QFileInfo(Portal.filePath(QStringLiteral("doc"))).canonicalFilePath();
+    Requested = QDateTime::currentDateTime();
+  }
+
+  /// Writes a file at path and returns its status as the picker's read would.
+  static RegularFileStatus Written(const QString& path)
+  {
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("png");
+    file.close();
+    QFile reading(path);
+    RegularFileStatus status;
+    EXPECT_TRUE(OpenRegularFile(reading, nullptr, &status));
+    return status;
+  }
+
+  QTemporaryDir Portal;
+  QTemporaryDir Elsewhere;
+  PortalScreenshotPlaces Places;
+  QDateTime Requested;
+};
+
+TEST_F(PortalScreenshotTest, OnlyTheFreshFileOfThisUserInThePortalsFolderMayGo)
+{
+  const QString own = Portal.filePath(QStringLiteral("Screenshot.png"));
+  const RegularFileStatus read = Written(own);
+  EXPECT_TRUE(MayDeletePortalScreenshot(own, read, Places, Requested));
+  EXPECT_FALSE(MayDeletePortalScreenshot(own, read, PortalScreenshotPlaces{}, Requested)) << "no places";
+  EXPECT_FALSE(MayDeletePortalScreenshot(own, read, Places, QDateTime())) << "never asked for";
+
+  // Written long before it was asked for: a picture of the user's own, not the portal's answer.
+  const QString old = Portal.filePath(QStringLiteral("Holiday.png"));
+  RegularFileStatus oldRead = Written(old);
+  QFile oldFile(old);
+  ASSERT_TRUE(oldFile.open(QIODevice::ReadWrite));
+  ASSERT_TRUE(oldFile.setFileTime(Requested.addSecs(-3600), QFileDevice::FileModificationTime));
+  oldFile.close();
+  EXPECT_FALSE(MayDeletePortalScreenshot(old, oldRead, Places, Requested));
+
+  // Anywhere else, a folder below the portal's, or a name that leads elsewhere.
+  const QString other = Elsewhere.filePath(QStringLiteral("Screenshot.png"));
+  EXPECT_FALSE(MayDeletePortalScreenshot(other, Written(other), Places, Requested));
+  ASSERT_TRUE(QDir(Portal.path()).mkdir(QStringLiteral("below")));
+  const QString below = Portal.filePath(QStringLiteral("below/Screenshot.png"));
+  EXPECT_FALSE(MayDeletePortalScreenshot(below, Written(below), Places, Requested));
+  const QString link = Portal.filePath(QStringLiteral("Link.png"));
+  ASSERT_TRUE(QFile::link(other, link));
+  QFile linked(link);
+  RegularFileStatus linkedRead;
+  ASSERT_TRUE(OpenRegularFile(linked, nullptr, &linkedRead));
+  EXPECT_FALSE(MayDeletePortalScreenshot(link, linkedRead, Places, Requested));
+
+  // Another file put in its place after the read (made first, so it cannot take the old one's number).
+  const QString replacement = Portal.filePath(QStringLiteral("Replacement.png"));
+  Written(replacement);
+  ASSERT_EQ(std::rename(QFile::encodeName(replacement).constData(), QFile::encodeName(own).constData()), 0);
+  EXPECT_FALSE(MayDeletePortalScreenshot(own, read, Places, Requested));
+}
+
+TEST_F(PortalScreenshotTest, TheDocumentPortalsFilesLieOneFolderDown)
+{
+  const QString exported = Portal.filePath(QStringLiteral("doc/1a2b/Screenshot.png"));
+  EXPECT_TRUE(MayDeletePortalScreenshot(exported, Written(exported), Places, Requested));
+  PortalScreenshotPlaces withoutDocuments = Places;
+  withoutDocuments.DocumentFolders.clear();
+  EXPECT_FALSE(MayDeletePortalScreenshot(exported, Written(exported), withoutDocuments, Requested));
+}
+
+TEST_F(PortalScreenshotTest, AnotherUsersFileStays)
+{
+  if (::geteuid() != 0)
+    GTEST_SKIP() << "only root can give a file to another user";
+  const QString foreign = Portal.filePath(QStringLiteral("Screenshot.png"));
+  const RegularFileStatus read = Written(foreign);
+  ASSERT_EQ(::chown(QFile::encodeName(foreign).constData(), 65534, 65534), 0);
+  EXPECT_FALSE(MayDeletePortalScreenshot(foreign, read, Places, Requested));
+}
+
+TEST(PortalScreenshotPlaces, TheSessionsPlacesAreExistingFolders)
+{
+  const PortalScreenshotPlaces places = PortalScreenshotPlaces::OfThisSession();
+  EXPECT_TRUE(places.Folders.contains(QFileInfo(QDir::tempPath()).canonicalFilePath()));
+  for (const QString& folder : places.Folders + places.DocumentFolders) {
+    EXPECT_TRUE(QFileInfo(folder).isDir()) << folder.toStdString();
+    EXPECT_EQ(QFileInfo(folder).canonicalFilePath(), folder);
+  }
 }
 
 } // namespace

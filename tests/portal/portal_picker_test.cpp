@@ -3,8 +3,10 @@
 #include "pickers/ui/portal_picker.h"
 #include "pickers/ui/screen_color_picker.h"
 #include "private_bus.h"
+#include "support/named_pipe.h"
 
 #include <QDBusConnection>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
@@ -115,6 +117,50 @@ TEST_F(PortalTest, ScreenshotAnswersWithThePictureInTheFile)
                   .toString()
                   .startsWith(QStringLiteral("pigmentra")));
   EXPECT_EQ(Portal->PickColorCalls, 0);
+}
+
+// A picture of the whole desktop is not left behind where the portal put it for this request; a picture
+// anywhere else is the user's and stays.
+TEST_F(PortalTest, TheScreenshotIsDeletedOnceReadOnlyFromThePortalsOwnFolder)
+{
+  QTemporaryDir portalFolder;
+  ASSERT_TRUE(portalFolder.isValid());
+  PortalScreenshotPlaces places;
+  places.Folders << QFileInfo(portalFolder.path()).canonicalFilePath();
+  Picker->SetScreenshotPlaces(places);
+
+  const QString own = portalFolder.filePath(QStringLiteral("Screenshot.png"));
+  ASSERT_TRUE(FourColors().save(own, "PNG"));
+  Portal->PictureUri = QUrl::fromLocalFile(own).toString(QUrl::FullyEncoded);
+  Picker->Begin();
+  DesktopPickAnswer result = WaitForAnswer();
+  ASSERT_EQ(result.What, Kind::Picture) << result.Message.toStdString();
+  EXPECT_EQ(result.Picture.convertToFormat(QImage::Format_RGB32), FourColors());
+  EXPECT_FALSE(QFileInfo::exists(own)) << "the desktop's picture was left behind";
+
+  // The same answer from a folder that is not the portal's: read, and kept.
+  Answers->clear();
+  OfferPicture(FourColors());
+  const QString elsewhere = QUrl(Portal->PictureUri).toLocalFile();
+  Picker->Begin();
+  result = WaitForAnswer();
+  ASSERT_EQ(result.What, Kind::Picture) << result.Message.toStdString();
+  EXPECT_TRUE(QFileInfo::exists(elsewhere));
+}
+
+// A pipe handed back as the screenshot is refused at once and the desktop's own picker is asked.
+TEST_F(PortalTest, AScreenshotThatIsNoRegularFileIsNotWaitedFor)
+{
+  NamedPipe pipe(Pictures.filePath(QStringLiteral("Screenshot.png")));
+  ASSERT_TRUE(pipe.IsMade());
+  Portal->PictureUri = QUrl::fromLocalFile(pipe.Path()).toString(QUrl::FullyEncoded);
+  Portal->PickColorAnswer = Answer::Fail;
+  Picker->Begin();
+  const DesktopPickAnswer result = WaitForAnswer();
+  EXPECT_EQ(result.What, Kind::Failed);
+  EXPECT_TRUE(result.Message.contains(QStringLiteral("not a regular file"))) << result.Message.toStdString();
+  EXPECT_FALSE(pipe.Unblocked()) << "the picker waited for a writer";
+  EXPECT_TRUE(QFileInfo::exists(pipe.Path()));
 }
 
 TEST_F(PortalTest, CancelledScreenshotIsCancelled)

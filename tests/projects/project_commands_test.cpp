@@ -1,6 +1,7 @@
 // New, Open and Save Project: the save prompt, the title, files written and read, and what the user
 // is told when a file cannot be written or read.
 #include "project_fixture.h"
+#include "support/named_pipe.h"
 
 #include <QDir>
 
@@ -304,14 +305,22 @@ TEST_F(ProjectTest, OpenFailuresAreReportedAndChangeNothing)
   QByteArray cutInColors = WriteFavoritesStream(SampleColors(), SampleTemplates(), WindowStart);
   cutInColors.truncate(20);
   WriteBytes(PathOf(QStringLiteral("cut.tvpj")), cutInColors);
+  // A name that looks like markup is shown as it is, never as a link.
+  WriteBytes(PathOf(QStringLiteral("<a href=\"https:x\">Click.tvpj")), "not a project");
+  NamedPipe pipe(PathOf(QStringLiteral("pipe.tvpj")));
+  ASSERT_TRUE(pipe.IsMade());
   const struct
   {
     const char* File;
     const char* Says;
   } cases[] = {
-      {"missing.tvpj", "could not be opened"},   {"folder.tvpj", "could not be opened"},
-      {"empty.tvpj", "not a Pigmentra project"}, {"text.tvpj", "not a Pigmentra project"},
+      {"missing.tvpj", "could not be opened"},
+      {"folder.tvpj", "could not be opened"},
+      {"pipe.tvpj", "could not be opened"},
+      {"empty.tvpj", "not a Pigmentra project"},
+      {"text.tvpj", "not a Pigmentra project"},
       {"cut.tvpj", "not a Pigmentra project"},
+      {"<a href=\"https:x\">Click.tvpj", "not a Pigmentra project"},
   };
   OpenAsUser(current);
   AddColor();
@@ -331,7 +340,10 @@ TEST_F(ProjectTest, OpenFailuresAreReportedAndChangeNothing)
     EXPECT_TRUE(told.Text.contains(QDir::toNativeSeparators(path))) << told.Text.toStdString();
     EXPECT_TRUE(told.Text.contains(QLatin1String(failing.Says))) << told.Text.toStdString();
     EXPECT_FALSE(told.Details.isEmpty()) << failing.File;
+    EXPECT_EQ(told.TextFormat, Qt::PlainText) << failing.File;
+    EXPECT_EQ(told.DetailsFormat, Qt::PlainText) << failing.File;
   }
+  EXPECT_FALSE(pipe.Unblocked()) << "opening the pipe waited for a writer";
   EXPECT_TRUE(Applied.size() == 1u) << "only the good project set the window's colors";
 }
 

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -40,6 +41,9 @@ public:
     QMessageBox::Icon Icon = QMessageBox::NoIcon;
     /// The buttons' texts without '&', sorted.
     QStringList Buttons;
+    /// How the text and the informative text are shown: names and paths from files must stay plain.
+    Qt::TextFormat TextFormat = Qt::AutoText;
+    Qt::TextFormat DetailsFormat = Qt::AutoText;
   };
 
   BoxAnswerer()
@@ -80,6 +84,9 @@ private:
     Seen seen{box->objectName(), box->windowTitle(), box->text(), box->informativeText(), box->icon(), {}};
     for (QAbstractButton* button : box->buttons())
       seen.Buttons << Plain(button->text());
+    seen.TextFormat = box->textFormat();
+    if (const auto* details = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")))
+      seen.DetailsFormat = details->textFormat();
     // The style decides the order on screen; the test checks which buttons there are.
     seen.Buttons.sort();
     Boxes.push_back(seen);

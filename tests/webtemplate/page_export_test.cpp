@@ -1,4 +1,5 @@
 #include "settings/data_folder.h"
+#include "support/named_pipe.h"
 #include "webtemplate/page_export.h"
 #include "webtemplate/template_roles.h"
 
@@ -205,6 +206,16 @@ TEST_F(ExportLayoutPageTest, AFolderOrAHugeFileInPlaceOfTheLayoutIsRefused)
   EXPECT_FALSE(ExportLayoutPage(LayoutPath(), TargetPath(), DefaultTemplateColors, &error));
   EXPECT_TRUE(error.contains(QStringLiteral("not a file"))) << error.toStdString();
   ASSERT_TRUE(QDir().rmdir(LayoutPath()));
+
+  // A pipe no one writes to: refused at once, never waited on.
+  {
+    NamedPipe pipe(LayoutPath());
+    ASSERT_TRUE(pipe.IsMade());
+    EXPECT_FALSE(ExportLayoutPage(LayoutPath(), TargetPath(), DefaultTemplateColors, &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("not a regular file"))) << error.toStdString();
+    EXPECT_FALSE(pipe.Unblocked());
+  }
+  ASSERT_TRUE(QFile::remove(LayoutPath()));
 
   {
     QFile huge(LayoutPath());

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLabel>
 #include <QMenu>
 #include <QUrl>
 
@@ -123,20 +124,25 @@ TEST_F(TemplateExportTest, ALayoutNumberWithoutAPageFailsCleanly)
 
 TEST_F(TemplateExportTest, AnUnwritableTargetTellsTheUserWhy)
 {
-  const QString blocker = Folder.filePath(QStringLiteral("blocker"));
+  // A name that looks like markup is shown as it is.
+  const QString blocker = Folder.filePath(QStringLiteral("<a href=\"https:x\">blocker"));
   {
     QFile file(blocker);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   }
   Target = blocker + QStringLiteral("/page.htm");
   QString text, details;
+  Qt::TextFormat detailsFormat = Qt::AutoText;
   AnswerNextMessageBox(QMessageBox::Ok, [&](QMessageBox& box) {
     text = box.text();
     details = box.informativeText();
+    if (const auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")))
+      detailsFormat = label->textFormat();
   });
   Window->ExportWebPage(true);
   EXPECT_EQ(text, QStringLiteral("The web page could not be written."));
-  EXPECT_FALSE(details.isEmpty());
+  EXPECT_TRUE(details.contains(QStringLiteral("<a href=\"https:x\">blocker"))) << details.toStdString();
+  EXPECT_EQ(detailsFormat, Qt::PlainText);
   EXPECT_TRUE(Opened.isEmpty());
 }
 

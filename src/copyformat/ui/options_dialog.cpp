@@ -1,5 +1,6 @@
 #include "copyformat/ui/options_dialog.h"
 
+#include "app/plain_message_box.h"
 #include "copyformat/copy_format_list.h"
 #include "copyformat/copy_format_renderer.h"
 #include "copyformat/ui/copy_menu.h"
@@ -12,6 +13,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTextDocument>
 
 namespace {
 
@@ -244,7 +246,9 @@ void TFOptions::UpdatePreview()
   const QString prefix = QStringLiteral("Copies: ");
   const int room = PreviewLabel->width() - PreviewLabel->fontMetrics().horizontalAdvance(prefix);
   PreviewLabel->setText(prefix + PreviewLabel->fontMetrics().elidedText(shown, Qt::ElideRight, room));
-  PreviewLabel->setToolTip(rendered);
+  // A template read from a file may hold markup: the tip shows the text exactly as it is copied.
+  PreviewLabel->setToolTip(rendered.isEmpty() ? QString()
+                                              : Qt::convertFromPlainText(rendered, Qt::WhiteSpacePre));
 }
 
 void TFOptions::SwapEntries(int first, int second)
@@ -344,11 +348,12 @@ bool TFOptions::ConfirmReplacingRefusedFiles()
   const bool oneFile = refused.size() == 1;
   lines.append(oneFile ? QStringLiteral("Its copy formats were not read, and saving replaces it.")
                        : QStringLiteral("Their copy formats were not read, and saving replaces them."));
-  QMessageBox question(QMessageBox::Warning, QStringLiteral("Options"), lines.join(u'\n'),
-                       QMessageBox::Yes | QMessageBox::No, this);
+  // The files' names are shown as they are.
+  PlainMessageBox question(QMessageBox::Warning, QStringLiteral("Options"), lines.join(u'\n'),
+                           QMessageBox::Yes | QMessageBox::No, this);
   const QString keep = oneFile ? QStringLiteral("the file is left as it is")
                                : QStringLiteral("the files are left as they are");
-  question.setInformativeText(
+  question.SetPlainInformativeText(
       QStringLiteral("Replace %1 with the copy formats shown here? If you answer No, the copy formats shown "
                      "here are used until the program ends, and %2.")
           .arg(oneFile ? QStringLiteral("it") : QStringLiteral("them"), keep));
@@ -368,9 +373,9 @@ void TFOptions::OkClick()
     return;
   }
   if (!SaveCopyFormats(DataFolder, Menus.Formats())) {
-    QMessageBox failure(QMessageBox::Warning, QStringLiteral("Options"),
-                        QStringLiteral("The copy formats could not be saved."), QMessageBox::Ok, this);
-    failure.setInformativeText(
+    PlainMessageBox failure(QMessageBox::Warning, QStringLiteral("Options"),
+                            QStringLiteral("The copy formats could not be saved."), QMessageBox::Ok, this);
+    failure.SetPlainInformativeText(
         QStringLiteral("They are in use until the program ends, but the next start will not have them. "
                        "Check that the folder %1 can be written to.")
             .arg(QDir::toNativeSeparators(DataFolder)));

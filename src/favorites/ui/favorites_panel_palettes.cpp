@@ -1,10 +1,12 @@
 // The Favorites panel's palette commands: other programs' palette files in and out of the colors tree.
+#include "app/plain_message_box.h"
 #include "favorites/favorite_colors_model.h"
 #include "favorites/palette_files.h"
 #include "favorites/ui/favorites_panel.h"
 #include "favorites/ui/favorites_tree_view.h"
 #include "session/session_model.h"
 #include "settings/data_folder.h"
+#include "settings/regular_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -70,9 +72,10 @@ QFileDialog* FavoritesPanel::CreatePaletteDialog(QWidget* parent, bool save, con
 void FavoritesPanel::ShowPaletteMessage(QMessageBox::Icon icon, const QString& title, const QString& text,
                                         const QString& details)
 {
-  QMessageBox box(icon, title, text, QMessageBox::Ok, this);
+  // File names, set names and lines of a palette are shown as they are, never as markup or links.
+  PlainMessageBox box(icon, title, text, QMessageBox::Ok, this);
   if (!details.isEmpty())
-    box.setInformativeText(details);
+    box.SetPlainInformativeText(details);
   box.exec();
 }
 
@@ -137,10 +140,12 @@ void FavoritesPanel::ImportPalette()
                        "and hex lists (.txt)."));
     return;
   }
+  // Only a regular file: a pipe would hold the program up waiting for a writer.
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
+  QString refusal;
+  if (!OpenRegularFile(file, &refusal)) {
     ShowPaletteMessage(QMessageBox::Warning, title,
-                       QStringLiteral("“%1” could not be opened.").arg(shownName), file.errorString());
+                       QStringLiteral("“%1” could not be opened.").arg(shownName), refusal);
     return;
   }
   // Read no more than a palette may hold, so a huge file is refused without reading it whole.

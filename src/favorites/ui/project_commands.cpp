@@ -1,5 +1,6 @@
 #include "favorites/ui/project_commands.h"
 
+#include "app/plain_message_box.h"
 #include "favorites/favorite_colors_model.h"
 #include "favorites/favorite_templates_model.h"
 #include "favorites/favorites_file.h"
@@ -12,6 +13,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QStandardPaths>
+#include <QTimer>
 #include <utility>
 
 namespace {
@@ -19,6 +21,19 @@ namespace {
 QString Shown(const QString& path)
 {
   return QDir::toNativeSeparators(path);
+}
+
+// A file that was there and held something, but could not be read whole: what the exit would write
+// over. A missing or empty file holds nothing to lose; a pipe or device is no file of the user's.
+bool HoldsUnreadData(const QString& path)
+{
+  const QFileInfo info(path);
+  return info.isFile() && info.size() > 0;
+}
+
+bool SameFile(const QString& one, const QString& other)
+{
+  return QFileInfo(one).absoluteFilePath() == QFileInfo(other).absoluteFilePath();
 }
 
 QString DefaultOpenPath(QWidget* parent, const QString& startFolder)
@@ -81,10 +96,13 @@ QString ProjectCommands::WindowTitle(const QString& projectName)
 
 void ProjectCommands::OpenAtStart(const QString& projectPath)
 {
+  QStringList notices;
+  QStringList reasons;
   if (!projectPath.isEmpty()) {
     FavoriteColorTree colorTree;
     FavoriteTemplateTree templateTree;
-    if (ReadFavoritesFile(projectPath, colorTree, templateTree).Ok) {
+    const FavoritesReadResult result = ReadFavoritesFile(projectPath, colorTree, templateTree);
+    if (result.Ok) {
       // The template window restores its own colors at start; those of the file are not applied.
       Colors.ReplaceTree(std::move(colorTree));
       Templates.ReplaceTree(std::move(templateTree));
@@ -92,13 +110,53 @@ void ProjectCommands::OpenAtStart(const QString& projectPath)
       Session.SetProjectChanged(false);
       return;
     }
+    // A recorded project that is gone says nothing (it may lie on a drive that is not there now); one
+    // that is there but could not be read whole is named. It is not made current, so no save writes
+    // the part that was read over it.
+    const QFileInfo recorded(projectPath);
+    if (recorded.exists() || recorded.isSymLink()) {
+      notices << tr("The project %1 could not be read completely, so it was not opened. The file is left "
+                    "as it is; the favorites of the last exit are shown instead.")
+                     .arg(Shown(projectPath));
+      reasons << result.ErrorText;
+    }
   }
-  // A recorded project that is gone or damaged is not made current: the favorites file holds the
-  // trees as they were at the last exit, and nothing is written over the damaged file unasked.
+  // The favorites file holds the trees as they were at the last exit.
   Session.SetProjectPath(QString());
-  if (!FavoritesPathForReading.isEmpty())
-    LoadFavoritesFile(FavoritesPathForReading, Colors, Templates);
+  FavoritesFileUnkept = false;
+  if (!FavoritesPathForReading.isEmpty()) {
+    const FavoritesReadResult result = LoadFavoritesFile(FavoritesPathForReading, Colors, Templates);
+    // The next exit writes what could be read: the whole file goes aside first, so nothing is lost.
+    if (!result.Ok && HoldsUnreadData(FavoritesPathForReading)) {
+      const QString kept = SetDamagedFileAside(FavoritesPathForReading);
+      if (!kept.isEmpty()) {
+        notices << tr("The favorites file %1 could not be read completely; what could be read is shown. The "
+                      "file as it was is kept as %2, and %1 will hold the favorites shown now.")
+                       .arg(Shown(FavoritesPathForReading), Shown(kept));
+      } else {
+        FavoritesFileUnkept = SameFile(FavoritesPathForReading, FavoritesPathForWriting);
+        notices << tr("The favorites file %1 could not be read completely; what could be read is shown. It "
+                      "could not be kept under another name, so it is left as it is and the favorites are "
+                      "not saved into it at exit.")
+                       .arg(Shown(FavoritesPathForReading));
+      }
+      reasons << result.ErrorText;
+    }
+  }
   Session.SetProjectChanged(false);
+  if (!notices.isEmpty())
+    ShowStartNotice(notices.join(QStringLiteral("\n\n")), reasons.join(QStringLiteral("\n")));
+}
+
+void ProjectCommands::ShowStartNotice(const QString& text, const QString& details)
+{
+  auto* notice =
+      new PlainMessageBox(QMessageBox::Warning, tr("Favorites"), text, QMessageBox::Ok, DialogParent);
+  notice->setObjectName(QStringLiteral("StartReadNotice"));
+  notice->SetPlainInformativeText(details);
+  notice->setAttribute(Qt::WA_DeleteOnClose);
+  // The user learns it once the window is up, without a box that holds up the start.
+  QTimer::singleShot(0, notice, [notice] { notice->open(); });
 }
 
 bool ProjectCommands::SaveOnExit(bool interactive)
@@ -113,20 +171,21 @@ bool ProjectCommands::SaveOnExit(bool interactive)
         failures << QStringLiteral("The project %1: %2").arg(Shown(Session.ProjectPath()), reason);
     }
     QString reason;
-    if (!WriteProjectFile(FavoritesPathForWriting, &reason))
+    // A favorites file that could not be read whole nor be kept aside stays as it is.
+    if (!FavoritesFileUnkept && !WriteProjectFile(FavoritesPathForWriting, &reason))
       failures << QStringLiteral("The favorites file %1: %2").arg(Shown(FavoritesPathForWriting), reason);
     if (failures.isEmpty() || !interactive) {
       Ending = true;
       return true;
     }
 
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Exit"),
-                    QStringLiteral("Some of your favorites could not be saved."), QMessageBox::NoButton,
-                    DialogParent);
+    PlainMessageBox box(QMessageBox::Warning, QStringLiteral("Exit"),
+                        QStringLiteral("Some of your favorites could not be saved."), QMessageBox::NoButton,
+                        DialogParent);
     box.setObjectName(QStringLiteral("ExitSaveFailed"));
-    box.setInformativeText(failures.join(QStringLiteral("\n\n")) +
-                           QStringLiteral("\n\nExit anyway and lose what was not saved, try again, or "
-                                          "cancel the exit and keep working?"));
+    box.SetPlainInformativeText(failures.join(QStringLiteral("\n\n")) +
+                                QStringLiteral("\n\nExit anyway and lose what was not saved, try again, or "
+                                               "cancel the exit and keep working?"));
     QPushButton* retry = box.addButton(QMessageBox::Retry);
     QPushButton* exitAnyway = box.addButton(QStringLiteral("Exit Anyway"), QMessageBox::DestructiveRole);
     QPushButton* cancel = box.addButton(QMessageBox::Cancel);
@@ -297,21 +356,21 @@ QString ProjectCommands::StartFolder() const
 void ProjectCommands::ShowWarning(const QString& objectName, const QString& title, const QString& text,
                                   const QString& details)
 {
-  QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, DialogParent);
+  PlainMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, DialogParent);
   box.setObjectName(objectName);
   if (!details.isEmpty())
-    box.setInformativeText(details);
+    box.SetPlainInformativeText(details);
   box.exec();
 }
 
 bool ProjectCommands::OfferAnotherFile(const QString& path, const QString& reason)
 {
-  QMessageBox box(QMessageBox::Warning, QStringLiteral("Save Project"),
-                  QStringLiteral("The project could not be saved to %1.").arg(Shown(path)),
-                  QMessageBox::NoButton, DialogParent);
+  PlainMessageBox box(QMessageBox::Warning, QStringLiteral("Save Project"),
+                      QStringLiteral("The project could not be saved to %1.").arg(Shown(path)),
+                      QMessageBox::NoButton, DialogParent);
   box.setObjectName(QStringLiteral("ProjectSaveFailed"));
-  box.setInformativeText(reason + QStringLiteral("\n\nYour changes are still open. Save them to another "
-                                                 "file?"));
+  box.SetPlainInformativeText(reason + QStringLiteral("\n\nYour changes are still open. Save them to another "
+                                                      "file?"));
   QPushButton* another = box.addButton(QStringLiteral("Save As..."), QMessageBox::AcceptRole);
   QPushButton* cancel = box.addButton(QMessageBox::Cancel);
   box.setDefaultButton(another);

@@ -52,7 +52,11 @@ public:
 
   /// Start-up: opens the project recorded at the last exit, or the favorites file when none is
   /// recorded or the recorded one cannot be read whole (the favorites file holds the trees of the
-  /// last exit). Silent on failure; the template colors stored in the file are not applied.
+  /// last exit); the template colors stored in the file are not applied. A missing file says nothing.
+  /// A favorites file that holds something but could not be read whole is set aside under a side name
+  /// before anything can write over it (SetDamagedFileAside). The user is told of that, and of a
+  /// recorded project that is there but could not be read whole, once, in a box ("StartReadNotice")
+  /// that opens when the event loop runs and holds nothing up.
   void OpenAtStart(const QString& projectPath);
 
   /// Exit: saves a changed named project without asking and writes the favorites file. When either
@@ -87,6 +91,8 @@ private:
   bool WriteProjectFile(const QString& path, QString* errorText) const;
   QString ChooseSavePath();
   QString StartFolder() const;
+  /// The box that tells what the start could not read.
+  void ShowStartNotice(const QString& text, const QString& details);
   /// A warning with one OK button; details is the reason, shown under the text.
   void ShowWarning(const QString& objectName, const QString& title, const QString& text,
                    const QString& details);
@@ -110,4 +116,6 @@ private:
   bool Busy = false;
   /// An exit saved everything; a command whose box was still open stops when the box returns.
   bool Ending = false;
+  /// The favorites file could not be read whole at start nor be set aside: the exit leaves it alone.
+  bool FavoritesFileUnkept = false;
 };

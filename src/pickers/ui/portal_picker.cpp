@@ -1,6 +1,7 @@
 #include "pickers/ui/portal_picker.h"
 
 #include "pickers/desktop_picture.h"
+#include "settings/regular_file.h"
 
 #include <QDBusArgument>
 #include <QDBusError>
@@ -63,6 +64,11 @@ void PortalPicker::SetTimeouts(int screenshotMs, int pickColorMs)
   PickColorTimeoutMs = pickColorMs;
 }
 
+void PortalPicker::SetScreenshotPlaces(PortalScreenshotPlaces places)
+{
+  ScreenshotPlaces = std::move(places);
+}
+
 void PortalPicker::Begin()
 {
   Abandon();
@@ -104,6 +110,7 @@ void PortalPicker::Request(Stage stage)
 
   QVariantMap options{{QStringLiteral("handle_token"), token}};
   if (stage == Stage::Screenshot) {
+    ScreenshotRequested = QDateTime::currentDateTime();
     options.insert(QStringLiteral("interactive"), false);
     options.insert(QStringLiteral("modal"), true);
   }
@@ -189,13 +196,20 @@ void PortalPicker::FinishWithPicture(const QVariantMap& results)
     FallBackOrFail(QStringLiteral("the screenshot came back without a local file"), Problem::Refused);
     return;
   }
+  // Only a regular file: a pipe or a device in its place would hold the program up.
   QFile file(path);
   QString problem;
   QImage picture;
-  if (file.open(QIODevice::ReadOnly))
+  RegularFileStatus read;
+  if (OpenRegularFile(file, &problem, &read)) {
     picture = ReadDesktopPicture(file, &problem);
-  else
-    problem = file.errorString();
+    file.close();
+    // A picture of the whole desktop is not left lying about; only the portal's own fresh file goes.
+    if (!ScreenshotPlaces)
+      ScreenshotPlaces = PortalScreenshotPlaces::OfThisSession();
+    if (MayDeletePortalScreenshot(path, read, *ScreenshotPlaces, ScreenshotRequested))
+      QFile::remove(path);
+  }
   if (picture.isNull()) {
     FallBackOrFail(QStringLiteral("the screenshot could not be read (%1)").arg(problem), Problem::Refused);
     return;

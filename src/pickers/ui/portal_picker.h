@@ -1,11 +1,14 @@
 #pragma once
 
 #include "pickers/desktop_picker.h"
+#include "pickers/desktop_picture.h"
 
 #include <QDBusConnection>
+#include <QDateTime>
 #include <QString>
 #include <QTimer>
 #include <QVariantMap>
+#include <optional>
 
 class QDBusPendingCallWatcher;
 
@@ -32,6 +35,9 @@ public:
   void Abandon() override;
 
   void SetTimeouts(int screenshotMs, int pickColorMs);
+  /// Where the portal's own screenshots lie (PortalScreenshotPlaces::OfThisSession() unless set): a
+  /// screenshot read from there is deleted once read, when MayDeletePortalScreenshot allows.
+  void SetScreenshotPlaces(PortalScreenshotPlaces places);
 
 private slots:
   void OnResponse(uint response, const QVariantMap& results);
@@ -68,6 +74,9 @@ private:
   QString ScreenshotProblem;
   bool ScreenshotMissing = false;
   QTimer Timeout;
+  /// When the screenshot was asked for: a file older than that is not the portal's answer to it.
+  QDateTime ScreenshotRequested;
+  std::optional<PortalScreenshotPlaces> ScreenshotPlaces;
   int ScreenshotTimeoutMs = DefaultScreenshotTimeoutMs;
   int PickColorTimeoutMs = DefaultPickColorTimeoutMs;
 };

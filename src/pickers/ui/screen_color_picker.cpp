@@ -1,5 +1,6 @@
 #include "pickers/ui/screen_color_picker.h"
 
+#include "app/plain_message_box.h"
 #include "pickers/desktop_picture.h"
 #include "pickers/magnifier.h"
 #include "pickers/ui/picker_panel.h"
@@ -171,8 +172,9 @@ void TGColor::LeaveWithMessage(const QString& text)
 {
   QPointer<QWidget> owner = HiddenWindow;
   Leave();
-  auto* message = new QMessageBox(QMessageBox::Information, QStringLiteral("Screen Color Picker"), text,
-                                  QMessageBox::Ok, owner);
+  // The desktop's own words and a file's name may be part of the text: shown as they are.
+  auto* message = new PlainMessageBox(QMessageBox::Information, QStringLiteral("Screen Color Picker"), text,
+                                      QMessageBox::Ok, owner);
   message->setObjectName(QStringLiteral("ScreenUnavailable"));
   message->setAttribute(Qt::WA_DeleteOnClose);
   message->open();

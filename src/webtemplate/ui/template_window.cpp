@@ -1,6 +1,7 @@
 #include "webtemplate/ui/template_window.h"
 
 #include "app/icons.h"
+#include "app/plain_message_box.h"
 #include "copyformat/copy_format_state.h"
 #include "copyformat/ui/copy_menu.h"
 #include "session/session_model.h"
@@ -440,10 +441,10 @@ void TFTemplate::ExportWebPage(bool preview)
     return;
   }
   if (preview && (!OpenUrl || !OpenUrl(QUrl::fromLocalFile(target)))) {
-    QMessageBox failure(QMessageBox::Warning, QStringLiteral("Template"),
-                        QStringLiteral("The web page was saved, but it could not be opened for preview."),
-                        QMessageBox::Ok, this);
-    failure.setInformativeText(
+    PlainMessageBox failure(QMessageBox::Warning, QStringLiteral("Template"),
+                            QStringLiteral("The web page was saved, but it could not be opened for preview."),
+                            QMessageBox::Ok, this);
+    failure.SetPlainInformativeText(
         QStringLiteral("Open %1 in a browser to see it.").arg(QDir::toNativeSeparators(target)));
     failure.exec();
   }
@@ -451,9 +452,10 @@ void TFTemplate::ExportWebPage(bool preview)
 
 void TFTemplate::ShowExportFailure(const QString& reason)
 {
-  QMessageBox failure(QMessageBox::Warning, QStringLiteral("Template"),
-                      QStringLiteral("The web page could not be written."), QMessageBox::Ok, this);
-  failure.setInformativeText(reason);
+  // The reason names files, which are shown as they are.
+  PlainMessageBox failure(QMessageBox::Warning, QStringLiteral("Template"),
+                          QStringLiteral("The web page could not be written."), QMessageBox::Ok, this);
+  failure.SetPlainInformativeText(reason);
   failure.exec();
 }
 
