@@ -1,6 +1,7 @@
 #include "copyformat/copy_format_list.h"
 
 #include "settings/data_folder.h"
+#include "settings/regular_file.h"
 #include "text/legacy_text.h"
 
 #include <QDir>
@@ -106,9 +107,11 @@ FormatLinesResult ReadFormatFile(const QString& path, QString* detail)
     return Refused(FormatFileRefusal::Unreadable);
   }
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
+  // A pipe or a device put in place of a format file would hold the start forever: only a regular file
+  // is read.
+  if (!OpenRegularFile(file)) {
     if (detail != nullptr) {
-      *detail = file.errorString();
+      *detail = QFileInfo(path).isFile() ? file.errorString() : QStringLiteral("it is not a regular file");
     }
     return Refused(FormatFileRefusal::Unreadable);
   }

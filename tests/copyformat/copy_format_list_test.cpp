@@ -1,6 +1,7 @@
 #include "copyformat/copy_format_list.h"
 #include "copyformat/copy_format_renderer.h"
 #include "support/file_size_limit.h"
+#include "support/named_pipe.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -344,6 +345,20 @@ TEST_F(CopyFormatFiles, FileWithoutReadPermissionIsRefusedWithTheSystemsWords)
   EXPECT_EQ(loaded.RefusedFiles.first().Reason, FormatFileRefusal::Unreadable);
   EXPECT_FALSE(loaded.RefusedFiles.first().Detail.isEmpty());
   EXPECT_TRUE(loaded.Message->contains(QStringLiteral("cannot be read (")));
+  EXPECT_EQ(loaded.Formats, DefaultCopyFormats());
+}
+
+TEST_F(CopyFormatFiles, PipeInPlaceOfAFormatFileIsRefusedWithoutWaiting)
+{
+  WriteBytes(TextsPath(), TwoLines);
+  const NamedPipe pipe(NamesPath());
+  ASSERT_TRUE(pipe.IsMade());
+  const CopyFormatLoadResult loaded = LoadCopyFormatsWithMessage(Folder.path());
+  EXPECT_FALSE(pipe.Unblocked());
+  ASSERT_EQ(loaded.RefusedFiles.size(), 1);
+  EXPECT_EQ(loaded.RefusedFiles.first().Path, NamesPath());
+  EXPECT_EQ(loaded.RefusedFiles.first().Reason, FormatFileRefusal::Unreadable);
+  EXPECT_TRUE(loaded.Message->contains(QStringLiteral("not a regular file")));
   EXPECT_EQ(loaded.Formats, DefaultCopyFormats());
 }
 
