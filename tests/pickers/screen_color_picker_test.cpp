@@ -48,6 +48,16 @@ QRect ScreenRect()
   return QGuiApplication::primaryScreen()->geometry();
 }
 
+/// A desktop that is asked and never answers: it only counts the questions.
+class SilentDesktop : public DesktopPicker
+{
+public:
+  void Begin() override { ++Asked; }
+  void Abandon() override { ++Abandoned; }
+  int Asked = 0;
+  int Abandoned = 0;
+};
+
 class ScreenColorPickerTest : public ::testing::Test
 {
 protected:
@@ -275,6 +285,41 @@ TEST_F(ScreenColorPickerTest, ASecondStartWhileRunningIsIgnored)
   EXPECT_EQ(Picker->Panel()->OldColor(), MainColor);
   QTest::keyClick(Surface(), Qt::Key_Escape);
   EXPECT_EQ(Ended->count(), 1);
+}
+
+TEST_F(ScreenColorPickerTest, ABlackScreenIsAPictureOnX11AndARefusalOnWayland)
+{
+  ScreenPhotograph black = MakePhotograph(ScreenRect(), 1.0);
+  black.Picture.fill(Qt::black);
+  for (const bool wayland : {false, true}) {
+    SCOPED_TRACE(wayland ? "Wayland" : "X11");
+    Create({black});
+    auto desktop = std::make_unique<SilentDesktop>();
+    SilentDesktop* asked = desktop.get();
+    Picker->SetDesktopPicker(std::move(desktop));
+    Picker->SetWaylandSession(wayland);
+    Picker->Start(&MainWindow, MainColor);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Grabber->Calls() == 1; }));
+    if (wayland) {
+      // Only the desktop can help: it is asked, and nothing of the picker shows meanwhile.
+      EXPECT_EQ(asked->Asked, 1);
+      EXPECT_TRUE(Picker->IsAskingDesktop());
+      EXPECT_TRUE(Picker->Surfaces().empty());
+      EXPECT_FALSE(MainWindow.isVisible());
+      Picker.reset();
+      continue;
+    }
+    // The black screen is shown and picked from like any other.
+    EXPECT_EQ(asked->Asked, 0);
+    ASSERT_EQ(Picker->Surfaces().size(), 1u);
+    EXPECT_TRUE(Surface()->isVisible());
+    ClickAt(Surface(), QPointF(40, 30));
+    ASSERT_EQ(Picked->count(), 1);
+    EXPECT_EQ(Picked->at(0).at(0).value<ColorRef>(), ColorRef(0));
+    EXPECT_TRUE(MainWindow.isVisible());
+    EXPECT_EQ(MainWindow.findChild<QMessageBox*>(QStringLiteral("ScreenUnavailable")), nullptr);
+    Picker.reset();
+  }
 }
 
 } // namespace

@@ -3,11 +3,18 @@
 # position the program names and clicked there, or Right and Return are pressed, or Esc; at scale 1 and
 # with QT_SCALE_FACTOR=2.
 #   screen_picker_x11.sh path/to/screen_picker_x11
+#   screen_picker_x11.sh path/to/screen_picker_x11 black   (an X server with a black screen: Xvfb -br)
 set -euo pipefail
 program="$1"
+only="${2:-}"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 unset QT_QPA_PLATFORM
+# A plain X11 session, whatever desktop the test is started from; no session bus, so a desktop asked by
+# mistake cannot answer for the screen.
+unset WAYLAND_DISPLAY
+export XDG_SESSION_TYPE=x11
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-bus"
 
 run() {
   local scale="$1" mode="$2"
@@ -36,6 +43,7 @@ run() {
   case "$mode" in
     click) xdotool click 1 ;;
     keys) xdotool key Right; sleep 0.1; xdotool key Return ;;
+    black) xdotool click 1 ;;
     *) xdotool key Escape ;;
   esac
   local status=0
@@ -46,6 +54,10 @@ run() {
 }
 
 failed=0
+if [[ "$only" == black ]]; then
+  run 1 black || failed=1
+  exit "$failed"
+fi
 for scale in 1 2; do
   for mode in click keys escape; do
     run "$scale" "$mode" || failed=1

@@ -7,10 +7,14 @@
 //                             the right is picked (on a scaled screen the pointer only reports logical
 //                             pixels; the arrow keys reach the device pixels between them)
 //   screen_picker_x11 escape  the script presses Esc: no color
+//   screen_picker_x11 black   on an X server whose screen is all black (Xvfb -br) with nothing else
+//                             shown: the black screen is a picture, the script clicks and black is
+//                             picked (a copy taken for a refusal would end the picker without a color)
 // In every mode the hidden window must be back. The point lies on stripes one device pixel wide, so a
 // pick that is off by one device pixel shows. Exit 0 when everything held, 1 when a check failed and 2
 // when nothing happened in time.
 #include "color/color_types.h"
+#include "pickers/desktop_picture.h"
 #include "pickers/magnifier.h"
 #include "pickers/ui/picker_panel.h"
 #include "pickers/ui/picker_surface.h"
@@ -94,11 +98,13 @@ int main(int argc, char** argv)
   QApplication app(argc, argv);
   const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray("escape");
 
+  const bool black = mode == "black";
   StripesWindow target;
   PlainWindow mainWindow;
-  target.show();
+  if (!black)
+    target.show();
   mainWindow.show();
-  if (!QTest::qWaitForWindowExposed(&target) || !QTest::qWaitForWindowExposed(&mainWindow)) {
+  if ((!black && !QTest::qWaitForWindowExposed(&target)) || !QTest::qWaitForWindowExposed(&mainWindow)) {
     std::fprintf(stderr, "the windows never appeared\n");
     return 2;
   }
@@ -113,14 +119,16 @@ int main(int argc, char** argv)
   const double ratio = target.devicePixelRatioF();
   const QPoint targetDevice = (QPointF(target.mapToGlobal(QPoint(0, 0))) * ratio).toPoint();
   const int column = int(target.width() * 3 / 4 * ratio);
-  const QPoint point = targetDevice + QPoint(column, int(30 * ratio));
+  const QPoint point = black ? QPoint(100, 100) : targetDevice + QPoint(column, int(30 * ratio));
   const bool movedRight = mode == "keys";
-  const QRgb expected = movedRight ? OddStripe : EvenStripe;
+  const QRgb expected = black ? qRgb(0, 0, 0) : movedRight ? OddStripe : EvenStripe;
   const QRgb neighbours = movedRight ? EvenStripe : OddStripe;
 
   QObject::connect(&picker, &TGColor::Finished, [&] {
     Check(mainWindow.isVisible(), "the hidden window is back");
-    if (mode == "click" || mode == "keys") {
+    if (black) {
+      Check(picked == ToColorRef(expected), "black was picked from the black screen");
+    } else if (mode == "click" || mode == "keys") {
       Check(picked.has_value(), "a color was picked");
       Check(picked == ToColorRef(expected), "the picked color is the pixel under the pointer");
       const QImage& magnified = picker.Panel()->Magnified();
@@ -153,7 +161,10 @@ int main(int argc, char** argv)
         (QPointF(mainWindow.geometry().center()) * photograph.DevicePixelRatio).toPoint();
     Check(photograph.Picture.pixel(hiddenCentre) != HiddenWindowColor,
           "the hidden window is not photographed");
-    Check(photograph.Picture.pixel(point) == EvenStripe, "the photograph holds the target's pixels");
+    if (black)
+      Check(IsBlankCopy({photograph}), "the screen is all black");
+    else
+      Check(photograph.Picture.pixel(point) == EvenStripe, "the photograph holds the target's pixels");
     std::printf("READY %d %d\n", point.x(), point.y());
     std::fflush(stdout);
   });

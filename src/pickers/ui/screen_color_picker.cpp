@@ -31,7 +31,7 @@ QPoint ClampToPicture(QPoint pixel, const QImage& picture)
 TGColor::TGColor(std::unique_ptr<ScreenGrabber> grabber, QObject* parent)
     : QObject(parent), PortalByDefault(!grabber),
       Grabber(grabber ? std::move(grabber) : std::make_unique<QtScreenGrabber>()),
-      PanelHome(std::make_unique<QWidget>())
+      WaylandSession(IsWaylandSession()), PanelHome(std::make_unique<QWidget>())
 {
   setObjectName(QStringLiteral("TGColor"));
   HColor = new PickerPanel(PanelHome.get());
@@ -104,8 +104,9 @@ void TGColor::SetDesktopPicker(std::unique_ptr<DesktopPicker> picker)
 void TGColor::PhotographAndShow()
 {
   std::vector<ScreenPhotograph> photographs = Grabber->GrabScreens();
-  // Some desktops refuse the copy, others hand out black: either way only the desktop can help.
-  const bool refused = (Desktop || PortalByDefault) && IsBlankCopy(photographs);
+  // Some desktops refuse the copy, Wayland hands out black: either way only the desktop can help. A
+  // black X11 screen is what the screen shows.
+  const bool refused = (Desktop || PortalByDefault) && IsRefusedCopy(photographs, WaylandSession);
   // The session bus is only opened on a desktop that needs it.
   if (refused && PortalByDefault)
     SetDesktopPicker(std::make_unique<PortalPicker>());

@@ -21,8 +21,8 @@ class PickerSurface;
 /// color of the start, the red, green and blue numbers) and lets the user click a pixel. A click emits
 /// ColorPicked; Esc leaves without a color. Either way the hidden window comes back and Finished is
 /// emitted. Pixels are device pixels: on a screen scaled by 2 every screen pixel can be picked (the arrow
-/// keys step one device pixel; Return or Space picks). Where the desktop refuses to be copied (Wayland)
-/// or hands out only black, the desktop is asked through a DesktopPicker (the desktop portal): its
+/// keys step one device pixel; Return or Space picks). Where the desktop refuses to be copied, or hands
+/// out only black on Wayland, the desktop is asked through a DesktopPicker (the desktop portal): its
 /// picture of the screen is shown instead, or its own picker's color is taken; when it cannot help the
 /// window comes back with a message saying why.
 class TGColor : public QObject
@@ -49,6 +49,9 @@ public:
   /// Where the screens cannot be copied, `picker` is asked instead (null: nobody, the user gets a
   /// message).
   void SetDesktopPicker(std::unique_ptr<DesktopPicker> picker);
+  /// Whether the desktop is a Wayland one, where a copy of nothing but black means the copy was refused;
+  /// read from the environment at creation.
+  void SetWaylandSession(bool wayland) { WaylandSession = wayland; }
 
   bool IsRunning() const { return Running; }
   /// True while the desktop is being asked for the screen (nothing of the picker is shown yet).
@@ -84,6 +87,7 @@ private:
   std::unique_ptr<ScreenGrabber> Grabber;
   std::unique_ptr<DesktopPicker> Desktop;
   bool AskingDesktop = false;
+  bool WaylandSession = false;
   std::vector<std::unique_ptr<PickerSurface>> SurfaceWindows;
   size_t SurfacesInUse = 0;
   PickerPanel* HColor = nullptr;
