@@ -322,4 +322,69 @@ TEST_F(ScreenColorPickerTest, ABlackScreenIsAPictureOnX11AndARefusalOnWayland)
   }
 }
 
+TEST_F(ScreenColorPickerTest, ASurfaceClosedFromOutsideEndsThePickerAsEscDoes)
+{
+  // Alt+F4 or a close from the task bar closes the surface; a minimize hides it. Each ends the picker
+  // without a color, brings the window back, and the picker starts again afterwards.
+  const struct
+  {
+    const char* How;
+    void (*Close)(QWidget*);
+  } closes[] = {
+      {"closed", [](QWidget* surface) { surface->close(); }},
+      {"hidden", [](QWidget* surface) { surface->hide(); }},
+      {"minimized", [](QWidget* surface) { surface->setWindowState(Qt::WindowMinimized); }},
+  };
+  Create({MakePhotograph(ScreenRect(), 1.0)});
+  int starts = 0;
+  for (const auto& close : closes) {
+    SCOPED_TRACE(close.How);
+    StartAndWait();
+    ++starts;
+    close.Close(Surface());
+    EXPECT_EQ(Ended->count(), starts);
+    EXPECT_EQ(Picked->count(), 0);
+    EXPECT_FALSE(Picker->IsRunning());
+    EXPECT_TRUE(Picker->Surfaces().empty());
+    EXPECT_TRUE(MainWindow.isVisible());
+  }
+  StartAndWait();
+  EXPECT_EQ(Grabber->Calls(), starts + 1);
+  EXPECT_FALSE(Surface()->isMinimized());
+  ClickAt(Surface(), QPointF(9, 10));
+  ASSERT_EQ(Picked->count(), 1);
+  EXPECT_EQ(Picked->at(0).at(0).value<ColorRef>(), PixelColorRef(9, 10));
+  EXPECT_TRUE(MainWindow.isVisible());
+}
+
+TEST_F(ScreenColorPickerTest, AnOpenModalDialogKeepsThePickerFromStarting)
+{
+  // A modal dialog would take every click on the photograph: the picker does not start over it, and the
+  // dialog stays, brought to the front.
+  Create({MakePhotograph(ScreenRect(), 1.0)});
+  for (const bool windowModal : {false, true}) {
+    SCOPED_TRACE(windowModal ? "window modal" : "application modal");
+    QMessageBox dialog(QMessageBox::Question, QStringLiteral("Options"), QStringLiteral("Keep?"),
+                       QMessageBox::Yes | QMessageBox::No, windowModal ? &MainWindow : nullptr);
+    dialog.setWindowModality(windowModal ? Qt::WindowModal : Qt::ApplicationModal);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    ASSERT_EQ(QApplication::activeModalWidget(), &dialog);
+    EXPECT_FALSE(Picker->Start(&MainWindow, MainColor));
+    QApplication::processEvents();
+    EXPECT_FALSE(Picker->IsRunning());
+    EXPECT_EQ(Grabber->Calls(), 0);
+    EXPECT_TRUE(Picker->Surfaces().empty());
+    EXPECT_TRUE(MainWindow.isVisible());
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(Ended->count(), 0);
+  }
+  // Once the dialog is answered the picker starts as ever.
+  StartAndWait();
+  EXPECT_EQ(Grabber->Calls(), 1);
+  QTest::keyClick(Surface(), Qt::Key_Escape);
+  EXPECT_EQ(Ended->count(), 1);
+  EXPECT_TRUE(MainWindow.isVisible());
+}
+
 } // namespace

@@ -41,10 +41,12 @@ public:
   ~TGColor() override;
 
   /// Hides `windowToHide` (may be null), waits until it is gone, photographs the screens and shows them.
-  /// The panel's old-color box keeps the color given last.
-  void Start(QWidget* windowToHide);
+  /// The panel's old-color box keeps the color given last. False, with nothing done, while the picker
+  /// runs already or while a modal dialog is open: the dialog would take every click on the photograph,
+  /// so it is brought to the front instead, still waiting for its answer.
+  bool Start(QWidget* windowToHide);
   /// The same, with the main color of this moment for the panel's old-color box.
-  void Start(QWidget* windowToHide, ColorRef mainColor);
+  bool Start(QWidget* windowToHide, ColorRef mainColor);
 
   /// Where the screens cannot be copied, `picker` is asked instead (null: nobody, the user gets a
   /// message).
@@ -80,6 +82,8 @@ private:
   void PickShownPixel();
   void Nudge(int surface, QPoint step);
   void Leave();
+  /// False while running or while a modal dialog is open (which it then brings forward).
+  bool MayStart();
   int SurfaceIndex(const QObject* surface) const;
 
   // Before Grabber, so it is set from the grabber given, not from the one Grabber took over.
