@@ -25,11 +25,11 @@ void PickFromScreen(TGetcol& mainWindow, bool copy)
   TGColor* picker = mainWindow.ScreenPicker();
   if (picker->IsRunning())
     return;
+  auto picked = std::make_shared<QMetaObject::Connection>();
+  auto finished = std::make_shared<QMetaObject::Connection>();
   if (copy) {
     // The picker was connected to the main color when it was made, so by the time this runs the picked
     // color is the main color, which is what the copy command copies.
-    auto picked = std::make_shared<QMetaObject::Connection>();
-    auto finished = std::make_shared<QMetaObject::Connection>();
     *picked = QObject::connect(picker, &TGColor::ColorPicked, &mainWindow,
                                [&mainWindow] { mainWindow.CopyMenus()->CopyFormattedColor(0); });
     *finished = QObject::connect(picker, &TGColor::Finished, &mainWindow, [picked, finished] {
@@ -37,7 +37,12 @@ void PickFromScreen(TGetcol& mainWindow, bool copy)
       QObject::disconnect(*finished);
     });
   }
-  picker->Start(&mainWindow, mainWindow.Session().MainColorRef());
+  // A picker that does not start (a modal dialog is open) ends nothing: this pick's copy must not wait
+  // for a later pick.
+  if (!picker->Start(&mainWindow, mainWindow.Session().MainColorRef())) {
+    QObject::disconnect(*picked);
+    QObject::disconnect(*finished);
+  }
 }
 
 QStringList RawArguments(int argc, char** argv)

@@ -79,7 +79,8 @@ public:
   QMenu* ToolbarCopyMenu() const { return Actions.ToolbarCopyDropDown; }
   QAction* ToolbarCopyAction() const { return Actions.bnCopyToClipboard; }
   /// The copy-format entries of every Copy to Clipboard menu and the copy commands. Other windows
-  /// register their own copy menus here (AddMenu) so that they show the same entries.
+  /// register their own copy menus here (AddMenu, or AddArmingMenu for a menu that copies another color)
+  /// so that they show the same entries.
   CopyFormatMenus* CopyMenus() const { return CopyFormatEntries; }
   /// The web template window, the Color Picker dialog and the screen color picker, each made when it is
   /// first used (nothing that is not on screen at start is built before the first window shows).
@@ -189,6 +190,8 @@ private:
   QMenu* CPopupMenu = nullptr;
   QMenu* CPopupCopyMenu = nullptr;
   QAction* TBXItem40 = nullptr;
+  /// The color the color context menu was opened for.
+  ColorRef ColorMenuColor = 0;
   CopyFormatMenus* CopyFormatEntries = nullptr;
   TFOptions* Options = nullptr;
   TFTemplate* Template = nullptr;

@@ -231,8 +231,10 @@ void TGetcol::BuildWheel()
   // The first refresh draws the wheel; before it the main color is not read yet.
   WheelLayout->addWidget(PaintBox);
   connect(PaintBox, &WheelWidget::ColorClicked, &SharedState, &SessionModel::SetMainColor);
+  // A press of another button than the left arms the segment; the right button's menu then arms it again
+  // for as long as it is open.
   connect(PaintBox, &WheelWidget::CopyArmRequested, this,
-          [this](ColorRef color) { SharedState.ArmCopy(color, WheelCopySource); });
+          [this](ColorRef color) { CopyFormatEntries->Arm(color, CopySource::Wheel); });
   connect(PaintBox, &WheelWidget::ContextMenuRequested, this,
           [this](ColorRef color, QPoint globalPos) { OpenColorContextMenu(color, globalPos, false); });
   // A drag begun outside the rings carries the color of the program's last drag, whatever its source.
@@ -253,15 +255,14 @@ void TGetcol::BuildColorContextMenu()
   CPopupCopyMenu = CPopupMenu->addMenu(QStringLiteral("Copy to Clipboard"));
   CPopupCopyMenu->setObjectName(QStringLiteral("CPopupCopyMenu"));
 
-  connect(TBXItem40, &QAction::triggered, this,
-          [this] { SharedState.SetMainColor(SharedState.PendingCopyColor()); });
+  connect(TBXItem40, &QAction::triggered, this, [this] { SharedState.SetMainColor(ColorMenuColor); });
   connect(CPopupMenu, &QMenu::aboutToHide, this, [this] { TBXItem40->setVisible(true); });
 }
 
-// The menu's copy command copies the color it was opened for: that color is armed before it shows.
+// The menu acts on the color it was opened for; its copy entries copy that color, armed while it is open.
 void TGetcol::OpenColorContextMenu(ColorRef color, QPoint globalPos, bool fromMainColorBox)
 {
-  SharedState.ArmCopy(color, ColorContextMenuCopySource);
+  ColorMenuColor = color;
   // The main color box offers only copying: setting the main color to itself would change nothing.
   TBXItem40->setVisible(!fromMainColorBox);
   CPopupMenu->popup(globalPos);
@@ -280,7 +281,8 @@ void TGetcol::BuildCopyFormats()
   // One set of entries in every menu of the window: a rebuild shows everywhere at once.
   CopyFormatEntries->AddMenu(Actions.mnCopyToClipboard);
   CopyFormatEntries->AddMenu(Actions.ToolbarCopyDropDown);
-  CopyFormatEntries->AddMenu(CPopupCopyMenu);
+  CopyFormatEntries->AddArmingMenu(CPopupMenu, CPopupCopyMenu, CopySource::ColorContextMenu,
+                                   [this] { return std::optional<ColorRef>(ColorMenuColor); });
   // The split button itself copies the bare hexadecimal digits; its arrow offers the formats.
   connect(Actions.bnCopyToClipboard, &QAction::triggered, CopyFormatEntries, &CopyFormatMenus::CopyHexColor);
 }

@@ -55,3 +55,18 @@ ContrastRating RateContrast(ColorRef text, ColorRef background, TextSize size)
   rating.PassesAAA = rating.Ratio >= MinimumRatioAAA(size);
   return rating;
 }
+
+QString ContrastRatioText(double ratio)
+{
+  // Real ratios lie in 1..21; anything else (not a number included) is kept to a range that formats.
+  ratio = std::isnan(ratio) ? 0.0 : std::clamp(ratio, 0.0, 1e6);
+  // Hundredths, cut. The product is rounded in binary: 1.13 * 100 comes out just below 113, and the
+  // number just below 1.34 times 100 comes out as 134 exactly; so the count is put right against the
+  // ratio itself.
+  auto hundredths = static_cast<long long>(std::floor(ratio * 100.0));
+  while (hundredths > 0 && static_cast<double>(hundredths) / 100.0 > ratio)
+    --hundredths;
+  while (static_cast<double>(hundredths + 1) / 100.0 <= ratio)
+    ++hundredths;
+  return QStringLiteral("%1.%2:1").arg(hundredths / 100).arg(hundredths % 100, 2, 10, QLatin1Char('0'));
+}

@@ -2,6 +2,8 @@
 
 #include "color/color_types.h"
 
+#include <QString>
+
 /// Relative luminance of a color as the web accessibility guidelines (WCAG 2.x) define it: each sRGB
 /// channel linearised (c / 12.92 up to 0.04045, ((c + 0.055) / 1.055)^2.4 above), weighted 0.2126 red,
 /// 0.7152 green, 0.0722 blue. 0.0 for black .. 1.0 for white; the top byte of color is ignored.
@@ -35,5 +37,11 @@ struct ContrastRating
 };
 
 /// The ratio of text over background and the levels it reaches for a text of size. The ratio is
-/// compared unrounded: 4.49 does not pass a 4.5 level, even though it shows as "4.5:1".
+/// compared unrounded: 4.499 does not pass a 4.5 level.
 ContrastRating RateContrast(ColorRef text, ColorRef background, TextSize size);
+
+/// A ratio as the program shows it, "4.47:1": two decimals, cut rather than rounded, so a figure never
+/// reaches a level that the ratio misses (4.478 shows as 4.47, where rounding would show 4.48, or 4.5
+/// with one decimal, next to an AA that fails). The figure, read back as a number, is never more than
+/// the ratio, and is the largest such figure.
+QString ContrastRatioText(double ratio);

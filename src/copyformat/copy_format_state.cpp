@@ -2,17 +2,24 @@
 
 #include "copyformat/copy_format_renderer.h"
 
-void ArmPendingCopy(CopyFormatState& state, ColorRef color, int source)
+std::uint64_t ArmPendingCopy(CopyFormatState& state, ColorRef color, CopySource source)
 {
   state.PendingCopyColor = color;
   state.PendingCopySource = source;
+  return ++state.Armings;
+}
+
+void TakeBackPendingCopy(CopyFormatState& state, std::uint64_t arming)
+{
+  if (arming == state.Armings)
+    state.PendingCopySource = CopySource::None;
 }
 
 RgbTriple TakeCopyColor(CopyFormatState& state, RgbTriple mainColor)
 {
   const RgbTriple color =
-      state.PendingCopySource != NotArmed ? ColorRefToRgb(state.PendingCopyColor) : mainColor;
-  state.PendingCopySource = NotArmed;
+      state.PendingCopySource != CopySource::None ? ColorRefToRgb(state.PendingCopyColor) : mainColor;
+  state.PendingCopySource = CopySource::None;
   return color;
 }
 

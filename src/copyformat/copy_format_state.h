@@ -5,18 +5,19 @@
 
 #include <QChar>
 #include <QString>
+#include <cstdint>
 #include <optional>
 
-/// Codes of the menus that arm a color for the next copy. Only zero (not armed) against non-zero
-/// matters to the copy; the codes tell where the arming came from.
-enum PendingCopySourceCode : int
+/// The menus that arm a color for the next copy, by the code each arms with. Only armed or not matters
+/// to the copy; the code tells where the arming came from.
+enum class CopySource : int
 {
-  NotArmed = 0,
-  TemplateWindowCopySource = 10,
-  FavoritesToolbarCopySource = 20,
-  ColorContextMenuCopySource = 30,
-  FavoritesContextMenuCopySource = 50,
-  WheelCopySource = 100,
+  None = 0,
+  TemplateWindow = 10,
+  FavoritesToolbar = 20,
+  ColorContextMenu = 30,
+  FavoritesContextMenu = 50,
+  Wheel = 100,
 };
 
 /// The copy-format state the main window owns: the format lists and the color armed for the next copy.
@@ -24,11 +25,19 @@ struct CopyFormatState
 {
   CopyFormatList Formats;
   ColorRef PendingCopyColor = 0;
-  int PendingCopySource = NotArmed;
+  CopySource PendingCopySource = CopySource::None;
+  /// How many armings there were, so that one arming can be taken back while it is still the one in
+  /// force, and never a later one.
+  std::uint64_t Armings = 0;
 };
 
 /// Makes the next copy-format command copy color instead of the main color (until that command runs).
-void ArmPendingCopy(CopyFormatState& state, ColorRef color, int source);
+/// Returns the arming's number (never 0), by which TakeBackPendingCopy knows it.
+std::uint64_t ArmPendingCopy(CopyFormatState& state, ColorRef color, CopySource source);
+
+/// Disarms when arming is still in force: no copy and no other arming came after it. Otherwise nothing
+/// changes.
+void TakeBackPendingCopy(CopyFormatState& state, std::uint64_t arming);
 
 /// The color the next copy-format command copies: the armed color, or mainColor when nothing is armed.
 /// Disarms.

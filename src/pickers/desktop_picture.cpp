@@ -80,6 +80,25 @@ bool IsBlankCopy(const std::vector<ScreenPhotograph>& photographs)
   return true;
 }
 
+bool IsWaylandSession(const QString& waylandDisplay, const QString& sessionType)
+{
+  // Either sign is enough: taking a black X11 screen for a refusal costs a question to the desktop, while
+  // taking a Wayland desktop for X11 would show a black picture with nothing to pick.
+  return !waylandDisplay.isEmpty() || sessionType.compare(QLatin1String("wayland"), Qt::CaseInsensitive) == 0;
+}
+
+bool IsWaylandSession()
+{
+  return IsWaylandSession(qEnvironmentVariable("WAYLAND_DISPLAY"), qEnvironmentVariable("XDG_SESSION_TYPE"));
+}
+
+bool IsRefusedCopy(const std::vector<ScreenPhotograph>& photographs, bool waylandSession)
+{
+  if (photographs.empty())
+    return true;
+  return waylandSession && IsBlankCopy(photographs);
+}
+
 std::optional<ColorRef> ColorFromUnitChannels(double red, double green, double blue)
 {
   if (std::isnan(red) || std::isnan(green) || std::isnan(blue))

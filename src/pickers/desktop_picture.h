@@ -30,6 +30,18 @@ std::vector<ScreenPhotograph> SplitDesktopPicture(const QImage& picture, const s
 /// refusing a copy outright. Also true for no photographs at all.
 bool IsBlankCopy(const std::vector<ScreenPhotograph>& photographs);
 
+/// True on a Wayland desktop, where a program may not copy the screen itself, also for a program that
+/// reaches the desktop through X11 (XWayland, whose copies come back black): `waylandDisplay` (the value
+/// of WAYLAND_DISPLAY) is set, or `sessionType` (XDG_SESSION_TYPE) says "wayland".
+bool IsWaylandSession(const QString& waylandDisplay, const QString& sessionType);
+/// The same, read from this program's environment.
+bool IsWaylandSession();
+
+/// True when the photographs are the desktop's refusal rather than its picture, so that only the desktop
+/// can help: no photographs at all, or, on a Wayland session, nothing but pure black (what it hands out
+/// instead of refusing). On any other desktop a black screen is a picture like any other.
+bool IsRefusedCopy(const std::vector<ScreenPhotograph>& photographs, bool waylandSession);
+
 /// The color of three channels in 0..1 (as the desktop portal reports a picked color); values beyond
 /// the range are clamped, each channel is rounded to the nearest of 0..255 (ties to even). Nothing for a
 /// channel that is not a number.

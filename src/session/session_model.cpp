@@ -44,9 +44,14 @@ void SessionModel::SetFormats(const CopyFormatList& formats)
   emit FormatsChanged();
 }
 
-void SessionModel::ArmCopy(ColorRef color, int source)
+std::uint64_t SessionModel::ArmCopy(ColorRef color, CopySource source)
 {
-  ArmPendingCopy(CopyFormats, color, source);
+  return ArmPendingCopy(CopyFormats, color, source);
+}
+
+void SessionModel::TakeBackCopy(std::uint64_t arming)
+{
+  TakeBackPendingCopy(CopyFormats, arming);
 }
 
 std::optional<QString> SessionModel::TakeCopyText(int index, QChar decimalSeparator)

@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <QString>
+#include <cstdint>
 #include <optional>
 
 /// The state that several windows share, with its one owner: the main color, the color history, the
@@ -44,10 +45,13 @@ public:
   // Copy formats and the armed copy.
   const CopyFormatList& Formats() const { return CopyFormats.Formats; }
   void SetFormats(const CopyFormatList& formats);
-  /// Makes the next copy copy color instead of the main color; source tells which menu armed it.
-  void ArmCopy(ColorRef color, int source);
+  /// Makes the next copy copy color instead of the main color; source tells which menu armed it. Returns
+  /// the arming's number for TakeBackCopy.
+  std::uint64_t ArmCopy(ColorRef color, CopySource source);
+  /// Disarms, when arming is still the one in force (no copy and no other arming since).
+  void TakeBackCopy(std::uint64_t arming);
   ColorRef PendingCopyColor() const { return CopyFormats.PendingCopyColor; }
-  int PendingCopySource() const { return CopyFormats.PendingCopySource; }
+  CopySource PendingCopySource() const { return CopyFormats.PendingCopySource; }
   /// The text that copying format index places on the clipboard, for the armed color or else the
   /// main color; disarms in every case. std::nullopt when nothing is to be copied.
   std::optional<QString> TakeCopyText(int index, QChar decimalSeparator);

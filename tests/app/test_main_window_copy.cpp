@@ -4,6 +4,7 @@
 #include "copyformat/copy_format_list.h"
 #include "copyformat/ui/options_dialog.h"
 #include "main_window_fixture.h"
+#include "wheel/ui/wheel_widget.h"
 
 #include <QFile>
 #include <QListWidget>
@@ -121,13 +122,59 @@ TEST_F(CopyTest, ToolbarButtonCopiesTheMainColorAndLeavesTheArmedColor)
 {
   Open();
   QTest::mouseClick(Find<ColorSwatch>("Shape1"), Qt::RightButton, {}, QPoint(10, 7));
-  Window->ColorContextMenu()->close();
-  ASSERT_NE(Window->Session().PendingCopySource(), 0);
+  ASSERT_TRUE(Window->ColorContextMenu()->isVisible());
+  ASSERT_EQ(Window->Session().PendingCopySource(), CopySource::ColorContextMenu);
   Window->ToolbarCopyAction()->trigger();
   EXPECT_EQ(ClipboardText(), QStringLiteral("3C7DD2"));
-  EXPECT_NE(Window->Session().PendingCopySource(), 0);
-  TriggerEntry(Window->EditCopyMenu(), QStringLiteral("HTML Code"));
+  EXPECT_EQ(Window->Session().PendingCopySource(), CopySource::ColorContextMenu);
+  TriggerEntry(Window->ColorContextCopyMenu(), QStringLiteral("HTML Code"));
   EXPECT_EQ(ClipboardText(), QStringLiteral("#FF0000"));
+  Window->ColorContextMenu()->close();
+}
+
+TEST_F(CopyTest, AColorMenuClosedWithoutACopyLeavesTheMainColorToCopy)
+{
+  // The color menu opened from quick swatches, a corner swatch beside the main color box and a wheel
+  // segment. Closed with Esc, nothing stays armed for the Edit menu or the toolbar's
+  // drop-down; a format chosen in it copies its color.
+  Open();
+  const struct
+  {
+    const char* Swatch;
+    QPoint Point;
+  } opens[] = {{"Shape4", {10, 7}}, {"Shape8", {10, 7}}, {"cB", {8, 8}}, {nullptr, {200, 119}}};
+  QMenu* menu = Window->ColorContextMenu();
+  QMenu* copy = Window->ColorContextCopyMenu();
+  for (const auto& open : opens) {
+    SCOPED_TRACE(open.Swatch != nullptr ? open.Swatch : "wheel");
+    QWidget* target =
+        open.Swatch != nullptr ? static_cast<QWidget*>(Find<ColorSwatch>(open.Swatch)) : Window->Wheel();
+    const auto rightClick = [&] {
+      QTest::mouseClick(target, Qt::RightButton, {}, open.Point);
+      return menu->isVisible();
+    };
+    ASSERT_TRUE(rightClick());
+    const ColorRef armed = Window->Session().PendingCopyColor();
+    ASSERT_NE(armed, Main());
+    QTest::keyClick(menu, Qt::Key_Escape);
+    ASSERT_FALSE(menu->isVisible());
+    QApplication::processEvents();
+    for (QMenu* mainColorMenu : {Window->EditCopyMenu(), Window->ToolbarCopyMenu()}) {
+      TriggerEntry(mainColorMenu, QStringLiteral("HTML Code"));
+      EXPECT_EQ(ClipboardText(), QStringLiteral("#3C7DD2")) << mainColorMenu->objectName().toStdString();
+    }
+
+    ASSERT_TRUE(rightClick());
+    menu->setActiveAction(copy->menuAction());
+    ASSERT_TRUE(QTest::qWaitFor([copy] { return copy->isVisible(); }));
+    QTest::mouseClick(copy, Qt::LeftButton, {},
+                      copy->actionGeometry(Entry(copy, QStringLiteral("HTML Code"))).center());
+    EXPECT_FALSE(menu->isVisible());
+    EXPECT_EQ(ClipboardText(), HtmlCode(armed));
+    QApplication::processEvents();
+    TriggerEntry(Window->EditCopyMenu(), QStringLiteral("HTML Code"));
+    EXPECT_EQ(ClipboardText(), QStringLiteral("#3C7DD2"));
+  }
 }
 
 TEST_F(CopyTest, FormatsComeFromTheDataFolder)

@@ -135,7 +135,7 @@ TEST_F(PalettesTest, MonochromeSwatchRightClickArmsAndDragCarries)
   QTest::mouseClick(swatch, Qt::RightButton, {}, QPoint(5, 5));
   ASSERT_TRUE(Window->ColorContextMenu()->isVisible());
   EXPECT_EQ(Window->Session().PendingCopyColor(), color);
-  EXPECT_EQ(Window->Session().PendingCopySource(), 30);
+  EXPECT_EQ(Window->Session().PendingCopySource(), CopySource::ColorContextMenu);
   EXPECT_EQ(Main(), SessionModel::DefaultMainColor);
   TriggerEntry(Window->ColorContextCopyMenu(), QStringLiteral("HTML Code (without #)"));
   Window->ColorContextMenu()->close();

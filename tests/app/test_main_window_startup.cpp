@@ -50,7 +50,7 @@ TEST_F(StartupTest, FirstStartUsesTheDefaults)
   EXPECT_EQ(Window->ThemeName(), "Default");
   EXPECT_TRUE(Checked("mnThemeDefault"));
   EXPECT_EQ(Box()->count(), 1);
-  EXPECT_EQ(Window->Session().PendingCopySource(), 0);
+  EXPECT_EQ(Window->Session().PendingCopySource(), CopySource::None);
   EXPECT_EQ(Window->windowTitle(), "Pigmentra v1.5 Pro");
 }
 

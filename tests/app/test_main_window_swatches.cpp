@@ -79,7 +79,7 @@ TEST_F(SwatchesTest, RightClickArmsTheContextMenu)
   QMenu* menu = Window->ColorContextMenu();
   ASSERT_TRUE(menu->isVisible());
   EXPECT_EQ(Window->Session().PendingCopyColor(), 0xFF0000u);
-  EXPECT_EQ(Window->Session().PendingCopySource(), 30);
+  EXPECT_EQ(Window->Session().PendingCopySource(), CopySource::ColorContextMenu);
   EXPECT_EQ(Main(), 0xD27D3Cu);
   auto* setMain = Find<QAction>("TBXItem40");
   EXPECT_TRUE(setMain->isVisible());

@@ -98,7 +98,7 @@ TEST_F(WheelTest, ClickSelectsTheColorUnderThePointerAndRedraws)
   EXPECT_EQ(Main(), ComputeSchemeColors(start[8])[8]);
 }
 
-TEST_F(WheelTest, RightClickArmsTheSegmentForOneCopy)
+TEST_F(WheelTest, RightClickArmsTheSegmentWhileItsMenuIsOpen)
 {
   const ColorRef segment = ComputeSchemeColors(SessionModel::DefaultMainColor)[8];
   Click(Segment9, Qt::RightButton);
@@ -106,16 +106,28 @@ TEST_F(WheelTest, RightClickArmsTheSegmentForOneCopy)
   ASSERT_TRUE(menu->isVisible());
   EXPECT_TRUE(Find<QAction>("TBXItem40")->isVisible());
   EXPECT_EQ(Window->Session().PendingCopyColor(), segment);
-  EXPECT_EQ(Window->Session().PendingCopySource(), 30);
+  EXPECT_EQ(Window->Session().PendingCopySource(), CopySource::ColorContextMenu);
   EXPECT_EQ(Main(), SessionModel::DefaultMainColor);
   menu->close();
   QApplication::processEvents();
 
-  // Closed without a choice: the segment stays armed for the Edit menu's copy, once.
+  // Closed without a choice: the Edit menu's copy copies the main color, not the segment.
   QMenu* edit = Window->EditCopyMenu();
+  EXPECT_EQ(Window->Session().PendingCopySource(), CopySource::None);
   TriggerEntry(edit, QStringLiteral("HTML Code"));
+  EXPECT_EQ(ClipboardText(), QStringLiteral("#3C7DD2"));
+
+  // A format chosen in the menu's Copy to Clipboard copies the segment, once.
+  Click(Segment9, Qt::RightButton);
+  ASSERT_TRUE(menu->isVisible());
+  QMenu* copy = Window->ColorContextCopyMenu();
+  menu->setActiveAction(copy->menuAction());
+  ASSERT_TRUE(QTest::qWaitFor([copy] { return copy->isVisible(); }));
+  QTest::mouseClick(copy, Qt::LeftButton, {},
+                    copy->actionGeometry(Entry(copy, QStringLiteral("HTML Code"))).center());
+  EXPECT_FALSE(menu->isVisible());
   EXPECT_EQ(ClipboardText(), HtmlCode(segment));
-  EXPECT_EQ(Window->Session().PendingCopySource(), 0);
+  QApplication::processEvents();
   TriggerEntry(edit, QStringLiteral("HTML Code"));
   EXPECT_EQ(ClipboardText(), QStringLiteral("#3C7DD2"));
 }
@@ -132,11 +144,11 @@ TEST_F(WheelTest, RightClickSetAsMainColorTakesTheQuadrant)
 
 TEST_F(WheelTest, RightClickOutsideTheColorsOpensNothing)
 {
-  Window->Session().ArmCopy(0, 0);
+  Window->Session().ArmCopy(0, CopySource::None);
   for (const QPoint inert : {WhiteDisc, OnDivision, QPoint(5, 230)}) {
     Click(inert, Qt::RightButton);
     EXPECT_FALSE(Window->ColorContextMenu()->isVisible()) << inert.x() << "," << inert.y();
-    EXPECT_EQ(Window->Session().PendingCopySource(), 0);
+    EXPECT_EQ(Window->Session().PendingCopySource(), CopySource::None);
   }
 }
 

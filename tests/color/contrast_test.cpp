@@ -1,5 +1,6 @@
 #include "color/contrast.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -101,6 +102,57 @@ TEST(Contrast, EveryPairLiesBetweenOneAndTwentyOne)
     ASSERT_EQ(ContrastRatio(Hex(first), Hex(first)), 1.0);
   }
   EXPECT_EQ(ContrastRatio(Black, White), 21.0);
+}
+
+TEST(Contrast, RatioTextCutsToTwoDecimalsAndNeverRisesAboveTheRatio)
+{
+  struct Case
+  {
+    double Ratio;
+    const char* Text;
+  };
+  const Case cases[] = {
+      {1.0, "1.00:1"},
+      {21.0, "21.00:1"},
+      {4.5, "4.50:1"},
+      {4.4799, "4.47:1"},
+      {4.4781, "4.47:1"},
+      {6.9999, "6.99:1"},
+      {2.9999999, "2.99:1"},
+      {std::nextafter(4.5, 0.0), "4.49:1"},
+      {std::nextafter(7.0, 0.0), "6.99:1"},
+      {7.0047, "7.00:1"},
+      {12.6346, "12.63:1"},
+      // Exact hundredths that the binary product puts just below themselves (1.13 * 100 < 113)...
+      {1.13, "1.13:1"},
+      {2.01, "2.01:1"},
+      // ...and a number just below a hundredth that the product puts on it (134 exactly).
+      {std::nextafter(1.34, 0.0), "1.33:1"},
+      // Outside the range of real ratios it still formats.
+      {0.0, "0.00:1"},
+      {-3.0, "0.00:1"},
+      {std::nan(""), "0.00:1"},
+  };
+  for (const Case& test : cases)
+    EXPECT_EQ(ContrastRatioText(test.Ratio).toStdString(), test.Text) << test.Ratio;
+  // The grey that just fails AA does not show a figure that would pass it.
+  const double grey = ContrastRatio(Hex(0x777777), White);
+  EXPECT_EQ(ContrastRatioText(grey), QStringLiteral("4.47:1"));
+  EXPECT_FALSE(RateContrast(Hex(0x777777), White, TextSize::Normal).PassesAA);
+  // Over a sweep of real pairs: the figure read back never exceeds the ratio, and is less than 0.01 below.
+  for (int first = 0; first < 0x1000000; first += 0x0F1E2D) {
+    for (int second = 0; second < 0x1000000; second += 0x1D2C3B) {
+      const double ratio = ContrastRatio(Hex(first), Hex(second));
+      QString text = ContrastRatioText(ratio);
+      ASSERT_TRUE(text.endsWith(QStringLiteral(":1"))) << text.toStdString();
+      text.chop(2);
+      bool number = false;
+      const double shown = text.toDouble(&number);
+      ASSERT_TRUE(number) << text.toStdString();
+      ASSERT_LE(shown, ratio) << text.toStdString();
+      ASSERT_GT(shown, ratio - 0.01) << text.toStdString();
+    }
+  }
 }
 
 } // namespace

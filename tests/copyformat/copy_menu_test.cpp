@@ -29,7 +29,7 @@ protected:
     Menus.AddMenu(&ToolbarMenu);
     Menus.AddMenu(&WheelMenu);
     // The favorites drop-down arms the selected favorite when it opens, if one is selected.
-    Menus.AddMenu(&FavoritesMenu, FavoritesToolbarCopySource, [this]() -> std::optional<ColorRef> {
+    Menus.AddArmingMenu(&FavoritesMenu, CopySource::FavoritesToolbar, [this]() -> std::optional<ColorRef> {
       return FavoriteSelected ? std::optional<ColorRef>(Favorite) : std::nullopt;
     });
     QGuiApplication::clipboard()->setText(QStringLiteral("untouched"));
@@ -89,17 +89,26 @@ TEST_F(CopyMenus, ToolbarButtonCopiesHexWithoutPrefixWhileItsDropDownCopiesTheFo
   EXPECT_EQ(Clipboard(), QStringLiteral("#3C7DD2"));
 }
 
-TEST_F(CopyMenus, ArmedColorIsCopiedOnceThenTheMainColorAgain)
+TEST_F(CopyMenus, AnArmingMenuArmsWhileOpenAndTakesItBackWhenClosedWithoutACopy)
 {
-  // The favorites drop-down opens and closes without a choice: its color stays armed.
+  // The favorites drop-down arms the favorite while it is open...
   FavoritesMenu.popup(QPoint(10, 10));
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&FavoritesMenu));
-  FavoritesMenu.hide();
-  EXPECT_EQ(Session.PendingCopySource(), FavoritesToolbarCopySource);
-
+  EXPECT_EQ(Session.PendingCopySource(), CopySource::FavoritesToolbar);
+  EXPECT_EQ(Session.PendingCopyColor(), Favorite);
+  // ...and closed with Esc, without a choice, it takes the arming back: the Edit menu copies the main
+  // color.
+  QTest::keyClick(&FavoritesMenu, Qt::Key_Escape);
+  ASSERT_FALSE(FavoritesMenu.isVisible());
+  QApplication::processEvents();
+  EXPECT_EQ(Session.PendingCopySource(), CopySource::None);
   ASSERT_TRUE(ClickMenuEntry(EditMenu, QStringLiteral("HTML Code")));
+  EXPECT_EQ(Clipboard(), QStringLiteral("#3C7DD2"));
+
+  // A format chosen in it copies the favorite, once.
+  ASSERT_TRUE(ClickMenuEntry(FavoritesMenu, QStringLiteral("HTML Code")));
   EXPECT_EQ(Clipboard(), QStringLiteral("#123456"));
-  EXPECT_EQ(Session.PendingCopySource(), NotArmed);
+  EXPECT_EQ(Session.PendingCopySource(), CopySource::None);
   ASSERT_TRUE(ClickMenuEntry(EditMenu, QStringLiteral("HTML Code")));
   EXPECT_EQ(Clipboard(), QStringLiteral("#3C7DD2"));
 
@@ -109,10 +118,73 @@ TEST_F(CopyMenus, ArmedColorIsCopiedOnceThenTheMainColorAgain)
   EXPECT_EQ(Clipboard(), QStringLiteral("#3C7DD2"));
 }
 
+TEST_F(CopyMenus, AContextMenuArmsForItsCopySubmenu)
+{
+  // A context menu that holds the entries in its submenu, as the wheel's and the favorites' do.
+  QMenu context;
+  context.addAction(QStringLiteral("Set as Main Color"));
+  QMenu* copy = context.addMenu(QStringLiteral("Copy to Clipboard"));
+  ColorRef shown = MakeColorRef(255, 0, 1);
+  Menus.AddArmingMenu(&context, copy, CopySource::ColorContextMenu,
+                      [&shown] { return std::optional<ColorRef>(shown); });
+  EXPECT_EQ(MenuCaptions(*copy), MenuCaptions(EditMenu));
+  EXPECT_EQ(MenuCaptions(context), (QStringList{"Set as Main Color", "Copy to Clipboard"}));
+
+  const auto open = [&context] {
+    context.popup(QPoint(10, 10));
+    return QTest::qWaitForWindowExposed(&context);
+  };
+  // Closed without a copy: nothing stays armed.
+  ASSERT_TRUE(open());
+  EXPECT_EQ(Session.PendingCopySource(), CopySource::ColorContextMenu);
+  EXPECT_EQ(Session.PendingCopyColor(), shown);
+  context.hide();
+  QApplication::processEvents();
+  ASSERT_TRUE(ClickMenuEntry(ToolbarMenu, QStringLiteral("HTML Code")));
+  EXPECT_EQ(Clipboard(), QStringLiteral("#3C7DD2"));
+
+  // A format chosen with the mouse in the submenu: both menus close before the entry runs, and the
+  // entry still copies the menu's color.
+  shown = MakeColorRef(0x0A, 0x0B, 0x0C);
+  ASSERT_TRUE(open());
+  context.setActiveAction(copy->menuAction());
+  ASSERT_TRUE(QTest::qWaitFor([copy] { return copy->isVisible(); }));
+  QAction* htmlCode = copy->actions().at(0);
+  QTest::mouseClick(copy, Qt::LeftButton, {}, copy->actionGeometry(htmlCode).center());
+  EXPECT_FALSE(context.isVisible());
+  EXPECT_EQ(Clipboard(), QStringLiteral("#0A0B0C"));
+  QApplication::processEvents();
+  ASSERT_TRUE(ClickMenuEntry(EditMenu, QStringLiteral("HTML Code")));
+  EXPECT_EQ(Clipboard(), QStringLiteral("#3C7DD2"));
+}
+
+TEST_F(CopyMenus, AClosedMenuNeverTakesBackALaterArming)
+{
+  FavoritesMenu.popup(QPoint(10, 10));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&FavoritesMenu));
+  FavoritesMenu.hide();
+  // Armed again before the event loop turns: a middle click on the wheel, say. It stays armed.
+  Menus.Arm(MakeColorRef(0x77, 0x88, 0x99), CopySource::Wheel);
+  QApplication::processEvents();
+  EXPECT_EQ(Session.PendingCopySource(), CopySource::Wheel);
+  ASSERT_TRUE(ClickMenuEntry(EditMenu, QStringLiteral("HTML Code")));
+  EXPECT_EQ(Clipboard(), QStringLiteral("#778899"));
+  // The same favorite armed twice: only the opening that is still in force counts.
+  FavoritesMenu.popup(QPoint(10, 10));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&FavoritesMenu));
+  FavoritesMenu.hide();
+  FavoritesMenu.popup(QPoint(10, 10));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&FavoritesMenu));
+  EXPECT_EQ(Session.PendingCopySource(), CopySource::FavoritesToolbar);
+  QAction* htmlCode = FavoritesMenu.actions().at(0);
+  QTest::mouseClick(&FavoritesMenu, Qt::LeftButton, {}, FavoritesMenu.actionGeometry(htmlCode).center());
+  EXPECT_EQ(Clipboard(), QStringLiteral("#123456"));
+}
+
 TEST_F(CopyMenus, ContextMenuArmCopiesThatColorFromItsOwnEntry)
 {
   QObject::connect(&WheelMenu, &QMenu::aboutToShow, &Menus,
-                   [this] { Menus.Arm(MakeColorRef(255, 0, 1), WheelCopySource); });
+                   [this] { Menus.Arm(MakeColorRef(255, 0, 1), CopySource::Wheel); });
   ASSERT_TRUE(ClickMenuEntry(WheelMenu, QStringLiteral("HTML Code")));
   EXPECT_EQ(Clipboard(), QStringLiteral("#FF0001"));
   ASSERT_TRUE(ClickMenuEntry(ToolbarMenu, QStringLiteral("HTML Code")));
@@ -121,10 +193,10 @@ TEST_F(CopyMenus, ContextMenuArmCopiesThatColorFromItsOwnEntry)
 
 TEST_F(CopyMenus, HexCopyUsesTheMainColorAndLeavesTheArmedColor)
 {
-  Menus.Arm(Favorite, ColorContextMenuCopySource);
+  Menus.Arm(Favorite, CopySource::ColorContextMenu);
   Menus.CopyHexColor();
   EXPECT_EQ(Clipboard(), QStringLiteral("3C7DD2"));
-  EXPECT_EQ(Session.PendingCopySource(), ColorContextMenuCopySource);
+  EXPECT_EQ(Session.PendingCopySource(), CopySource::ColorContextMenu);
   Menus.CopyFormattedColor(1);
   EXPECT_EQ(Clipboard(), QStringLiteral("123456"));
 }
@@ -134,10 +206,10 @@ TEST_F(CopyMenus, NameWithoutTemplateCopiesNothingButDisarms)
   Session.SetFormats(CopyFormatList{{"One", "Two", "Three"}, {"{RGB.D.255.R}", ""}});
   Menus.RebuildCopyMenu();
   EXPECT_EQ(MenuCaptions(EditMenu), (QStringList{"One", "Two", "Three"}));
-  Menus.Arm(Favorite, FavoritesContextMenuCopySource);
+  Menus.Arm(Favorite, CopySource::FavoritesContextMenu);
   ASSERT_TRUE(ClickMenuEntry(EditMenu, QStringLiteral("Three")));
   EXPECT_EQ(Clipboard(), QStringLiteral("untouched"));
-  EXPECT_EQ(Session.PendingCopySource(), NotArmed);
+  EXPECT_EQ(Session.PendingCopySource(), CopySource::None);
   // An empty template renders nothing: the clipboard keeps its text.
   ASSERT_TRUE(ClickMenuEntry(EditMenu, QStringLiteral("Two")));
   EXPECT_EQ(Clipboard(), QStringLiteral("untouched"));

@@ -3,6 +3,7 @@
 #include "favorites/hex_color_name.h"
 #include "favorites_panel_fixture.h"
 
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QTimer>
 
@@ -375,7 +376,7 @@ TEST_F(FavoritesPanelTest, TheContextMenuArmsTheSelectedColorWithSource50)
 
   rightClick(QModelIndex()); // no node selected: no menu
   EXPECT_FALSE(menu->isVisible());
-  EXPECT_EQ(Session.PendingCopySource(), int(NotArmed));
+  EXPECT_EQ(Session.PendingCopySource(), CopySource::None);
 
   SelectByClick(tree, entry);
   rightClick(entry);
@@ -383,10 +384,30 @@ TEST_F(FavoritesPanelTest, TheContextMenuArmsTheSelectedColorWithSource50)
   auto* copy = menu->findChild<QMenu*>(QStringLiteral("favpopupCopy2Clip"));
   ASSERT_NE(copy, nullptr);
   EXPECT_TRUE(copy->menuAction()->isEnabled());
-  EXPECT_EQ(Session.PendingCopySource(), int(FavoritesContextMenuCopySource));
+  EXPECT_EQ(Session.PendingCopySource(), CopySource::FavoritesContextMenu);
   EXPECT_EQ(Session.PendingCopyColor(), ColorRef(0x123456));
   EXPECT_EQ(copy->actions().size(), Session.Formats().FormatNames.size());
-  menu->hide();
+  // Esc without a choice: the favorite is no longer armed, and Edit > Copy to Clipboard copies the main
+  // color.
+  QTest::keyClick(menu, Qt::Key_Escape);
+  ASSERT_FALSE(menu->isVisible());
+  QApplication::processEvents();
+  EXPECT_EQ(Session.PendingCopySource(), CopySource::None);
+  QGuiApplication::clipboard()->clear();
+  Menus.CopyFormattedColor(0);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("#3C7DD2"));
+
+  // A format chosen in the menu's Copy to Clipboard copies the favorite (0x123456 is red 0x56).
+  rightClick(entry);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+  menu->setActiveAction(copy->menuAction());
+  ASSERT_TRUE(QTest::qWaitFor([copy] { return copy->isVisible(); }));
+  QTest::mouseClick(copy, Qt::LeftButton, {}, copy->actionGeometry(copy->actions().at(0)).center());
+  EXPECT_FALSE(menu->isVisible());
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("#563412"));
+  QApplication::processEvents();
+  Menus.CopyFormattedColor(0);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("#3C7DD2"));
 
   SelectByClick(tree, warm);
   rightClick(warm);
@@ -403,28 +424,56 @@ TEST_F(FavoritesPanelTest, TheToolbarDropDownArmsTheSelectedNodeWithSource20)
   QToolButton* copy = Button("fbtCopy");
   ASSERT_NE(copy, nullptr);
   EXPECT_EQ(copy->toolTip(), QStringLiteral("Copy to Clipboard"));
-  // Opens the drop-down as the user does and closes it once it is shown.
-  const auto openDropDown = [copy] {
-    bool shown = false;
-    QTimer::singleShot(30, [&shown, copy] {
-      shown = copy->menu()->isVisible();
-      copy->menu()->hide();
+  // Opens the drop-down as the user does, notes what is armed while it is open, then closes it with Esc
+  // or chooses its first format ("HTML Code").
+  struct Armed
+  {
+    bool Shown = false;
+    CopySource Source = CopySource::None;
+    ColorRef Color = 0;
+  };
+  const auto openDropDown = [this, copy](bool choose) {
+    Armed armed;
+    QTimer::singleShot(30, [this, &armed, copy, choose] {
+      QMenu* dropDown = copy->menu();
+      armed = {dropDown->isVisible(), Session.PendingCopySource(), Session.PendingCopyColor()};
+      if (choose)
+        QTest::mouseClick(dropDown, Qt::LeftButton, {},
+                          dropDown->actionGeometry(dropDown->actions().at(0)).center());
+      else
+        QTest::keyClick(dropDown, Qt::Key_Escape);
     });
     QTest::mouseClick(copy, Qt::LeftButton);
-    return shown;
+    QApplication::processEvents();
+    return armed;
+  };
+  const auto editCopy = [this] {
+    Menus.CopyFormattedColor(0);
+    return QGuiApplication::clipboard()->text();
   };
 
-  ASSERT_TRUE(openDropDown()); // nothing selected: nothing armed
-  EXPECT_EQ(Session.PendingCopySource(), int(NotArmed));
+  Armed armed = openDropDown(false); // nothing selected: nothing armed
+  ASSERT_TRUE(armed.Shown);
+  EXPECT_EQ(armed.Source, CopySource::None);
 
   SelectByClick(tree, entry);
-  ASSERT_TRUE(openDropDown());
-  EXPECT_EQ(Session.PendingCopySource(), int(FavoritesToolbarCopySource));
-  EXPECT_EQ(Session.PendingCopyColor(), ColorRef(0x654321));
+  armed = openDropDown(false);
+  ASSERT_TRUE(armed.Shown);
+  EXPECT_EQ(armed.Source, CopySource::FavoritesToolbar);
+  EXPECT_EQ(armed.Color, ColorRef(0x654321));
+  // Closed without a choice: the next copy from elsewhere copies the main color.
+  EXPECT_EQ(Session.PendingCopySource(), CopySource::None);
+  EXPECT_EQ(editCopy(), QStringLiteral("#3C7DD2"));
+  // A format chosen copies the favorite, once.
+  armed = openDropDown(true);
+  ASSERT_TRUE(armed.Shown);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("#214365"));
+  EXPECT_EQ(editCopy(), QStringLiteral("#3C7DD2"));
 
-  Session.TakeCopyText(0, u'.'); // disarms
   SelectByClick(tree, warm);
-  ASSERT_TRUE(openDropDown()); // a set arms its stored color too
-  EXPECT_EQ(Session.PendingCopySource(), int(FavoritesToolbarCopySource));
-  EXPECT_EQ(Session.PendingCopyColor(), ColorRef(0));
+  armed = openDropDown(false); // a set arms its stored color too
+  ASSERT_TRUE(armed.Shown);
+  EXPECT_EQ(armed.Source, CopySource::FavoritesToolbar);
+  EXPECT_EQ(armed.Color, ColorRef(0));
+  EXPECT_EQ(editCopy(), QStringLiteral("#3C7DD2"));
 }

@@ -211,19 +211,25 @@ TEST_F(FavoritesPanelTest, NodesDroppedOnToolbarButtonsRunTheirCommands)
   SelectByClick(tree, Colors.index(0, 0));
   EXPECT_TRUE(DropOnButton(tree, "fbtMakeWebsafe"));
   EXPECT_EQ(Colors.RecordAt(Colors.index(0, 0))->Color, websafe);
-  // An entry dropped on Copy to Clipboard opens the list of formats for its color.
+  // An entry dropped on Copy to Clipboard opens the list of formats for its color, armed while it is
+  // open.
   bool formatsShown = false;
-  QTimer::singleShot(150, [&formatsShown] {
+  CopySource armedSource = CopySource::None;
+  ColorRef armedColor = 0;
+  QTimer::singleShot(150, [this, &formatsShown, &armedSource, &armedColor] {
     if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
       formatsShown = menu->objectName() == QLatin1String("FavCopyDropDown");
+      armedSource = Session.PendingCopySource();
+      armedColor = Session.PendingCopyColor();
       menu->hide();
     }
   });
   EXPECT_TRUE(DropOnButton(tree, "fbtCopy"));
   QTest::qWait(200);
   EXPECT_TRUE(formatsShown);
-  EXPECT_EQ(Session.PendingCopySource(), int(FavoritesToolbarCopySource));
-  EXPECT_EQ(Session.PendingCopyColor(), websafe);
+  EXPECT_EQ(armedSource, CopySource::FavoritesToolbar);
+  EXPECT_EQ(armedColor, websafe);
+  EXPECT_EQ(Session.PendingCopySource(), CopySource::None);
   EXPECT_TRUE(DropOnButton(tree, "fbtCreateset"));
   EXPECT_EQ(Outline(Colors), QStringLiteral("New Set ") + HexColorName(websafe));
   if (QLineEdit* editor = OpenEditor(tree))

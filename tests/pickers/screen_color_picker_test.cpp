@@ -48,6 +48,16 @@ QRect ScreenRect()
   return QGuiApplication::primaryScreen()->geometry();
 }
 
+/// A desktop that is asked and never answers: it only counts the questions.
+class SilentDesktop : public DesktopPicker
+{
+public:
+  void Begin() override { ++Asked; }
+  void Abandon() override { ++Abandoned; }
+  int Asked = 0;
+  int Abandoned = 0;
+};
+
 class ScreenColorPickerTest : public ::testing::Test
 {
 protected:
@@ -277,6 +287,106 @@ TEST_F(ScreenColorPickerTest, ASecondStartWhileRunningIsIgnored)
   EXPECT_EQ(Picker->Panel()->OldColor(), MainColor);
   QTest::keyClick(Surface(), Qt::Key_Escape);
   EXPECT_EQ(Ended->count(), 1);
+}
+
+TEST_F(ScreenColorPickerTest, ABlackScreenIsAPictureOnX11AndARefusalOnWayland)
+{
+  ScreenPhotograph black = MakePhotograph(ScreenRect(), 1.0);
+  black.Picture.fill(Qt::black);
+  for (const bool wayland : {false, true}) {
+    SCOPED_TRACE(wayland ? "Wayland" : "X11");
+    Create({black});
+    auto desktop = std::make_unique<SilentDesktop>();
+    SilentDesktop* asked = desktop.get();
+    Picker->SetDesktopPicker(std::move(desktop));
+    Picker->SetWaylandSession(wayland);
+    Picker->Start(&MainWindow, MainColor);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Grabber->Calls() == 1; }));
+    if (wayland) {
+      // Only the desktop can help: it is asked, and nothing of the picker shows meanwhile.
+      EXPECT_EQ(asked->Asked, 1);
+      EXPECT_TRUE(Picker->IsAskingDesktop());
+      EXPECT_TRUE(Picker->Surfaces().empty());
+      EXPECT_FALSE(MainWindow.isVisible());
+      Picker.reset();
+      continue;
+    }
+    // The black screen is shown and picked from like any other.
+    EXPECT_EQ(asked->Asked, 0);
+    ASSERT_EQ(Picker->Surfaces().size(), 1u);
+    EXPECT_TRUE(Surface()->isVisible());
+    ClickAt(Surface(), QPointF(40, 30));
+    ASSERT_EQ(Picked->count(), 1);
+    EXPECT_EQ(Picked->at(0).at(0).value<ColorRef>(), ColorRef(0));
+    EXPECT_TRUE(MainWindow.isVisible());
+    EXPECT_EQ(MainWindow.findChild<QMessageBox*>(QStringLiteral("ScreenUnavailable")), nullptr);
+    Picker.reset();
+  }
+}
+
+TEST_F(ScreenColorPickerTest, ASurfaceClosedFromOutsideEndsThePickerAsEscDoes)
+{
+  // Alt+F4 or a close from the task bar closes the surface; a minimize hides it. Each ends the picker
+  // without a color, brings the window back, and the picker starts again afterwards.
+  const struct
+  {
+    const char* How;
+    void (*Close)(QWidget*);
+  } closes[] = {
+      {"closed", [](QWidget* surface) { surface->close(); }},
+      {"hidden", [](QWidget* surface) { surface->hide(); }},
+      {"minimized", [](QWidget* surface) { surface->setWindowState(Qt::WindowMinimized); }},
+  };
+  Create({MakePhotograph(ScreenRect(), 1.0)});
+  int starts = 0;
+  for (const auto& close : closes) {
+    SCOPED_TRACE(close.How);
+    StartAndWait();
+    ++starts;
+    close.Close(Surface());
+    EXPECT_EQ(Ended->count(), starts);
+    EXPECT_EQ(Picked->count(), 0);
+    EXPECT_FALSE(Picker->IsRunning());
+    EXPECT_TRUE(Picker->Surfaces().empty());
+    EXPECT_TRUE(MainWindow.isVisible());
+  }
+  StartAndWait();
+  EXPECT_EQ(Grabber->Calls(), starts + 1);
+  EXPECT_FALSE(Surface()->isMinimized());
+  ClickAt(Surface(), QPointF(9, 10));
+  ASSERT_EQ(Picked->count(), 1);
+  EXPECT_EQ(Picked->at(0).at(0).value<ColorRef>(), PixelColorRef(9, 10));
+  EXPECT_TRUE(MainWindow.isVisible());
+}
+
+TEST_F(ScreenColorPickerTest, AnOpenModalDialogKeepsThePickerFromStarting)
+{
+  // A modal dialog would take every click on the photograph: the picker does not start over it, and the
+  // dialog stays, brought to the front.
+  Create({MakePhotograph(ScreenRect(), 1.0)});
+  for (const bool windowModal : {false, true}) {
+    SCOPED_TRACE(windowModal ? "window modal" : "application modal");
+    QMessageBox dialog(QMessageBox::Question, QStringLiteral("Options"), QStringLiteral("Keep?"),
+                       QMessageBox::Yes | QMessageBox::No, windowModal ? &MainWindow : nullptr);
+    dialog.setWindowModality(windowModal ? Qt::WindowModal : Qt::ApplicationModal);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    ASSERT_EQ(QApplication::activeModalWidget(), &dialog);
+    EXPECT_FALSE(Picker->Start(&MainWindow, MainColor));
+    QApplication::processEvents();
+    EXPECT_FALSE(Picker->IsRunning());
+    EXPECT_EQ(Grabber->Calls(), 0);
+    EXPECT_TRUE(Picker->Surfaces().empty());
+    EXPECT_TRUE(MainWindow.isVisible());
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(Ended->count(), 0);
+  }
+  // Once the dialog is answered the picker starts as ever.
+  StartAndWait();
+  EXPECT_EQ(Grabber->Calls(), 1);
+  QTest::keyClick(Surface(), Qt::Key_Escape);
+  EXPECT_EQ(Ended->count(), 1);
+  EXPECT_TRUE(MainWindow.isVisible());
 }
 
 } // namespace

@@ -3,11 +3,21 @@
 # position the program names and clicked there, or Right and Return are pressed, or Esc; at scale 1 and
 # with QT_SCALE_FACTOR=2.
 #   screen_picker_x11.sh path/to/screen_picker_x11
+#   screen_picker_x11.sh path/to/screen_picker_x11 black   (an X server with a black screen: Xvfb -br)
+#   screen_picker_x11.sh path/to/screen_picker_x11 wmclose (starts openbox; the program has the picker
+#                                                           closed through it, then the script clicks)
 set -euo pipefail
 program="$1"
+only="${2:-}"
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+wm=""
+trap '[[ -n "$wm" ]] && kill "$wm" 2>/dev/null; wait 2>/dev/null || true; rm -rf "$work"' EXIT
 unset QT_QPA_PLATFORM
+# A plain X11 session, whatever desktop the test is started from; no session bus, so a desktop asked by
+# mistake cannot answer for the screen.
+unset WAYLAND_DISPLAY
+export XDG_SESSION_TYPE=x11
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-bus"
 
 run() {
   local scale="$1" mode="$2"
@@ -25,6 +35,7 @@ run() {
     echo "scale $scale, $mode: the picker never became ready" >&2
     kill "$pid" 2>/dev/null || true
     wait "$pid" || true
+    cat "$out"
     return 1
   fi
   read -r _ x y <<<"$line"
@@ -36,6 +47,7 @@ run() {
   case "$mode" in
     click) xdotool click 1 ;;
     keys) xdotool key Right; sleep 0.1; xdotool key Return ;;
+    black | wmclose) xdotool click 1 ;;
     *) xdotool key Escape ;;
   esac
   local status=0
@@ -46,6 +58,18 @@ run() {
 }
 
 failed=0
+if [[ "$only" == black ]]; then
+  run 1 black || failed=1
+  exit "$failed"
+fi
+if [[ "$only" == wmclose ]]; then
+  command -v openbox >/dev/null || { echo "openbox is missing (scripts/deps --test installs it)"; exit 1; }
+  openbox >/dev/null 2>&1 &
+  wm=$!
+  sleep 1
+  run 1 wmclose || failed=1
+  exit "$failed"
+fi
 for scale in 1 2; do
   for mode in click keys escape; do
     run "$scale" "$mode" || failed=1

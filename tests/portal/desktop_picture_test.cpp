@@ -94,6 +94,60 @@ TEST(IsBlankCopy, OnlyPureBlackEverywhereIsBlank)
   EXPECT_FALSE(IsBlankCopy({black, almost}));
 }
 
+TEST(IsWaylandSession, EitherVariableNamesAWaylandDesktop)
+{
+  struct Case
+  {
+    const char* WaylandDisplay;
+    const char* SessionType;
+    bool Wayland;
+  };
+  const Case cases[] = {
+      {"", "", false},
+      {"", "x11", false},
+      {"", "tty", false},
+      {"wayland-0", "", true},
+      {"wayland-1", "x11", true},
+      // An X11 program on a Wayland desktop may see only DISPLAY; the session type still tells.
+      {"", "wayland", true},
+      {"", "Wayland", true},
+      {"", "waylandish", false},
+  };
+  for (const Case& test : cases)
+    EXPECT_EQ(
+        IsWaylandSession(QString::fromLatin1(test.WaylandDisplay), QString::fromLatin1(test.SessionType)),
+        test.Wayland)
+        << test.WaylandDisplay << " / " << test.SessionType;
+}
+
+TEST(IsRefusedCopy, BlackIsARefusalOnWaylandOnlyAndNothingIsOneEverywhere)
+{
+  ScreenPhotograph black;
+  black.Picture = QImage(50, 20, QImage::Format_RGB32);
+  black.Picture.fill(Qt::black);
+  ScreenPhotograph grey = black;
+  grey.Picture = black.Picture.copy();
+  grey.Picture.fill(qRgb(0x80, 0x80, 0x80));
+  struct Case
+  {
+    const char* What;
+    std::vector<ScreenPhotograph> Photographs;
+    bool OnX11;
+    bool OnWayland;
+  };
+  const Case cases[] = {
+      {"no photographs", {}, true, true},
+      {"one black screen", {black}, false, true},
+      {"two black screens", {black, black}, false, true},
+      {"a grey screen", {grey}, false, false},
+      {"black and grey", {black, grey}, false, false},
+  };
+  for (const Case& test : cases) {
+    EXPECT_EQ(IsRefusedCopy(test.Photographs, false), test.OnX11) << test.What << " on X11";
+    EXPECT_EQ(IsRefusedCopy(test.Photographs, true), test.OnWayland) << test.What << " on Wayland";
+  }
+}
+
 TEST(ColorFromUnitChannels, RoundsClampsAndRefusesNotANumber)
 {
   const double nan = std::numeric_limits<double>::quiet_NaN();

@@ -378,9 +378,9 @@ TEST_F(ScreenPickerOnPortalTest, NoPortalGivesTheWindowBackWithAMessageNamingIt)
   message->close();
 }
 
-TEST_F(ScreenPickerOnPortalTest, ABlackCopyIsTakenForARefusal)
+TEST_F(ScreenPickerOnPortalTest, ABlackCopyOnWaylandIsTakenForARefusal)
 {
-  // Some desktops hand out black instead of refusing.
+  // Wayland desktops hand out black to an X11 program instead of refusing.
   ScreenPhotograph black;
   black.Geometry = QGuiApplication::primaryScreen()->geometry();
   black.Picture = QImage(black.Geometry.size(), QImage::Format_RGB32);
@@ -388,6 +388,7 @@ TEST_F(ScreenPickerOnPortalTest, ABlackCopyIsTakenForARefusal)
   auto picker = std::make_unique<TGColor>(std::make_unique<FixedScreenGrabber>(std::vector{black}));
   auto portalPicker = std::make_unique<PortalPicker>(QDBusConnection(ConnectionName));
   picker->SetDesktopPicker(std::move(portalPicker));
+  picker->SetWaylandSession(true);
   QSignalSpy picked(picker.get(), &TGColor::ColorPicked);
   Portal->ScreenshotAnswer = Answer::Missing;
   Portal->PickColorAnswer = Answer::Succeed;

@@ -67,15 +67,58 @@ TEST(SessionModel, ArmedCopyIsTakenOnceThenTheMainColorAgain)
   SessionModel session;
   session.SetFormats(CopyFormatList{{"Hex"}, {"{RGB.H.255.R}{RGB.H.255.G}{RGB.H.255.B}"}});
   session.SetMainColor(MakeColorRef(0x3C, 0x7D, 0xD2));
-  session.ArmCopy(MakeColorRef(0xFF, 0, 0), WheelCopySource);
-  EXPECT_EQ(session.PendingCopySource(), WheelCopySource);
+  session.ArmCopy(MakeColorRef(0xFF, 0, 0), CopySource::Wheel);
+  EXPECT_EQ(session.PendingCopySource(), CopySource::Wheel);
   EXPECT_EQ(session.TakeCopyText(0, u'.'), QStringLiteral("FF0000"));
-  EXPECT_EQ(session.PendingCopySource(), NotArmed);
+  EXPECT_EQ(session.PendingCopySource(), CopySource::None);
   EXPECT_EQ(session.TakeCopyText(0, u'.'), QStringLiteral("3C7DD2"));
   // A bad index copies nothing but still disarms.
-  session.ArmCopy(0, ColorContextMenuCopySource);
+  session.ArmCopy(0, CopySource::ColorContextMenu);
   EXPECT_EQ(session.TakeCopyText(5, u'.'), std::nullopt);
-  EXPECT_EQ(session.PendingCopySource(), NotArmed);
+  EXPECT_EQ(session.PendingCopySource(), CopySource::None);
+}
+
+TEST(SessionModel, AnArmingIsTakenBackOnlyWhileItIsStillInForce)
+{
+  // A menu takes its arming back when it closes without a copy; a copy or a later arming came first, so
+  // the take-back must leave those alone.
+  const ColorRef favorite = MakeColorRef(0x12, 0x34, 0x56);
+  const ColorRef segment = MakeColorRef(0xAB, 0xCD, 0xEF);
+  struct Case
+  {
+    const char* What;
+    bool CopyBetween;
+    bool ArmAgainBetween;
+    QString Copied;
+  };
+  const Case cases[] = {
+      {"closed without a copy", false, false, "3C7DD2"},
+      {"a copy first", true, false, "3C7DD2"},
+      {"armed again first", false, true, "ABCDEF"},
+      {"a copy, then armed again", true, true, "ABCDEF"},
+  };
+  for (const Case& test : cases) {
+    SessionModel session;
+    session.SetFormats(CopyFormatList{{"Hex"}, {"{RGB.H.255.R}{RGB.H.255.G}{RGB.H.255.B}"}});
+    session.SetMainColor(MakeColorRef(0x3C, 0x7D, 0xD2));
+    const std::uint64_t arming = session.ArmCopy(favorite, CopySource::FavoritesContextMenu);
+    EXPECT_NE(arming, 0u);
+    if (test.CopyBetween) {
+      EXPECT_EQ(session.TakeCopyText(0, u'.'), QStringLiteral("123456")) << test.What;
+    }
+    if (test.ArmAgainBetween) {
+      EXPECT_NE(session.ArmCopy(segment, CopySource::Wheel), arming) << test.What;
+    }
+    session.TakeBackCopy(arming);
+    session.TakeBackCopy(arming);
+    EXPECT_EQ(session.TakeCopyText(0, u'.'), test.Copied) << test.What;
+  }
+  // The same color from the same menu, armed again: the first opening's take-back leaves the second.
+  SessionModel session;
+  const std::uint64_t first = session.ArmCopy(favorite, CopySource::FavoritesToolbar);
+  session.ArmCopy(favorite, CopySource::FavoritesToolbar);
+  session.TakeBackCopy(first);
+  EXPECT_EQ(session.PendingCopySource(), CopySource::FavoritesToolbar);
 }
 
 TEST(SessionModel, ProjectStateAnnouncesRealChangesOnly)

@@ -62,7 +62,7 @@ TEST_F(TemplateContrastTest, TheContrastCommandShowsRatingsBelowTheUnmovedMockUp
   // Black on white everywhere at first.
   for (const char* control :
        {"lbHeader", "lbNormal", "lbVisited", "lbActive", "lbHover", "lbContent", "lbContent2", "lbfooter"}) {
-    EXPECT_EQ(Ratio(*window, control), QStringLiteral("21.0:1")) << control;
+    EXPECT_EQ(Ratio(*window, control), QStringLiteral("21.00:1")) << control;
     EXPECT_TRUE(PassesAA(*window, control)) << control;
     EXPECT_TRUE(PassesAAA(*window, control)) << control;
   }
@@ -79,10 +79,17 @@ TEST_F(TemplateContrastTest, DropsResetsAndLayoutsUpdateTheRatings)
   const auto window = MakeWindow();
   window->SetContrastShown(true);
 
-  // A mid grey body text on the white content: 4.48, just below AA.
+  // A mid grey body text on the white content: 4.478, just below AA. Neither the row nor the tool tips
+  // show a figure that would pass.
   ASSERT_TRUE(DropColor(*window, On(*window, Content), MakeColorRef(0x77, 0x77, 0x77)));
-  EXPECT_EQ(Ratio(*window, "lbContent2"), QStringLiteral("4.5:1"));
+  EXPECT_EQ(Ratio(*window, "lbContent2"), QStringLiteral("4.47:1"));
   EXPECT_FALSE(PassesAA(*window, "lbContent2"));
+  const auto* ratioLabel = window->findChild<QLabel*>(QStringLiteral("ContrastRatio_lbContent2"));
+  ASSERT_NE(ratioLabel, nullptr);
+  EXPECT_TRUE(ratioLabel->toolTip().contains(QStringLiteral("Contrast 4.47:1 on the content: AA fails")))
+      << ratioLabel->toolTip().toStdString();
+  EXPECT_TRUE(window->RoleControl(Content)->toolTip().contains(QStringLiteral("Contrast 4.47:1")))
+      << window->RoleControl(Content)->toolTip().toStdString();
   // The same grey as the content title is large text: AA, not AAA.
   ASSERT_TRUE(DropColor(*window, On(*window, ContentHeader), MakeColorRef(0x77, 0x77, 0x77)));
   EXPECT_TRUE(PassesAA(*window, "lbContent"));
@@ -92,13 +99,13 @@ TEST_F(TemplateContrastTest, DropsResetsAndLayoutsUpdateTheRatings)
   ASSERT_TRUE(DropColor(*window, QPoint(20, 130), MakeColorRef(0x33, 0x33, 0x33)));
   for (const TemplateRole link : {NormalLink, VisitedLink, ActiveLink, HoverLink})
     ASSERT_TRUE(DropColor(*window, On(*window, link), MakeColorRef(0xFF, 0xFF, 0xFF)));
-  EXPECT_EQ(Ratio(*window, "lbHover"), QStringLiteral("12.6:1"));
+  EXPECT_EQ(Ratio(*window, "lbHover"), QStringLiteral("12.63:1"));
   EXPECT_TRUE(PassesAAA(*window, "lbHover"));
 
   // ...and fail on the white content area of the full-width layouts, where the menu is gone.
   auto* layoutMenu = window->findChild<QMenu*>(QStringLiteral("WebLayoutMenu"));
   ASSERT_TRUE(ClickMenuEntry(*layoutMenu, QStringLiteral("Layout 5")));
-  EXPECT_EQ(Ratio(*window, "lbHover"), QStringLiteral("1.0:1"));
+  EXPECT_EQ(Ratio(*window, "lbHover"), QStringLiteral("1.00:1"));
   EXPECT_FALSE(PassesAA(*window, "lbHover"));
   EXPECT_EQ(Shown(*window, "ContrastArea_", "lbHover"), QStringLiteral("content"));
   const QString summary = ButtonFor(*window, "ShowContrast")->toolTip();
@@ -107,18 +114,18 @@ TEST_F(TemplateContrastTest, DropsResetsAndLayoutsUpdateTheRatings)
   EXPECT_FALSE(summary.contains(QStringLiteral("Content Data"))) << summary.toStdString();
   // A text's own tool tip tells its rating.
   EXPECT_TRUE(
-      window->RoleControl(HoverLink)->toolTip().contains(QStringLiteral("Contrast 1.0:1 on the content")));
+      window->RoleControl(HoverLink)->toolTip().contains(QStringLiteral("Contrast 1.00:1 on the content")));
 
   // A layout number without a layout keeps the arrangement, and so the ratings.
   window->ApplyLayout(9);
-  EXPECT_EQ(Ratio(*window, "lbHover"), QStringLiteral("1.0:1"));
+  EXPECT_EQ(Ratio(*window, "lbHover"), QStringLiteral("1.00:1"));
   ASSERT_TRUE(ClickMenuEntry(*layoutMenu, QStringLiteral("Layout 1")));
   EXPECT_TRUE(PassesAA(*window, "lbHover"));
 
   AnswerNextMessageBox(QMessageBox::Yes);
   QTest::mouseClick(ButtonFor(*window, "ResetColors"), Qt::LeftButton);
-  EXPECT_EQ(Ratio(*window, "lbContent2"), QStringLiteral("21.0:1"));
-  EXPECT_EQ(Ratio(*window, "lbHover"), QStringLiteral("21.0:1"));
+  EXPECT_EQ(Ratio(*window, "lbContent2"), QStringLiteral("21.00:1"));
+  EXPECT_EQ(Ratio(*window, "lbHover"), QStringLiteral("21.00:1"));
   EXPECT_EQ(ButtonFor(*window, "ShowContrast")->toolTip(), QStringLiteral("Contrast: All texts reach AA."));
 }
 

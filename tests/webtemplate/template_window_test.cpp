@@ -186,7 +186,7 @@ TEST_F(TemplateWindowTest, RightClickArmsTheRoleColorForCopyAndOffersSetAsMainCo
   ASSERT_NE(copyMenu, nullptr);
   EXPECT_EQ(MenuCaptions(*copyMenu), Session.Formats().FormatNames);
 
-  EXPECT_EQ(Session.PendingCopySource(), int(TemplateWindowCopySource));
+  EXPECT_EQ(Session.PendingCopySource(), CopySource::TemplateWindow);
   EXPECT_EQ(Session.PendingCopyColor(), hover);
   popup->hide();
 
@@ -228,7 +228,9 @@ TEST_F(TemplateWindowTest, RightClickOnAnAreaOpensTheMenuForItsFillColor)
   EXPECT_EQ(Session.PendingCopyColor(), MakeColorRef(0x11, 0x22, 0x33));
   popup->hide();
   // Closed without copying: nothing stays armed for the main window's next copy.
-  EXPECT_TRUE(QTest::qWaitFor([this] { return Session.PendingCopySource() == NotArmed; }));
+  EXPECT_TRUE(QTest::qWaitFor([this] { return Session.PendingCopySource() == CopySource::None; }));
+  Menus.CopyFormattedColor(0);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("#000000"));
 }
 
 TEST_F(TemplateWindowTest, LayoutEntriesArrangeTheMockUpAndCheckOneEntry)

@@ -8,6 +8,9 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QTimer>
+#include <memory>
+#include <utility>
 
 CopyFormatMenus::CopyFormatMenus(SessionModel& session, QObject* parent) : QObject(parent), Session(session)
 {
@@ -42,15 +45,24 @@ void CopyFormatMenus::AddMenu(QMenu* menu)
   menu->addActions(Entries);
 }
 
-void CopyFormatMenus::AddMenu(QMenu* menu, int source, std::function<std::optional<ColorRef>()> colorOnOpen)
+void CopyFormatMenus::AddArmingMenu(QMenu* menu, QMenu* copyMenu, CopySource source, ColorOnOpen colorOnOpen)
 {
-  AddMenu(menu);
+  AddMenu(copyMenu);
   if (menu == nullptr || !colorOnOpen) {
     return;
   }
-  connect(menu, &QMenu::aboutToShow, this, [this, source, colorOnOpen = std::move(colorOnOpen)] {
-    if (const std::optional<ColorRef> color = colorOnOpen()) {
-      Arm(*color, source);
+  // The arming made by the menu's current opening; 0 while it armed nothing.
+  auto arming = std::make_shared<std::uint64_t>(0);
+  connect(menu, &QMenu::aboutToShow, this, [this, arming, source, colorOnOpen = std::move(colorOnOpen)] {
+    const std::optional<ColorRef> color = colorOnOpen();
+    *arming = color ? Session.ArmCopy(*color, source) : 0;
+  });
+  // A menu closes before the entry chosen in it runs, so the arming is taken back only on the event loop's
+  // next turn: by then a copy has used it (and a later arming is never taken back).
+  connect(menu, &QMenu::aboutToHide, this, [this, arming] {
+    const std::uint64_t made = std::exchange(*arming, 0);
+    if (made != 0) {
+      QTimer::singleShot(0, this, [this, made] { Session.TakeBackCopy(made); });
     }
   });
 }
@@ -102,7 +114,7 @@ void CopyFormatMenus::CopyHexColor()
   QGuiApplication::clipboard()->setText(HexColorText(Session.MainColorRef()));
 }
 
-void CopyFormatMenus::Arm(ColorRef color, int source)
+void CopyFormatMenus::Arm(ColorRef color, CopySource source)
 {
   Session.ArmCopy(color, source);
 }

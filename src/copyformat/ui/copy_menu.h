@@ -2,6 +2,7 @@
 
 #include "color/color_types.h"
 #include "copyformat/copy_format_list.h"
+#include "copyformat/copy_format_state.h"
 
 #include <QList>
 #include <QObject>
@@ -17,11 +18,19 @@ class SessionModel;
 /// All registered menus share one set of entries, so a rebuild shows everywhere at once. The formats and
 /// the armed color are the session's, which must outlive this object; the entries follow the session's
 /// format list by themselves.
+///
+/// It also owns when a color other than the main color is armed for a copy: a menu that copies another
+/// color (a favorite, a wheel segment, a swatch, a template role) arms it while it is open and takes the
+/// arming back when it closes without a copy, so that the next copy from anywhere else copies the main
+/// color again. Every such menu is registered through AddArmingMenu.
 class CopyFormatMenus : public QObject
 {
   Q_OBJECT
 
 public:
+  /// Gives the color a menu copies, asked each time the menu opens; nothing: the menu arms nothing.
+  using ColorOnOpen = std::function<std::optional<ColorRef>()>;
+
   explicit CopyFormatMenus(SessionModel& session, QObject* parent = nullptr);
   ~CopyFormatMenus() override;
 
@@ -32,10 +41,17 @@ public:
   /// Adds the format entries to menu (after anything it already holds) and keeps them current. A menu
   /// that is destroyed drops out by itself.
   void AddMenu(QMenu* menu);
-  /// The same, for a drop-down that copies another color: each time menu opens, colorOnOpen is asked
-  /// and, when it gives a color, that color is armed with source (e.g. the selected favorite, code 20).
-  void AddMenu(QMenu* menu, int source, std::function<std::optional<ColorRef>()> colorOnOpen);
-  /// Takes the format entries out of menu.
+  /// Adds the format entries to copyMenu, for a menu that copies another color than the main color:
+  /// `menu` (copyMenu itself, or the context menu that holds copyMenu as its submenu) arms the color that
+  /// colorOnOpen gives, with source, each time it opens; when it closes without a copy, that arming is
+  /// taken back.
+  void AddArmingMenu(QMenu* menu, QMenu* copyMenu, CopySource source, ColorOnOpen colorOnOpen);
+  /// The same for a drop-down that holds the entries itself.
+  void AddArmingMenu(QMenu* menu, CopySource source, ColorOnOpen colorOnOpen)
+  {
+    AddArmingMenu(menu, menu, source, std::move(colorOnOpen));
+  }
+  /// Takes the format entries out of menu (and, for an arming menu that holds them itself, its arming).
   void RemoveMenu(QMenu* menu);
 
   /// The decimal separator used by scale-1 tokens; by default the one of the user's regional settings.
@@ -51,8 +67,9 @@ public slots:
   /// Places the main color as six upper-case hexadecimal digits on the clipboard; the armed color, if
   /// any, stays armed.
   void CopyHexColor();
-  /// Arms color for the next copy-format command (source: a PendingCopySourceCode, non-zero).
-  void Arm(ColorRef color, int source);
+  /// Arms color for the next copy-format command without a menu (a middle click on the wheel): it stays
+  /// armed until the next copy or arming.
+  void Arm(ColorRef color, CopySource source);
 
 private:
   SessionModel& Session;

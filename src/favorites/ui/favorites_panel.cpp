@@ -174,7 +174,7 @@ void FavoritesPanel::BuildToolBar()
   CopyDropDown->setObjectName(QStringLiteral("FavCopyDropDown"));
   // The drop-down copies the selected favorite, a set's stored color included; with nothing selected
   // it arms nothing and the main color is copied.
-  CopyMenus.AddMenu(CopyDropDown, FavoritesToolbarCopySource, [this] { return SelectedColor(); });
+  CopyMenus.AddArmingMenu(CopyDropDown, CopySource::FavoritesToolbar, [this] { return SelectedColor(); });
   CopyButton = new QToolButton(ToolBar);
   CopyButton->setObjectName(QStringLiteral("fbtCopy"));
   CopyButton->setText(QStringLiteral("Copy to Clipboard"));
@@ -238,20 +238,16 @@ void FavoritesPanel::BuildContextMenu()
   FavPopup->addSeparator();
   CopySubmenu = FavPopup->addMenu(ProgramIcon(QStringLiteral("copy")), QStringLiteral("Copy to Clipboard"));
   CopySubmenu->setObjectName(QStringLiteral("favpopupCopy2Clip"));
-  CopyMenus.AddMenu(CopySubmenu);
+  CopyMenus.AddArmingMenu(FavPopup, CopySubmenu, CopySource::FavoritesContextMenu,
+                          [this] { return SelectedColor(); });
   FavPopup->addSeparator();
   FavPopup->addAction(MakeWebsafeAction);
   FavPopup->addAction(RenameAction);
   FavPopup->addAction(CreateSetAction);
   FavPopup->addAction(DeleteAction);
-  connect(FavPopup, &QMenu::aboutToShow, this, [this] {
-    const std::optional<ColorRef> color = SelectedColor();
-    if (!color)
-      return;
-    // A set has no color to copy; arming its stored value anyway keeps the last copy predictable.
-    CopySubmenu->menuAction()->setEnabled(!SelectedColorIsSet());
-    CopyMenus.Arm(*color, FavoritesContextMenuCopySource);
-  });
+  // A set has no color to copy; its stored value is armed all the same, but the entries are disabled.
+  connect(FavPopup, &QMenu::aboutToShow, this,
+          [this] { CopySubmenu->menuAction()->setEnabled(!SelectedColorIsSet()); });
 }
 
 int FavoritesPanel::CurrentTab() const

@@ -1,5 +1,6 @@
 #include "pickers/ui/picker_surface.h"
 
+#include <QHideEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -74,4 +75,10 @@ void PickerSurface::keyPressEvent(QKeyEvent* event)
     // Every other key is ignored while the picker covers the screen.
     event->accept();
   }
+}
+
+void PickerSurface::hideEvent(QHideEvent* event)
+{
+  QWidget::hideEvent(event);
+  emit Hidden();
 }

@@ -24,12 +24,16 @@ signals:
   void NudgeRequested(QPoint step);
   /// Enter or Space: pick the pixel under the pointer.
   void PickRequested();
+  /// The surface left the screen: hidden by the picker, or closed or minimized by the window manager
+  /// (Alt+F4, a close from the task bar).
+  void Hidden();
 
 protected:
   void paintEvent(QPaintEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
 
 private:
   ScreenPhotograph Shot;

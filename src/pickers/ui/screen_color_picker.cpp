@@ -7,6 +7,7 @@
 #include "pickers/ui/picker_surface.h"
 #include "pickers/ui/portal_picker.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -14,6 +15,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -32,7 +34,7 @@ QPoint ClampToPicture(QPoint pixel, const QImage& picture)
 TGColor::TGColor(std::unique_ptr<ScreenGrabber> grabber, QObject* parent)
     : QObject(parent), PortalByDefault(!grabber),
       Grabber(grabber ? std::move(grabber) : std::make_unique<QtScreenGrabber>()),
-      PanelHome(std::make_unique<QWidget>())
+      WaylandSession(IsWaylandSession()), PanelHome(std::make_unique<QWidget>())
 {
   setObjectName(QStringLiteral("TGColor"));
   HColor = new PickerPanel(PanelHome.get());
@@ -54,27 +56,43 @@ std::vector<PickerSurface*> TGColor::Surfaces() const
   return surfaces;
 }
 
-void TGColor::Start(QWidget* windowToHide, ColorRef mainColor)
+bool TGColor::MayStart()
 {
   if (Running)
-    return;
-  HColor->SetOldColor(mainColor & 0xFFFFFF);
-  Start(windowToHide);
+    return false;
+  // A modal dialog (Options, a question) blocks the input of every other window, the picker's surfaces
+  // included: they would show but take no click. Starting anyway would leave the user with a photograph
+  // to look at and no way to pick, so the dialog comes forward and keeps waiting for its answer.
+  if (QWidget* dialog = QApplication::activeModalWidget()) {
+    dialog->raise();
+    dialog->activateWindow();
+    return false;
+  }
+  return true;
 }
 
-void TGColor::Start(QWidget* windowToHide)
+bool TGColor::Start(QWidget* windowToHide, ColorRef mainColor)
 {
-  if (Running)
-    return;
+  if (!MayStart())
+    return false;
+  HColor->SetOldColor(mainColor & 0xFFFFFF);
+  return Start(windowToHide);
+}
+
+bool TGColor::Start(QWidget* windowToHide)
+{
+  if (!MayStart())
+    return false;
   Running = true;
   HiddenWindow = windowToHide;
   if (!windowToHide || !windowToHide->isVisible()) {
     PhotographAndShow();
-    return;
+    return true;
   }
   windowToHide->hide();
   Waited.start();
   WaitTimer.start(HideDelayMs);
+  return true;
 }
 
 void TGColor::WaitForHiddenWindow()
@@ -105,8 +123,9 @@ void TGColor::SetDesktopPicker(std::unique_ptr<DesktopPicker> picker)
 void TGColor::PhotographAndShow()
 {
   std::vector<ScreenPhotograph> photographs = Grabber->GrabScreens();
-  // Some desktops refuse the copy, others hand out black: either way only the desktop can help.
-  const bool refused = (Desktop || PortalByDefault) && IsBlankCopy(photographs);
+  // Some desktops refuse the copy, Wayland hands out black: either way only the desktop can help. A
+  // black X11 screen is what the screen shows.
+  const bool refused = (Desktop || PortalByDefault) && IsRefusedCopy(photographs, WaylandSession);
   // The session bus is only opened on a desktop that needs it.
   if (refused && PortalByDefault)
     SetDesktopPicker(std::make_unique<PortalPicker>());
@@ -190,6 +209,13 @@ void TGColor::ShowPhotographs(std::vector<ScreenPhotograph> photographs)
     connect(raw, &PickerSurface::Clicked, this,
             [this, raw](QPointF position) { PickAt(SurfaceIndex(raw), position); });
     connect(raw, &PickerSurface::EscapePressed, this, &TGColor::Leave);
+    // A surface closed or minimized by the window manager ends the picker as Esc does; otherwise the
+    // hidden window would stay hidden and the picker would count as running for good. Only a surface
+    // of this use counts: one left over from an earlier use may still report.
+    connect(raw, &PickerSurface::Hidden, this, [this, raw] {
+      if (Running && SurfaceIndex(raw) >= 0)
+        Leave();
+    });
     connect(raw, &PickerSurface::PickRequested, this, &TGColor::PickShownPixel);
     connect(raw, &PickerSurface::NudgeRequested, this,
             [this, raw](QPoint step) { Nudge(SurfaceIndex(raw), step); });
@@ -298,6 +324,8 @@ void TGColor::Nudge(int surface, QPoint step)
 
 void TGColor::Leave()
 {
+  // First of all, so the surfaces hidden below are not taken for a close from outside.
+  const bool wasRunning = std::exchange(Running, false);
   WaitTimer.stop();
   if (AskingDesktop) {
     AskingDesktop = false;
@@ -311,8 +339,6 @@ void TGColor::Leave()
     surface->SetPhotograph(ScreenPhotograph{});
   }
   SurfacesInUse = 0;
-  const bool wasRunning = Running;
-  Running = false;
   if (HiddenWindow) {
     HiddenWindow->show();
     HiddenWindow->raise();

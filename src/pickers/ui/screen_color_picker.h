@@ -21,8 +21,8 @@ class PickerSurface;
 /// color of the start, the red, green and blue numbers) and lets the user click a pixel. A click emits
 /// ColorPicked; Esc leaves without a color. Either way the hidden window comes back and Finished is
 /// emitted. Pixels are device pixels: on a screen scaled by 2 every screen pixel can be picked (the arrow
-/// keys step one device pixel; Return or Space picks). Where the desktop refuses to be copied (Wayland)
-/// or hands out only black, the desktop is asked through a DesktopPicker (the desktop portal): its
+/// keys step one device pixel; Return or Space picks). Where the desktop refuses to be copied, or hands
+/// out only black on Wayland, the desktop is asked through a DesktopPicker (the desktop portal): its
 /// picture of the screen is shown instead, or its own picker's color is taken; when it cannot help the
 /// window comes back with a message saying why.
 class TGColor : public QObject
@@ -41,14 +41,19 @@ public:
   ~TGColor() override;
 
   /// Hides `windowToHide` (may be null), waits until it is gone, photographs the screens and shows them.
-  /// The panel's old-color box keeps the color given last.
-  void Start(QWidget* windowToHide);
+  /// The panel's old-color box keeps the color given last. False, with nothing done, while the picker
+  /// runs already or while a modal dialog is open: the dialog would take every click on the photograph,
+  /// so it is brought to the front instead, still waiting for its answer.
+  bool Start(QWidget* windowToHide);
   /// The same, with the main color of this moment for the panel's old-color box.
-  void Start(QWidget* windowToHide, ColorRef mainColor);
+  bool Start(QWidget* windowToHide, ColorRef mainColor);
 
   /// Where the screens cannot be copied, `picker` is asked instead (null: nobody, the user gets a
   /// message).
   void SetDesktopPicker(std::unique_ptr<DesktopPicker> picker);
+  /// Whether the desktop is a Wayland one, where a copy of nothing but black means the copy was refused;
+  /// read from the environment at creation.
+  void SetWaylandSession(bool wayland) { WaylandSession = wayland; }
 
   bool IsRunning() const { return Running; }
   /// True while the desktop is being asked for the screen (nothing of the picker is shown yet).
@@ -77,6 +82,8 @@ private:
   void PickShownPixel();
   void Nudge(int surface, QPoint step);
   void Leave();
+  /// False while running or while a modal dialog is open (which it then brings forward).
+  bool MayStart();
   int SurfaceIndex(const QObject* surface) const;
 
   // Before Grabber, so it is set from the grabber given, not from the one Grabber took over.
@@ -84,6 +91,7 @@ private:
   std::unique_ptr<ScreenGrabber> Grabber;
   std::unique_ptr<DesktopPicker> Desktop;
   bool AskingDesktop = false;
+  bool WaylandSession = false;
   std::vector<std::unique_ptr<PickerSurface>> SurfaceWindows;
   size_t SurfacesInUse = 0;
   PickerPanel* HColor = nullptr;

@@ -1,6 +1,7 @@
 #include "webtemplate/ui/contrast_panel.h"
 
 #include "color/color_text.h"
+#include "color/contrast.h"
 #include "webtemplate/template_roles.h"
 
 #include <QGridLayout>
@@ -148,7 +149,7 @@ void ContrastPanel::ShowRatings(const TemplateColors& colors, int layout)
     row.Sample->setFont(sampleFont);
     row.Description->setText(QLatin1StringView(TextName(rating.Text)));
     row.Area->setText(QLatin1StringView(AreaName(rating.Background)));
-    row.Ratio->setText(RatioText(rating.Rating.Ratio));
+    row.Ratio->setText(ContrastRatioText(rating.Rating.Ratio));
     row.AA->setText(LevelText("AA", rating.Rating.PassesAA));
     SetStyleSheetIfChanged(row.AA, LevelStyle(rating.Rating.PassesAA));
     row.AAA->setText(LevelText("AAA", rating.Rating.PassesAAA));
@@ -168,15 +169,10 @@ QString ContrastPanel::RowDescription(const TemplateContrastRow& row)
       .arg(QLatin1StringView(TextName(row.Text)), QLatin1StringView(AreaName(row.Background)));
 }
 
-QString ContrastPanel::RatioText(double ratio)
-{
-  return QString::number(ratio, 'f', 1) + QStringLiteral(":1");
-}
-
 QString ContrastPanel::ToolTipLine(const TemplateContrastRow& row)
 {
   return QStringLiteral("Contrast %1 on the %2: AA %3, AAA %4")
-      .arg(RatioText(row.Rating.Ratio), QLatin1StringView(AreaName(row.Background)),
+      .arg(ContrastRatioText(row.Rating.Ratio), QLatin1StringView(AreaName(row.Background)),
            row.Rating.PassesAA ? QStringLiteral("passes") : QStringLiteral("fails"),
            row.Rating.PassesAAA ? QStringLiteral("passes") : QStringLiteral("fails"));
 }

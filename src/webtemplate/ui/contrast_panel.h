@@ -26,9 +26,7 @@ public:
 
   /// "Header text on the header" and the like, for the tool tips.
   static QString RowDescription(const TemplateContrastRow& row);
-  /// "4.5:1" (one decimal; the levels compare the exact ratio, so 4.49 shows 4.5:1 and fails AA).
-  static QString RatioText(double ratio);
-  /// A line for a text's tool tip: "Contrast 4.5:1 on the menu: AA fails, AAA fails".
+  /// A line for a text's tool tip: "Contrast 4.47:1 on the menu: AA fails, AAA fails".
   static QString ToolTipLine(const TemplateContrastRow& row);
   /// One line: "All texts reach AA." or "2 texts below AA: Normal Link, Footer Data."
   static QString Summary(const TemplateContrastRows& rows);

@@ -27,7 +27,6 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QTabWidget>
-#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -262,21 +261,9 @@ void TFTemplate::BuildContextMenu()
           [this] { Session.SetMainColor(ContextRoleColor); });
   CopyToClipboardMenu = PopupMenu->addMenu(QStringLiteral("Copy to Clipboard"));
   CopyToClipboardMenu->setObjectName(QStringLiteral("CopyToClipboardMenu"));
-  CopyMenus.AddMenu(CopyToClipboardMenu);
-
-  // The copy entries copy the role's color, so it is armed while the menu is open.
-  connect(PopupMenu, &QMenu::aboutToShow, this,
-          [this] { Session.ArmCopy(ContextRoleColor, TemplateWindowCopySource); });
-  // A menu closed without a copy must not leave the color armed, or the next copy from the main window
-  // would copy this role instead of the main color. The check runs after a chosen entry has run (the
-  // menu hides before its entry triggers), and a copy has disarmed already.
-  connect(PopupMenu, &QMenu::aboutToHide, this, [this] {
-    const ColorRef armed = ContextRoleColor;
-    QTimer::singleShot(0, this, [this, armed] {
-      if (Session.PendingCopySource() == TemplateWindowCopySource && Session.PendingCopyColor() == armed)
-        Session.ArmCopy(armed, NotArmed);
-    });
-  });
+  // The copy entries copy the role's color, armed while the menu is open.
+  CopyMenus.AddArmingMenu(PopupMenu, CopyToClipboardMenu, CopySource::TemplateWindow,
+                          [this] { return std::optional<ColorRef>(ContextRoleColor); });
 }
 
 TemplateColors TFTemplate::Colors() const
