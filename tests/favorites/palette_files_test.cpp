@@ -368,9 +368,10 @@ TEST(PaletteFiles, WrittenPalettesStayWithinWhatAPaletteMayHold)
 TEST(PaletteFiles, PalettesWithLongNamesWriteBackWhatReads)
 {
   // Each file reads, with a name close to the longest line; what is written of it must read back to the
-  // same colors, and once written the names stay as they are. The CSS case is the one the palette fuzzer
-  // found (its first byte chose the CSS reader): the property name and the comment both carry the name,
-  // which made the written line twice as long as the line read.
+  // same colors, and once written the names stay as they are. The first is a palette the palette
+  // fuzzer stops on (kept in its seed corpus as css-long-comment-roundtrip.css, after the byte that
+  // picks the CSS reader): a comment of 2,040 letters names the entry, and the writer put the name both
+  // into the property name and into the comment, on a line longer than any the reader takes.
   struct Case
   {
     PaletteFormat Format;
@@ -378,6 +379,7 @@ TEST(PaletteFiles, PalettesWithLongNamesWriteBackWhatReads)
   };
   const QByteArray name(MaxPaletteLineBytes - 20, 'n');
   const Case cases[] = {
+      {PaletteFormat::Css, ":root {\n  --a: #123; /*" + QByteArray(2040, 'n') + "*/\n}\n"},
       {PaletteFormat::Css, ":root {\n--a:#123;/*" + name + "*/\n}\n"},
       {PaletteFormat::Css, ":root {\n--" + name + ":#123;\n}\n"},
       // A name of "*/" over and over grows by half in a comment ("* /"), and is cut after that.
