@@ -68,24 +68,21 @@ constexpr qsizetype MaxCssIdentifierLength = 64;
 /// folded into single hyphens, at most MaxCssIdentifierLength characters; "color" when nothing is left.
 QString CssIdentifier(const QString& name)
 {
-  // Lower case as QString::toLower gives it, where one letter may become two; most names are ASCII,
-  // which needs no copy to find out.
-  const bool ascii =
-      std::all_of(name.cbegin(), name.cend(), [](QChar character) { return character.unicode() < 0x80; });
-  const QString lower = ascii ? name : name.toLower();
   QString identifier;
   identifier.reserve(std::min(name.size(), MaxCssIdentifierLength));
   bool hyphen = false;
-  for (QChar character : lower) {
-    if (ascii && character >= u'A' && character <= u'Z')
-      character = QChar(character.unicode() + (u'a' - u'A'));
+  for (const QChar original : name) {
+    // Lower case one character at a time, as QString::toLower gives it, without copying the name: every
+    // character keeps its length but "İ", which becomes "i" and a combining dot (no letter).
+    const bool dotted = original.unicode() == 0x0130;
+    const QChar character = dotted ? QChar(u'i') : original.toLower();
     if (character.isLetterOrNumber() || character == u'_') {
       const bool separate = hyphen && !identifier.isEmpty();
       if (identifier.size() + (separate ? 2 : 1) > MaxCssIdentifierLength)
         break;
       if (separate)
         identifier += u'-';
-      hyphen = false;
+      hyphen = dotted;
       identifier += character;
     } else {
       hyphen = true;
@@ -229,8 +226,10 @@ QString PathPrefix(const std::vector<QString>& sets, bool& shortened)
   prefix.reserve(length + 2);
   if (shortened)
     prefix += QStringLiteral("…/");
-  for (std::size_t index = sets.size() - kept; index < sets.size(); ++index)
-    prefix += sets[index] + PathSeparator;
+  for (std::size_t index = sets.size() - kept; index < sets.size(); ++index) {
+    prefix += sets[index];
+    prefix += PathSeparator;
+  }
   return prefix;
 }
 

@@ -327,6 +327,9 @@ TEST(PaletteFiles, CssPropertyNumbersPassOverNamesOfOtherEntries)
   ASSERT_TRUE(read.Ok());
   EXPECT_EQ(read.Entries, entries);
 
+  // Letters of any script in lower case; "İ" lowers to "i" and a combining dot, which is no letter.
+  EXPECT_EQ(WritePalette(PaletteFormat::Css, QStringLiteral("p"), {Entry("İstanbul ΣΑΣ 2", 1, 2, 3)}),
+            QByteArray("/* p */\n:root {\n  --i-stanbul-σασ-2: #010203; /* İstanbul ΣΑΣ 2 */\n}\n"));
   // Long names give property names of a bounded length, still apart.
   const QString longName(300, u'q');
   const QByteArray longCss =
