@@ -4,7 +4,11 @@
 #include "text/legacy_text.h"
 
 #include <QFileInfo>
+#include <QHashFunctions>
+#include <QStringEncoder>
 #include <QStringList>
+#include <algorithm>
+#include <unordered_map>
 #include <utility>
 
 namespace {
@@ -15,33 +19,70 @@ constexpr QChar PathSeparator = u'/';
 /// Names go on one line of a text file: control characters (line breaks, tabs) become spaces.
 QString OneLine(const QString& text)
 {
+  const auto control = [](QChar character) {
+    return character.unicode() < 0x20 || character.unicode() == 0x7F;
+  };
+  // Most names hold none, and then stay shared instead of copied.
+  if (std::none_of(text.cbegin(), text.cend(), control))
+    return text.trimmed();
   QString line = text;
-  for (QChar& character : line) {
-    if (character.unicode() < 0x20 || character.unicode() == 0x7F)
-      character = u' ';
-  }
+  std::replace_if(line.begin(), line.end(), control, u' ');
   return line.trimmed();
+}
+
+/// The first length characters of text, never ending between the two halves of a surrogate pair.
+QStringView CutTo(QStringView text, qsizetype length)
+{
+  if (text.size() <= length)
+    return text;
+  if (length > 0 && text[length - 1].isHighSurrogate())
+    --length;
+  return text.left(length);
 }
 
 /// A CSS comment may hold anything but its own end.
 QString CommentText(const QString& text)
 {
   QString comment = OneLine(text);
-  comment.replace(QLatin1StringView("*/"), QLatin1StringView("* /"));
+  if (comment.contains(QLatin1StringView("*/")))
+    comment.replace(QLatin1StringView("*/"), QLatin1StringView("* /"));
   return comment;
 }
 
+/// text as one line of at most MaxPaletteNameLength characters; shortened tells whether it was cut.
+/// Cut after any other change, so a name read back from the file comes out of here unchanged.
+QString NameText(const QString& text, bool comment, bool* shortened = nullptr)
+{
+  const QString line = comment ? CommentText(text) : OneLine(text);
+  if (line.size() <= MaxPaletteNameLength)
+    return line;
+  if (shortened != nullptr)
+    *shortened = true;
+  return CutTo(line, MaxPaletteNameLength).trimmed().toString();
+}
+
+/// The longest custom property name made from a name, before a number that keeps it apart.
+constexpr qsizetype MaxCssIdentifierLength = 64;
+
 /// A custom property name for name: letters and digits kept (any script, in lower case), everything else
-/// folded into single hyphens; "color" when nothing is left.
+/// folded into single hyphens, at most MaxCssIdentifierLength characters; "color" when nothing is left.
 QString CssIdentifier(const QString& name)
 {
   QString identifier;
+  identifier.reserve(std::min(name.size(), MaxCssIdentifierLength));
   bool hyphen = false;
-  for (const QChar character : name.toLower()) {
+  for (const QChar original : name) {
+    // Lower case one character at a time, as QString::toLower gives it, without copying the name: every
+    // character keeps its length but "İ", which becomes "i" and a combining dot (no letter).
+    const bool dotted = original.unicode() == 0x0130;
+    const QChar character = dotted ? QChar(u'i') : original.toLower();
     if (character.isLetterOrNumber() || character == u'_') {
-      if (hyphen && !identifier.isEmpty())
+      const bool separate = hyphen && !identifier.isEmpty();
+      if (identifier.size() + (separate ? 2 : 1) > MaxCssIdentifierLength)
+        break;
+      if (separate)
         identifier += u'-';
-      hyphen = false;
+      hyphen = dotted;
       identifier += character;
     } else {
       hyphen = true;
@@ -50,74 +91,266 @@ QString CssIdentifier(const QString& name)
   return identifier.isEmpty() ? QStringLiteral("color") : identifier;
 }
 
+/// Hashes with the process's random seed, so that names made to collide cannot slow a map down.
+struct SeededHash
+{
+  std::size_t operator()(const QString& text) const noexcept { return qHash(text, qGlobalQHashSeed()); }
+};
+
+/// Appends text as UTF-8 without a copy of its own.
+void AppendUtf8(QByteArray& out, QStringView text)
+{
+  if (text.isEmpty())
+    return;
+  QStringEncoder encoder(QStringEncoder::Utf8);
+  const qsizetype start = out.size();
+  out.resize(start + encoder.requiredSpace(text.size()));
+  char* const end = encoder.appendToBuffer(out.data() + start, text);
+  out.truncate(end - out.constData());
+}
+
+/// Appends a number of 0 or more in decimal digits.
+template <class Text, class Character> void AppendNumber(Text& text, int number)
+{
+  Character digits[12];
+  Character* first = std::end(digits);
+  do {
+    *--first = Character('0' + number % 10);
+    number /= 10;
+  } while (number > 0);
+  text.append(first, std::end(digits) - first);
+}
+
+/// True when identifier ends in a hyphen and digits, as a numbered property name does ("sky-2").
+bool EndsInNumber(const QString& identifier)
+{
+  qsizetype digits = identifier.size();
+  while (digits > 0 && identifier[digits - 1].isDigit())
+    --digits;
+  return digits < identifier.size() && digits > 0 && identifier[digits - 1] == u'-';
+}
+
+/// A custom property name: a folded name and, from its second entry on, a number after it.
+struct CssProperty
+{
+  QString Base;
+  /// 0 for none.
+  int Number = 0;
+};
+
+QString PropertyName(const CssProperty& property)
+{
+  QString name = property.Base;
+  if (property.Number > 0) {
+    name += u'-';
+    AppendNumber<QString, QChar>(name, property.Number);
+  }
+  return name;
+}
+
+/// A custom property name for each of names, all different: the first of a folded name takes it as it
+/// is, later ones a number after it ("sky", "sky-2", "sky-3"), passing over a number that another name
+/// folds to as it is. Each folded name keeps the number its next repetition takes, so many equal names
+/// cost no more than as many different ones.
+std::vector<CssProperty> CssProperties(const std::vector<QString>& names)
+{
+  struct Fold
+  {
+    /// The number the next entry of this name takes; 1 while the name itself is not taken.
+    int Next = 1;
+    /// Another name folds to this one with a number after it.
+    bool Shadowed = false;
+  };
+  std::unordered_map<QString, Fold, SeededHash> folds;
+  folds.reserve(names.size());
+  std::vector<CssProperty> properties;
+  properties.reserve(names.size());
+  std::vector<Fold*> foldOf;
+  foldOf.reserve(names.size());
+  const QString* previous = nullptr;
+  for (const QString& name : names) {
+    // Neighbours often share a name (shades of one color): they share the fold without a look-up.
+    if (previous != nullptr && name == *previous) {
+      properties.push_back(properties.back());
+      foldOf.push_back(foldOf.back());
+      continue;
+    }
+    previous = &name;
+    auto& [base, fold] = *folds.try_emplace(CssIdentifier(name)).first;
+    properties.push_back({base, 0});
+    foldOf.push_back(&fold); // the map's nodes stay where they are as it grows
+  }
+  for (auto& [base, fold] : folds) {
+    if (EndsInNumber(base)) {
+      if (const auto found = folds.find(base.left(base.lastIndexOf(u'-'))); found != folds.end())
+        found->second.Shadowed = true;
+    }
+  }
+  // Numbered names of different folds never meet: the name before the last hyphen tells the fold.
+  for (std::size_t index = 0; index < properties.size(); ++index) {
+    Fold& fold = *foldOf[index];
+    if (fold.Next == 1) {
+      fold.Next = 2;
+      continue;
+    }
+    CssProperty& property = properties[index];
+    do {
+      property.Number = fold.Next++;
+    } while (fold.Shadowed && folds.count(PropertyName(property)) != 0);
+  }
+  return properties;
+}
+
+/// The path before the names of the entries directly inside the innermost of sets (outermost first):
+/// "Web/Blues/". It keeps the innermost sets within MaxPalettePathDepth and MaxPalettePathLength, with
+/// "…/" for those left out; a single set name longer than that keeps its start and ends in "…".
+QString PathPrefix(const std::vector<QString>& sets, bool& shortened)
+{
+  qsizetype length = 0;
+  std::size_t kept = 0;
+  while (kept < sets.size() && kept < std::size_t(MaxPalettePathDepth)) {
+    const qsizetype next = length + sets[sets.size() - 1 - kept].size() + 1;
+    if (next > MaxPalettePathLength)
+      break;
+    length = next;
+    ++kept;
+  }
+  shortened = kept < sets.size();
+  QString prefix;
+  if (kept == 0) {
+    if (sets.size() > 1)
+      prefix += QStringLiteral("…/");
+    prefix += CutTo(sets.back(), MaxPalettePathLength - 2);
+    return prefix + QStringLiteral("…/");
+  }
+  prefix.reserve(length + 2);
+  if (shortened)
+    prefix += QStringLiteral("…/");
+  for (std::size_t index = sets.size() - kept; index < sets.size(); ++index) {
+    prefix += sets[index];
+    prefix += PathSeparator;
+  }
+  return prefix;
+}
+
 /// Appends the entries below start (the start node itself when it is an entry) with their set paths.
-void Flatten(const FavoriteColorTree::Node* start, bool includeStart, std::vector<PaletteEntry>& entries)
+void Flatten(const FavoriteColorTree::Node* start, bool includeStart, std::vector<PaletteEntry>& entries,
+             PaletteExportCuts* cuts)
 {
-  // The names of the sets on the way down, indexed by depth below start.
-  std::vector<QString> path;
-  FavoriteColorTree::VisitSubtree(const_cast<FavoriteColorTree::Node*>(start),
-                                  [&](FavoriteColorTree::Node* node, int depth) {
-                                    if (depth == 0 && !includeStart)
-                                      return;
-                                    const int level = includeStart ? depth : depth - 1;
-                                    path.resize(static_cast<std::size_t>(level));
-                                    if (node->Data.IsSet()) {
-                                      path.push_back(node->Data.Name);
-                                      return;
-                                    }
-                                    QString name;
-                                    for (const QString& set : path)
-                                      name += set + PathSeparator;
-                                    entries.push_back({name + node->Data.Name, node->Data.Color & 0xFFFFFFu});
-                                  });
+  // The names of the sets on the way down, indexed by depth below start, and for each the path its
+  // entries are named with, made once per set so that an entry costs the same at any depth.
+  std::vector<QString> sets;
+  std::vector<QString> prefixes;
+  std::vector<char> prefixShortened;
+  FavoriteColorTree::VisitSubtree(
+      const_cast<FavoriteColorTree::Node*>(start), [&](FavoriteColorTree::Node* node, int depth) {
+        if (depth == 0 && !includeStart)
+          return;
+        const auto level = static_cast<std::size_t>(includeStart ? depth : depth - 1);
+        sets.resize(level);
+        prefixes.resize(level);
+        prefixShortened.resize(level);
+        if (node->Data.IsSet()) {
+          sets.push_back(node->Data.Name);
+          bool shortened = false;
+          prefixes.push_back(PathPrefix(sets, shortened));
+          prefixShortened.push_back(shortened);
+          return;
+        }
+        if (entries.size() >= std::size_t(MaxPaletteEntries)) {
+          if (cuts != nullptr)
+            ++cuts->LeftOut;
+          return;
+        }
+        const QString& prefix = level > 0 ? prefixes.back() : QString();
+        const QString& own = node->Data.Name;
+        bool shortened = level > 0 && prefixShortened.back() != 0;
+        QString name;
+        if (prefix.size() + own.size() > MaxPaletteNameLength) {
+          name = prefix;
+          name += CutTo(own, MaxPaletteNameLength - prefix.size());
+          shortened = true;
+        } else {
+          name = prefix.isEmpty() ? own : prefix + own;
+        }
+        if (shortened && cuts != nullptr)
+          ++cuts->ShortenedNames;
+        entries.push_back({std::move(name), node->Data.Color & 0xFFFFFFu});
+      });
 }
 
-QByteArray WriteGimp(const QString& paletteName, const std::vector<PaletteEntry>& entries)
+/// "#RRGGBB" in capitals, as HashHexColorText writes it.
+void AppendHexColor(QByteArray& out, ColorRef color)
 {
-  QString text = QString(GimpMagic) + u'\n';
-  text += QStringLiteral("Name: %1\n").arg(OneLine(paletteName));
-  text += QStringLiteral("Columns: 0\n#\n");
-  for (const PaletteEntry& entry : entries) {
-    text += QStringLiteral("%1 %2 %3\t%4\n")
-                .arg(RedOf(entry.Color), 3)
-                .arg(GreenOf(entry.Color), 3)
-                .arg(BlueOf(entry.Color), 3)
-                .arg(OneLine(entry.Name));
-  }
-  return text.toUtf8();
+  constexpr char Digits[] = "0123456789ABCDEF";
+  const char text[7] = {'#',
+                        Digits[RedOf(color) >> 4],
+                        Digits[RedOf(color) & 15],
+                        Digits[GreenOf(color) >> 4],
+                        Digits[GreenOf(color) & 15],
+                        Digits[BlueOf(color) >> 4],
+                        Digits[BlueOf(color) & 15]};
+  out.append(text, 7);
 }
 
-QByteArray WriteCss(const QString& paletteName, const std::vector<PaletteEntry>& entries)
+/// A channel right-aligned in three places, as GIMP writes it.
+void AppendChannel(QByteArray& out, int value)
 {
-  QString text = QStringLiteral("/* %1 */\n:root {\n").arg(CommentText(paletteName));
-  QStringList used;
-  for (const PaletteEntry& entry : entries) {
-    // Two entries may fold to the same property; a number keeps the second from replacing the first.
-    const QString base = CssIdentifier(entry.Name);
-    QString identifier = base;
-    for (int number = 2; used.contains(identifier); ++number)
-      identifier = base + u'-' + QString::number(number);
-    used.append(identifier);
-    // The comment keeps the name as it was, which the property name cannot.
-    const QString comment = CommentText(entry.Name);
-    text += QStringLiteral("  --%1: %2;").arg(identifier, HashHexColorText(entry.Color));
-    text += comment.isEmpty() ? QStringLiteral("\n") : QStringLiteral(" /* %1 */\n").arg(comment);
-  }
-  text += QStringLiteral("}\n");
-  return text.toUtf8();
+  char digits[3] = {' ', ' ', char('0' + value % 10)};
+  if (value >= 10)
+    digits[1] = char('0' + value / 10 % 10);
+  if (value >= 100)
+    digits[0] = char('0' + value / 100);
+  out.append(digits, 3);
 }
 
-QByteArray WriteHexList(const std::vector<PaletteEntry>& entries)
+QByteArray GimpHeader(const QString& paletteName)
 {
-  QString text;
-  for (const PaletteEntry& entry : entries) {
-    const QString name = OneLine(entry.Name);
-    text += HashHexColorText(entry.Color);
-    if (!name.isEmpty())
-      text += u' ' + name;
-    text += u'\n';
+  return (QString(GimpMagic) + QStringLiteral("\nName: ") + NameText(paletteName, false) +
+          QStringLiteral("\nColumns: 0\n#\n"))
+      .toUtf8();
+}
+
+void AppendGimpLine(QByteArray& out, ColorRef color, const QString& name)
+{
+  AppendChannel(out, RedOf(color));
+  out += ' ';
+  AppendChannel(out, GreenOf(color));
+  out += ' ';
+  AppendChannel(out, BlueOf(color));
+  out += '\t';
+  AppendUtf8(out, name);
+  out += '\n';
+}
+
+void AppendCssLine(QByteArray& out, ColorRef color, const CssProperty& property, const QString& comment)
+{
+  out += "  --";
+  AppendUtf8(out, property.Base);
+  if (property.Number > 0) {
+    out += '-';
+    AppendNumber<QByteArray, char>(out, property.Number);
   }
-  return text.toUtf8();
+  out += ": ";
+  AppendHexColor(out, color);
+  out += ';';
+  // The comment keeps the name as it was, which the property name cannot.
+  if (!comment.isEmpty()) {
+    out += " /* ";
+    AppendUtf8(out, comment);
+    out += " */";
+  }
+  out += '\n';
+}
+
+void AppendHexLine(QByteArray& out, ColorRef color, const QString& name)
+{
+  AppendHexColor(out, color);
+  if (!name.isEmpty()) {
+    out += ' ';
+    AppendUtf8(out, name);
+  }
+  out += '\n';
 }
 
 /// Reads a decimal channel 0..255 at position, skipping blanks before it; moves position past it.
@@ -287,34 +520,77 @@ QString PaletteExtension(PaletteFormat format)
   return QStringLiteral("txt");
 }
 
-std::vector<PaletteEntry> FlattenColorTree(const FavoriteColorTree& tree)
+std::vector<PaletteEntry> FlattenColorTree(const FavoriteColorTree& tree, PaletteExportCuts* cuts)
 {
   std::vector<PaletteEntry> entries;
   for (int row = 0; row < tree.TopLevelCount(); ++row)
-    Flatten(tree.Root()->Child(row), true, entries);
+    Flatten(tree.Root()->Child(row), true, entries, cuts);
   return entries;
 }
 
-std::vector<PaletteEntry> FlattenColorSubtree(const FavoriteColorTree::Node* start)
+std::vector<PaletteEntry> FlattenColorSubtree(const FavoriteColorTree::Node* start, PaletteExportCuts* cuts)
 {
   std::vector<PaletteEntry> entries;
   if (start != nullptr)
-    Flatten(start, !start->Data.IsSet(), entries);
+    Flatten(start, !start->Data.IsSet(), entries, cuts);
   return entries;
 }
 
 QByteArray WritePalette(PaletteFormat format, const QString& paletteName,
-                        const std::vector<PaletteEntry>& entries)
+                        const std::vector<PaletteEntry>& entries, PaletteExportCuts* cuts)
 {
-  switch (format) {
-  case PaletteFormat::Gimp:
-    return WriteGimp(paletteName, entries);
-  case PaletteFormat::Css:
-    return WriteCss(paletteName, entries);
-  case PaletteFormat::HexList:
-    break;
+  // The longest line written, a CSS property ("  --", the name with a number such as "-65536",
+  // ": #RRGGBB;", then the entry's name in " /* " and " */"), stays within what the readers take.
+  static_assert(4 + MaxCssIdentifierLength + 7 + 11 + 4 + MaxPaletteNameLength + 3 <= MaxPaletteLineBytes);
+  QByteArray out;
+  QByteArray footer;
+  if (format == PaletteFormat::Gimp) {
+    out = GimpHeader(paletteName);
+  } else if (format == PaletteFormat::Css) {
+    out = QStringLiteral("/* %1 */\n:root {\n").arg(NameText(paletteName, true)).toUtf8();
+    footer = "}\n";
   }
-  return WriteHexList(entries);
+  // The names as written, for the entries a palette may hold.
+  const std::size_t count = std::min(entries.size(), std::size_t(MaxPaletteEntries));
+  const bool css = format == PaletteFormat::Css;
+  std::vector<QString> names;
+  names.reserve(count);
+  std::vector<char> shortened(count, 0);
+  for (std::size_t index = 0; index < count; ++index) {
+    bool cut = false;
+    names.push_back(NameText(entries[index].Name, css, &cut));
+    shortened[index] = cut;
+  }
+  // Two entries may fold to the same property; a number keeps the second from replacing the first.
+  const std::vector<CssProperty> properties = css ? CssProperties(names) : std::vector<CssProperty>();
+  std::size_t written = 0;
+  int shortenedNames = 0;
+  for (; written < count; ++written) {
+    const ColorRef color = entries[written].Color;
+    const qsizetype before = out.size();
+    switch (format) {
+    case PaletteFormat::Gimp:
+      AppendGimpLine(out, color, names[written]);
+      break;
+    case PaletteFormat::Css:
+      AppendCssLine(out, color, properties[written], names[written]);
+      break;
+    case PaletteFormat::HexList:
+      AppendHexLine(out, color, names[written]);
+      break;
+    }
+    if (out.size() + footer.size() > MaxPaletteFileBytes) {
+      out.truncate(before);
+      break;
+    }
+    shortenedNames += shortened[written];
+  }
+  out += footer;
+  if (cuts != nullptr) {
+    cuts->ShortenedNames += shortenedNames;
+    cuts->LeftOut += static_cast<int>(entries.size() - written);
+  }
+  return out;
 }
 
 PaletteReadResult ReadPalette(PaletteFormat format, QByteArrayView bytes)

@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QTabWidget>
 
@@ -276,6 +277,56 @@ TEST_F(PaletteCommandsTest, ExportTellsWhenThereIsNothingToWriteOrItCannotBeWrit
   EXPECT_TRUE(
       RunAnsweringMessage(&FavoritesPanel::ExportPalette).contains(QStringLiteral("could not be written")));
   EXPECT_TRUE(QFileInfo(NextPath).isDir());
+}
+
+TEST_F(PaletteCommandsTest, ADeeplyNestedProjectExportsWithShortenedPathsAndSaysSo)
+{
+  // Sets 5,000 deep, a color at the bottom and one at the top: the deep one keeps its innermost sets.
+  FavoriteColorTree tree;
+  ColorNode* parent = nullptr;
+  for (int level = 0; level < 5000; ++level)
+    parent = tree.Append(parent, Set(QStringLiteral("s%1").arg(level)));
+  tree.Append(parent, Entry(QStringLiteral("Deep"), MakeColorRef(1, 2, 3)));
+  tree.Append(nullptr, Entry(QStringLiteral("Top"), MakeColorRef(4, 5, 6)));
+  Colors.ReplaceTree(std::move(tree));
+
+  NextPath = PathFor(QStringLiteral("deep.txt"));
+  const QString shown = RunAnsweringMessage(&FavoritesPanel::ExportPalette);
+  EXPECT_EQ(Contents(NextPath), QByteArray("#010203 \xE2\x80\xA6/s4992/s4993/s4994/s4995/s4996/s4997/s4998/"
+                                           "s4999/Deep\n#040506 Top\n"));
+  EXPECT_TRUE(shown.contains(QStringLiteral("some color names were shortened"))) << shown.toStdString();
+  EXPECT_TRUE(shown.contains(QDir::toNativeSeparators(NextPath))) << shown.toStdString();
+  EXPECT_TRUE(shown.contains(QStringLiteral("Every color was written"))) << shown.toStdString();
+}
+
+TEST_F(PaletteCommandsTest, AnExportThatWouldLeaveColorsOutWritesNothingAndSaysWhy)
+{
+  // One color more than a palette holds: refused before a file is asked for.
+  FavoriteColorTree many;
+  for (int entry = 0; entry <= MaxPaletteEntries; ++entry)
+    many.Append(nullptr, Entry(QStringLiteral("c"), ColorRef(entry)));
+  Colors.ReplaceTree(std::move(many));
+  NextPath = PathFor(QStringLiteral("many.gpl"));
+  QString shown = RunAnsweringMessage(&FavoritesPanel::ExportPalette);
+  EXPECT_TRUE(shown.contains(QStringLiteral("not exported"))) << shown.toStdString();
+  EXPECT_TRUE(shown.contains(QLocale().toString(MaxPaletteEntries + 1))) << shown.toStdString();
+  EXPECT_TRUE(shown.contains(QStringLiteral("Nothing was written"))) << shown.toStdString();
+  EXPECT_TRUE(Asked.isEmpty());
+  EXPECT_FALSE(QFile::exists(NextPath));
+
+  // Colors with names so long that the file would pass the largest palette: a palette already at the
+  // chosen path stays as it was.
+  FavoriteColorTree heavy;
+  const QString longName(MaxPaletteNameLength, QChar(0x2601));
+  for (int entry = 0; entry < 8000; ++entry)
+    heavy.Append(nullptr, Entry(longName, ColorRef(entry)));
+  Colors.ReplaceTree(std::move(heavy));
+  NextPath = PathFor(QStringLiteral("heavy.css"));
+  Write(NextPath, "/* kept */\n:root {\n  --kept: #010203;\n}\n");
+  shown = RunAnsweringMessage(&FavoritesPanel::ExportPalette);
+  EXPECT_TRUE(shown.contains(QStringLiteral("larger than 16 MB"))) << shown.toStdString();
+  EXPECT_TRUE(shown.contains(QStringLiteral("Nothing was written"))) << shown.toStdString();
+  EXPECT_EQ(Contents(NextPath), QByteArray("/* kept */\n:root {\n  --kept: #010203;\n}\n"));
 }
 
 TEST_F(PaletteCommandsTest, ThePaletteDialogOffersTheThreeFormats)

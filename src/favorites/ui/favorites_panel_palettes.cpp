@@ -85,12 +85,28 @@ void FavoritesPanel::ExportPalette()
   const FavoriteColorTree::Node* set = nullptr;
   if (const TDRec* record = Colors.RecordAt(FavCTV->SelectedIndex()); record != nullptr && record->IsSet())
     set = Colors.NodeAt(FavCTV->SelectedIndex());
-  const std::vector<PaletteEntry> entries = set ? FlattenColorSubtree(set) : FlattenColorTree(Colors.Nodes());
+  // Names are bounded as they are made, so a project nested thousands of sets deep exports in moments.
+  PaletteExportCuts cuts;
+  const std::vector<PaletteEntry> entries =
+      set ? FlattenColorSubtree(set, &cuts) : FlattenColorTree(Colors.Nodes(), &cuts);
   const QString paletteName = set ? set->Data.Name : QStringLiteral("Favorites");
   if (entries.empty()) {
     ShowPaletteMessage(QMessageBox::Information, title,
                        set ? QStringLiteral("The set “%1” holds no colors to export.").arg(paletteName)
                            : QStringLiteral("There are no favorite colors to export."));
+    return;
+  }
+  // A palette that leaves colors out could pass for the whole and replace a file that was: nothing is
+  // written then, and the user is told how to export the colors in parts.
+  const QString exportInParts = tr("Nothing was written. Select a set in the colors tree to export the "
+                                   "colors inside it alone.");
+  if (cuts.LeftOut > 0) {
+    ShowPaletteMessage(QMessageBox::Warning, title,
+                       tr("The palette was not exported: it would hold %L1 colors, and a palette file "
+                          "holds at most %L2.")
+                           .arg(qsizetype(entries.size()) + cuts.LeftOut)
+                           .arg(MaxPaletteEntries),
+                       exportInParts);
     return;
   }
   // The dialog starts in the folder of the last palette, with the set's name as the file name.
@@ -113,8 +129,17 @@ void FavoritesPanel::ExportPalette()
                        QStringLiteral("The extension tells which kind of palette is written."));
     return;
   }
+  const QByteArray bytes = WritePalette(*format, paletteName, entries, &cuts);
+  if (cuts.LeftOut > 0) {
+    ShowPaletteMessage(QMessageBox::Warning, title,
+                       tr("The palette was not exported: with these names it would be larger than %L1 MB, "
+                          "the most a palette file may be.")
+                           .arg(MaxPaletteFileBytes / (1024 * 1024)),
+                       exportInParts);
+    return;
+  }
   QString error;
-  if (!WriteFileAtomically(path, WritePalette(*format, paletteName, entries), &error)) {
+  if (!WriteFileAtomically(path, bytes, &error)) {
     ShowPaletteMessage(
         QMessageBox::Warning, title,
         QStringLiteral("The palette could not be written to “%1”.").arg(QDir::toNativeSeparators(path)),
@@ -122,6 +147,17 @@ void FavoritesPanel::ExportPalette()
     return;
   }
   LastPalettePath = path;
+  if (cuts.ShortenedNames > 0) {
+    ShowPaletteMessage(
+        QMessageBox::Information, title,
+        tr("The palette was written to “%1”, and some color names were shortened to fit a palette file.")
+            .arg(QDir::toNativeSeparators(path)),
+        tr("A name keeps at most the %1 innermost sets of its path and %2 characters of their names, with "
+           "“…/” where sets were left out, and %3 characters in all. Every color was written.")
+            .arg(MaxPalettePathDepth)
+            .arg(MaxPalettePathLength)
+            .arg(MaxPaletteNameLength));
+  }
 }
 
 void FavoritesPanel::ImportPalette()
