@@ -6,6 +6,7 @@
 #include "pickers/ui/picker_panel.h"
 #include "pickers/ui/picker_surface.h"
 #include "pickers/ui/portal_picker.h"
+#include "pickers/ui/x11_window_system.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -19,8 +20,17 @@
 
 namespace {
 
-/// Polling step while the hidden window leaves the screen.
-constexpr int WaitStepMs = 10;
+/// How often the picker looks whether the hidden window has left the screen; a look costs one or two
+/// round trips to the display server.
+constexpr int WaitStepMs = 1;
+
+/// Whether `window` shows on the screen now, as far as this process can know without asking the display
+/// server: shown, not minimized, and exposed.
+bool ShowsOnScreen(const QWidget* window)
+{
+  const QWindow* handle = window ? window->windowHandle() : nullptr;
+  return window && window->isVisible() && !window->isMinimized() && handle && handle->isExposed();
+}
 
 QPoint ClampToPicture(QPoint pixel, const QImage& picture)
 {
@@ -39,6 +49,7 @@ TGColor::TGColor(std::unique_ptr<ScreenGrabber> grabber, QObject* parent)
   setObjectName(QStringLiteral("TGColor"));
   HColor = new PickerPanel(PanelHome.get());
   WaitTimer.setSingleShot(true);
+  WaitTimer.setTimerType(Qt::PreciseTimer);
   connect(&WaitTimer, &QTimer::timeout, this, &TGColor::WaitForHiddenWindow);
 }
 
@@ -85,23 +96,33 @@ bool TGColor::Start(QWidget* windowToHide)
     return false;
   Running = true;
   HiddenWindow = windowToHide;
-  if (!windowToHide || !windowToHide->isVisible()) {
+  // A window in the tray or minimized is not on the screen: nothing to wait for. It is hidden all the
+  // same, so the end of the pick brings it back the same way.
+  const bool onScreen = ShowsOnScreen(windowToHide);
+  if (windowToHide && windowToHide->isVisible())
+    windowToHide->hide();
+  if (!onScreen) {
     PhotographAndShow();
     return true;
   }
-  windowToHide->hide();
   Waited.start();
-  WaitTimer.start(HideDelayMs);
+  WaitTimer.start(0);
   return true;
 }
 
 void TGColor::WaitForHiddenWindow()
 {
   // The window must be off the screen before the photograph, or it would be in it; the event loop keeps
-  // running meanwhile, so the desktop can redraw what was under it. A window that is no longer exposed
-  // is off the screen (some platforms keep a hidden window as the active one, so that is no sign).
-  const QWindow* handle = HiddenWindow ? HiddenWindow->windowHandle() : nullptr;
-  const bool gone = !HiddenWindow || (!HiddenWindow->isVisible() && (!handle || !handle->isExposed()));
+  // running meanwhile, so the desktop can redraw what was under it. On X11 the server is asked: the
+  // window's frame must be gone, which the window manager sees to only after the window's own unmap. A
+  // window that is no longer exposed is off the screen elsewhere (some platforms keep a hidden window as
+  // the active one, so that is no sign).
+  bool gone = !HiddenWindow;
+  if (!gone) {
+    const std::optional<bool> onScreen = X11WindowSystem::IsOnScreen(HiddenWindow->internalWinId());
+    const QWindow* handle = HiddenWindow->windowHandle();
+    gone = onScreen ? !*onScreen : !HiddenWindow->isVisible() && (!handle || !handle->isExposed());
+  }
   if (!gone && Waited.elapsed() < HideTimeoutMs) {
     WaitTimer.start(WaitStepMs);
     return;
