@@ -226,9 +226,9 @@ void TGColor::ShowPhotographs(std::vector<ScreenPhotograph> photographs)
     auto surface = std::make_unique<PickerSurface>();
     PickerSurface* raw = surface.get();
     connect(raw, &PickerSurface::PointerMoved, this,
-            [this, raw](QPointF position) { ShowPointer(SurfaceIndex(raw), position); });
+            [this, raw](QPointF position, bool exact) { ShowPointer(SurfaceIndex(raw), position, exact); });
     connect(raw, &PickerSurface::Clicked, this,
-            [this, raw](QPointF position) { PickAt(SurfaceIndex(raw), position); });
+            [this, raw](QPointF position, bool exact) { PickAt(SurfaceIndex(raw), position, exact); });
     connect(raw, &PickerSurface::EscapePressed, this, &TGColor::Leave);
     // A surface closed or minimized by the window manager ends the picker as Esc does; otherwise the
     // hidden window would stay hidden and the picker would count as running for good. Only a surface
@@ -262,7 +262,7 @@ void TGColor::ShowPhotographs(std::vector<ScreenPhotograph> photographs)
   }
   PickerSurface* active = SurfaceWindows[size_t(pointed)].get();
   ShownSurface = -1;
-  ShowPointer(pointed, QPointF(cursor - active->Photograph().Geometry.topLeft()));
+  ShowPointer(pointed, QPointF(cursor - active->Photograph().Geometry.topLeft()), false);
   active->activateWindow();
   active->setFocus(Qt::OtherFocusReason);
   active->grabKeyboard();
@@ -276,14 +276,15 @@ int TGColor::SurfaceIndex(const QObject* surface) const
   return -1;
 }
 
-void TGColor::ShowPointer(int surface, QPointF position)
+void TGColor::ShowPointer(int surface, QPointF position, bool exact)
 {
   if (!Running || surface < 0)
     return;
   const ScreenPhotograph& photograph = SurfaceWindows[size_t(surface)]->Photograph();
-  // Pointer reports come in logical pixels; on a scaled screen the arrow keys reach the device pixels in
-  // between, and a report of the logical pixel that holds such a pixel must not undo that.
-  if (surface == ShownSurface && PositionCoversPixel(position, photograph.DevicePixelRatio, ShownPixel)) {
+  // A report rounded to logical pixels is coarser than the device pixels the arrow keys reach on a
+  // scaled screen: a report of the logical pixel that holds the pixel shown must not undo them.
+  if (!exact && surface == ShownSurface &&
+      PositionCoversPixel(position, photograph.DevicePixelRatio, ShownPixel)) {
     PointerPosition = position;
     return;
   }
@@ -308,11 +309,11 @@ void TGColor::ShowPixel(int surface, QPointF position, QPoint pixel)
     HColor->move(corner);
 }
 
-void TGColor::PickAt(int surface, QPointF position)
+void TGColor::PickAt(int surface, QPointF position, bool exact)
 {
   // The click's own position decides, so the pixel taken is the one under the pointer even when no move
   // came before the click.
-  ShowPointer(surface, position);
+  ShowPointer(surface, position, exact);
   PickShownPixel();
 }
 
@@ -332,13 +333,16 @@ void TGColor::Nudge(int surface, QPoint step)
   if (!Running || surface < 0)
     return;
   // One device pixel per key press, so on a scaled screen the pixels between two pointer positions can
-  // be reached; the pointer follows to the logical pixel that holds the new one.
+  // be reached. The pointer follows: on X11 to that very device pixel, elsewhere to the logical pixel
+  // that holds it.
   PickerSurface* target = SurfaceWindows[size_t(surface)].get();
   const ScreenPhotograph& photograph = target->Photograph();
   const double ratio = photograph.DevicePixelRatio > 0 ? photograph.DevicePixelRatio : 1.0;
   const QPoint pixel = ClampToPicture(ShownPixel + step, photograph.Picture);
   const QPointF position(pixel.x() / ratio, pixel.y() / ratio);
   ShowPixel(surface, position, pixel);
+  if (X11WindowSystem::WarpPointer(target->internalWinId(), pixel))
+    return;
   const QPoint logical(int(std::floor(position.x())), int(std::floor(position.y())));
   QCursor::setPos(target->screen(), target->mapToGlobal(logical));
 }

@@ -76,9 +76,9 @@ private:
   void AskDesktop();
   void TakeDesktopAnswer(const DesktopPickAnswer& answer);
   void LeaveWithMessage(const QString& text);
-  void ShowPointer(int surface, QPointF position);
+  void ShowPointer(int surface, QPointF position, bool exact);
   void ShowPixel(int surface, QPointF position, QPoint pixel);
-  void PickAt(int surface, QPointF position);
+  void PickAt(int surface, QPointF position, bool exact);
   void PickShownPixel();
   void Nudge(int surface, QPoint step);
   void Leave();
