@@ -43,7 +43,7 @@ QPoint ClampToPicture(QPoint pixel, const QImage& picture)
 
 TGColor::TGColor(std::unique_ptr<ScreenGrabber> grabber, QObject* parent)
     : QObject(parent), PortalByDefault(!grabber),
-      Grabber(grabber ? std::move(grabber) : std::make_unique<QtScreenGrabber>()),
+      Grabber(grabber ? std::move(grabber) : std::make_unique<X11ScreenGrabber>()),
       WaylandSession(IsWaylandSession()), PanelHome(std::make_unique<QWidget>())
 {
   setObjectName(QStringLiteral("TGColor"));

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "pickers/screen_grabber.h"
+
+#include <QImage>
 #include <QPoint>
+#include <QRect>
 #include <QWidget>
 #include <optional>
 
@@ -24,4 +28,18 @@ std::optional<QPoint> PointerIn(WId window);
 /// Moves the pointer to `position`, device pixels from the top-left corner of `window`. False off X11.
 bool WarpPointer(WId window, QPoint position);
 
+/// A copy of the screen's pixels in `area` (device pixels from the top-left corner of the X screen) in
+/// one request, as Format_RGB32. A null image off X11, on a screen whose pixels are not 8 bits of red,
+/// green and blue in 32-bit words, or when the server refuses.
+QImage CopyScreen(QRect area);
+
 } // namespace X11WindowSystem
+
+/// The real desktop, copied straight from the X server where the program runs on X11 (Qt's own copy
+/// goes through a server-side pixmap and a conversion, several times slower for a full screen), else as
+/// QtScreenGrabber copies it.
+class X11ScreenGrabber : public QtScreenGrabber
+{
+protected:
+  QImage GrabScreen(QScreen* screen) override;
+};
