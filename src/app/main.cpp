@@ -77,6 +77,13 @@ int main(int argc, char** argv)
     break;
   }
 
+  // A second launch knocks before anything else: a desktop shortcut to "--pick" should cost no more than
+  // loading the libraries when the program runs already. No application object, display connection or
+  // setting is needed for it, and the running instance only looks for its own words among the arguments,
+  // so Qt's options may go along.
+  if (SingleInstance::NotifyRunningInstance(RawArguments(argc, argv)))
+    return 0;
+
   StartupProbe::Begin();
   // Screens at 125 % or 150 % get their own ratio rather than one rounded to 1 or 2; the program's
   // pictures are made at whatever ratio a screen has.
@@ -93,16 +100,11 @@ int main(int argc, char** argv)
 #endif
   QGuiApplication::setDesktopFileName(QStringLiteral("pigmentra"));
 
-  // A second launch hands over to the running instance before anything reads or writes a setting. Qt
-  // has taken its own options out of the list by now.
-  const QStringList arguments = QCoreApplication::arguments().mid(1);
-  if (SingleInstance::NotifyRunningInstance(arguments))
-    return 0;
-  StartupProbe::Mark("notify");
   SingleInstance instance;
   if (!instance.TryBecomePrimary()) {
-    // Another launch won the race between the look above and the listen.
-    SingleInstance::NotifyRunningInstance(arguments);
+    // Another launch won the race between the knock above and the listen; it still gets no setting read
+    // or written by this one. Qt has taken its own options out of the list by now.
+    SingleInstance::NotifyRunningInstance(QCoreApplication::arguments().mid(1));
     return 0;
   }
 

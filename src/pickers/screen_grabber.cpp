@@ -13,11 +13,11 @@ std::vector<ScreenPhotograph> QtScreenGrabber::GrabScreens()
     screens.prepend(primary);
   }
   for (QScreen* screen : screens) {
-    const QPixmap pixmap = screen->grabWindow(0);
-    if (pixmap.isNull())
+    QImage picture = GrabScreen(screen);
+    if (picture.isNull())
       continue;
     ScreenPhotograph photograph;
-    photograph.Picture = pixmap.toImage().convertToFormat(QImage::Format_RGB32);
+    photograph.Picture = std::move(picture);
     photograph.Geometry = screen->geometry();
     // The ratio of what was really copied: a grab can come back at another resolution than the screen
     // claims, and the picker maps pointer positions with it.
@@ -28,6 +28,14 @@ std::vector<ScreenPhotograph> QtScreenGrabber::GrabScreens()
     photographs.push_back(std::move(photograph));
   }
   return photographs;
+}
+
+QImage QtScreenGrabber::GrabScreen(QScreen* screen)
+{
+  const QPixmap pixmap = screen->grabWindow(0);
+  if (pixmap.isNull())
+    return QImage();
+  return pixmap.toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 FixedScreenGrabber::FixedScreenGrabber(std::vector<ScreenPhotograph> photographs)

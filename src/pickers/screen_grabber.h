@@ -4,6 +4,8 @@
 #include <QRect>
 #include <vector>
 
+class QScreen;
+
 /// The photograph of one screen: its pixels at the screen's full device resolution, where it sits on the
 /// desktop (logical pixels) and how many device pixels make one logical pixel.
 struct ScreenPhotograph
@@ -29,6 +31,10 @@ class QtScreenGrabber : public ScreenGrabber
 {
 public:
   std::vector<ScreenPhotograph> GrabScreens() override;
+
+protected:
+  /// The pixels of `screen` at its device resolution; a null image when they cannot be copied.
+  virtual QImage GrabScreen(QScreen* screen);
 };
 
 /// Hands over the same photographs on every call (tests, benchmarks).

@@ -61,13 +61,14 @@ class Launch
 public:
   Launch(const QString& runtime, const QString& config,
          const QString& program = QStringLiteral(SINGLE_INSTANCE_HELPER),
-         const QStringList& arguments = {QStringLiteral("--some"), QStringLiteral("argument")})
+         const QStringList& arguments = {QStringLiteral("--some"), QStringLiteral("argument")},
+         const QString& platform = QStringLiteral("offscreen"))
   {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
     environment.insert(QStringLiteral("XDG_DATA_HOME"), config + QStringLiteral("/data"));
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
     environment.remove(QStringLiteral("PIGMENTRA_SETTINGS_FILE"));
     environment.remove(QStringLiteral("PIGMENTRA_STARTUP_PROBE"));
     Process.setProcessEnvironment(environment);
@@ -373,6 +374,37 @@ TEST_F(SingleInstanceProcesses, SecondStartOfTheProgramEndsAtOnce)
     EXPECT_EQ(second.Process.exitCode(), 0) << second.Process.readAllStandardError().toStdString();
     EXPECT_TRUE(IsEmptyFolder(SecondConfig.path()));
     EXPECT_EQ(first.Process.state(), QProcess::Running);
+  }
+}
+
+// A later launch of the program knocks before it builds anything of Qt's: on a platform that does not
+// exist, which no application object could start on, it still hands its arguments over (Qt's own options
+// among them) and ends with 0, writing nothing.
+TEST_F(SingleInstanceProcesses, TheProgramHandsOverBeforeItStartsQt)
+{
+  Launch first(Runtime.path(), FirstConfig.path());
+  ASSERT_TRUE(first.Printed(QStringLiteral("ready"))) << first.Process.readAllStandardError().toStdString();
+  const struct
+  {
+    QStringList Arguments;
+    const char* Printed;
+  } cases[] = {
+      {{QStringLiteral("--pick")}, "pick"},
+      {{QStringLiteral("-platform"), QStringLiteral("no-such-platform"), QStringLiteral("--pick"),
+        QStringLiteral("--copy")},
+       "pick copy"},
+      {{}, "show"},
+  };
+  for (const auto& given : cases) {
+    SCOPED_TRACE(given.Printed);
+    first.Output.clear();
+    Launch second(Runtime.path(), SecondConfig.path(), QStringLiteral(PIGMENTRA_PROGRAM), given.Arguments,
+                  QStringLiteral("no-such-platform"));
+    ASSERT_TRUE(second.Process.waitForFinished(WaitMs));
+    EXPECT_EQ(second.Process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.Process.exitCode(), 0) << second.Process.readAllStandardError().toStdString();
+    EXPECT_TRUE(first.Printed(QString::fromLatin1(given.Printed))) << first.Output.toStdString();
+    EXPECT_TRUE(IsEmptyFolder(SecondConfig.path()));
   }
 }
 

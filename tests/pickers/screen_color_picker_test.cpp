@@ -185,6 +185,22 @@ TEST_F(ScreenColorPickerTest, StartedWhileTheWindowIsHiddenStillShowsItAfterward
   EXPECT_TRUE(MainWindow.isVisible());
 }
 
+// A minimized window is not on the screen: there is nothing to wait for, the photograph is taken at
+// once, and the end of the pick still brings the window back.
+TEST_F(ScreenColorPickerTest, AMinimizedWindowIsNotWaitedFor)
+{
+  Create({MakePhotograph(ScreenRect(), 1.0)});
+  MainWindow.showMinimized();
+  ASSERT_TRUE(MainWindow.isMinimized());
+  ASSERT_TRUE(Picker->Start(&MainWindow, MainColor));
+  EXPECT_EQ(Grabber->Calls(), 1);
+  ASSERT_FALSE(Picker->Surfaces().empty());
+  EXPECT_TRUE(Surface()->isVisible());
+  EXPECT_FALSE(MainWindow.isVisible());
+  QTest::keyClick(Surface(), Qt::Key_Escape);
+  EXPECT_TRUE(MainWindow.isVisible());
+}
+
 TEST_F(ScreenColorPickerTest, KeyboardMovesByOnePixelAndPicks)
 {
   Create({MakePhotograph(ScreenRect(), 1.0)});

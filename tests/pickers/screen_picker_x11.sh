@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Drives screen_picker_x11 on an X server (run through xvfb-run by CTest): the pointer is moved to the
-# position the program names and clicked there, or Right and Return are pressed, or Esc; at scale 1 and
-# with QT_SCALE_FACTOR=2.
+# position the program names and clicked there (an even or an odd device column), or Right and Return are
+# pressed, or Esc; at scale 1 and with QT_SCALE_FACTOR=2.
 #   screen_picker_x11.sh path/to/screen_picker_x11
 #   screen_picker_x11.sh path/to/screen_picker_x11 black   (an X server with a black screen: Xvfb -br)
 #   screen_picker_x11.sh path/to/screen_picker_x11 wmclose (starts openbox; the program has the picker
@@ -45,7 +45,7 @@ run() {
   xdotool mousemove "$x" "$y"
   sleep 0.2
   case "$mode" in
-    click) xdotool click 1 ;;
+    click | oddclick) xdotool click 1 ;;
     keys) xdotool key Right; sleep 0.1; xdotool key Return ;;
     black | wmclose) xdotool click 1 ;;
     *) xdotool key Escape ;;
@@ -71,7 +71,7 @@ if [[ "$only" == wmclose ]]; then
   exit "$failed"
 fi
 for scale in 1 2; do
-  for mode in click keys escape; do
+  for mode in click oddclick keys escape; do
     run "$scale" "$mode" || failed=1
   done
 done

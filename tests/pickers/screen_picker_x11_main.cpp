@@ -3,6 +3,9 @@
 // position (device pixels) that the driving script should point at, and checks what comes back:
 //   screen_picker_x11 click   the script clicks at x y: the picked color must be that pixel's, the
 //                             magnifier must show its neighbours one device pixel apart
+//   screen_picker_x11 oddclick as click, on the odd device column next to it: on a scaled screen Qt
+//                             reports the pointer in whole logical pixels, so the picker must find the
+//                             device pixel itself
 //   screen_picker_x11 keys    the script presses Right and Return there: the pixel one device pixel to
 //                             the right is picked (on a scaled screen the pointer only reports logical
 //                             pixels; the arrow keys reach the device pixels between them)
@@ -157,8 +160,10 @@ int main(int argc, char** argv)
   const double ratio = target.devicePixelRatioF();
   const QPoint targetDevice = (QPointF(target.mapToGlobal(QPoint(0, 0))) * ratio).toPoint();
   const int column = int(target.width() * 3 / 4 * ratio);
-  const QPoint point = black ? QPoint(100, 100) : targetDevice + QPoint(column, int(30 * ratio));
-  const bool movedRight = mode == "keys";
+  const bool oddColumn = mode == "oddclick";
+  const QPoint point =
+      black ? QPoint(100, 100) : targetDevice + QPoint(column + (oddColumn ? 1 : 0), int(30 * ratio));
+  const bool movedRight = mode == "keys" || oddColumn;
   const QRgb expected = black ? qRgb(0, 0, 0) : movedRight ? OddStripe : EvenStripe;
   const QRgb neighbours = movedRight ? EvenStripe : OddStripe;
 
@@ -188,7 +193,7 @@ int main(int argc, char** argv)
     }
     if (black) {
       Check(picked == ToColorRef(expected), "black was picked from the black screen");
-    } else if (mode == "click" || mode == "keys" || windowManagerClose) {
+    } else if (mode == "click" || oddColumn || mode == "keys" || windowManagerClose) {
       Check(picked.has_value(), "a color was picked");
       Check(picked == ToColorRef(expected), "the picked color is the pixel under the pointer");
       const QImage& magnified = picker.Panel()->Magnified();
@@ -229,7 +234,8 @@ int main(int argc, char** argv)
     if (black)
       Check(IsBlankCopy({photograph}), "the screen is all black");
     else
-      Check(photograph.Picture.pixel(point) == EvenStripe, "the photograph holds the target's pixels");
+      Check(photograph.Picture.pixel(point) == (oddColumn ? OddStripe : EvenStripe),
+            "the photograph holds the target's pixels");
     std::printf("READY %d %d\n", point.x(), point.y());
     std::fflush(stdout);
   });

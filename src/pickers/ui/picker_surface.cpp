@@ -1,10 +1,15 @@
 #include "pickers/ui/picker_surface.h"
 
+#include "pickers/ui/x11_window_system.h"
+
+#include <QGuiApplication>
 #include <QHideEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <cmath>
+#include <optional>
 
 PickerSurface::PickerSurface(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
@@ -16,6 +21,8 @@ PickerSurface::PickerSurface(QWidget* parent)
   setMouseTracking(true);
   setFocusPolicy(Qt::StrongFocus);
   setCursor(Qt::CrossCursor);
+  // Wayland hands out pointer positions with fractions of a logical pixel, so they are exact already.
+  FractionalPositions = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
 void PickerSurface::SetPhotograph(ScreenPhotograph photograph)
@@ -37,15 +44,35 @@ void PickerSurface::paintEvent(QPaintEvent* event)
   painter.drawImage(QRectF(exposed), Shot.Picture, source);
 }
 
+std::pair<QPointF, bool> PickerSurface::Locate(QPointF position) const
+{
+  const double ratio = Shot.DevicePixelRatio > 0 ? Shot.DevicePixelRatio : 1.0;
+  if (ratio == 1.0 || FractionalPositions)
+    return {position, true};
+  // Qt's X11 platform rounds the pointer to whole logical pixels, so on a screen scaled by 2 only every
+  // second device pixel would be reached: the server is asked where the pointer is, in device pixels.
+  // Its answer is for this moment; a pointer that has moved on since the event is taken where the event
+  // says, as well as that can tell.
+  if (const std::optional<QPoint> device = X11WindowSystem::PointerIn(internalWinId())) {
+    const QPointF exact = QPointF(*device) / ratio;
+    if (std::abs(exact.x() - position.x()) <= 1.0 && std::abs(exact.y() - position.y()) <= 1.0)
+      return {exact, true};
+  }
+  return {position, false};
+}
+
 void PickerSurface::mouseMoveEvent(QMouseEvent* event)
 {
-  emit PointerMoved(event->position());
+  const auto [position, exact] = Locate(event->position());
+  emit PointerMoved(position, exact);
 }
 
 void PickerSurface::mousePressEvent(QMouseEvent* event)
 {
-  if (event->button() == Qt::LeftButton)
-    emit Clicked(event->position());
+  if (event->button() != Qt::LeftButton)
+    return;
+  const auto [position, exact] = Locate(event->position());
+  emit Clicked(position, exact);
 }
 
 void PickerSurface::keyPressEvent(QKeyEvent* event)

@@ -3,9 +3,13 @@
 #include "pickers/screen_grabber.h"
 
 #include <QWidget>
+#include <utility>
 
 /// One screen's photograph shown full screen in place of the screen (`imageScreen`), with a cross
 /// cursor. It reports the pointer in its own logical coordinates and the keys the picker understands.
+/// A pointer report is `exact` when it names the device pixel under the pointer (fractions of a logical
+/// pixel included); otherwise it may be rounded to whole logical pixels, as Qt's X11 platform rounds
+/// them, and only tells which logical pixel holds the pointer.
 class PickerSurface : public QWidget
 {
   Q_OBJECT
@@ -17,8 +21,8 @@ public:
   const ScreenPhotograph& Photograph() const { return Shot; }
 
 signals:
-  void PointerMoved(QPointF position);
-  void Clicked(QPointF position);
+  void PointerMoved(QPointF position, bool exact);
+  void Clicked(QPointF position, bool exact);
   void EscapePressed();
   /// An arrow key: move the pointer by one pixel in that direction.
   void NudgeRequested(QPoint step);
@@ -36,5 +40,9 @@ protected:
   void hideEvent(QHideEvent* event) override;
 
 private:
+  /// Where the pointer of an event at `position` is, as exactly as the platform tells.
+  std::pair<QPointF, bool> Locate(QPointF position) const;
+
   ScreenPhotograph Shot;
+  bool FractionalPositions = false;
 };

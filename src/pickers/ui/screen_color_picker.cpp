@@ -6,6 +6,7 @@
 #include "pickers/ui/picker_panel.h"
 #include "pickers/ui/picker_surface.h"
 #include "pickers/ui/portal_picker.h"
+#include "pickers/ui/x11_window_system.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -19,8 +20,17 @@
 
 namespace {
 
-/// Polling step while the hidden window leaves the screen.
-constexpr int WaitStepMs = 10;
+/// How often the picker looks whether the hidden window has left the screen; a look costs one or two
+/// round trips to the display server.
+constexpr int WaitStepMs = 1;
+
+/// Whether `window` shows on the screen now, as far as this process can know without asking the display
+/// server: shown, not minimized, and exposed.
+bool ShowsOnScreen(const QWidget* window)
+{
+  const QWindow* handle = window ? window->windowHandle() : nullptr;
+  return window && window->isVisible() && !window->isMinimized() && handle && handle->isExposed();
+}
 
 QPoint ClampToPicture(QPoint pixel, const QImage& picture)
 {
@@ -33,12 +43,13 @@ QPoint ClampToPicture(QPoint pixel, const QImage& picture)
 
 TGColor::TGColor(std::unique_ptr<ScreenGrabber> grabber, QObject* parent)
     : QObject(parent), PortalByDefault(!grabber),
-      Grabber(grabber ? std::move(grabber) : std::make_unique<QtScreenGrabber>()),
+      Grabber(grabber ? std::move(grabber) : std::make_unique<X11ScreenGrabber>()),
       WaylandSession(IsWaylandSession()), PanelHome(std::make_unique<QWidget>())
 {
   setObjectName(QStringLiteral("TGColor"));
   HColor = new PickerPanel(PanelHome.get());
   WaitTimer.setSingleShot(true);
+  WaitTimer.setTimerType(Qt::PreciseTimer);
   connect(&WaitTimer, &QTimer::timeout, this, &TGColor::WaitForHiddenWindow);
 }
 
@@ -85,23 +96,33 @@ bool TGColor::Start(QWidget* windowToHide)
     return false;
   Running = true;
   HiddenWindow = windowToHide;
-  if (!windowToHide || !windowToHide->isVisible()) {
+  // A window in the tray or minimized is not on the screen: nothing to wait for. It is hidden all the
+  // same, so the end of the pick brings it back the same way.
+  const bool onScreen = ShowsOnScreen(windowToHide);
+  if (windowToHide && windowToHide->isVisible())
+    windowToHide->hide();
+  if (!onScreen) {
     PhotographAndShow();
     return true;
   }
-  windowToHide->hide();
   Waited.start();
-  WaitTimer.start(HideDelayMs);
+  WaitTimer.start(0);
   return true;
 }
 
 void TGColor::WaitForHiddenWindow()
 {
   // The window must be off the screen before the photograph, or it would be in it; the event loop keeps
-  // running meanwhile, so the desktop can redraw what was under it. A window that is no longer exposed
-  // is off the screen (some platforms keep a hidden window as the active one, so that is no sign).
-  const QWindow* handle = HiddenWindow ? HiddenWindow->windowHandle() : nullptr;
-  const bool gone = !HiddenWindow || (!HiddenWindow->isVisible() && (!handle || !handle->isExposed()));
+  // running meanwhile, so the desktop can redraw what was under it. On X11 the server is asked: the
+  // window's frame must be gone, which the window manager sees to only after the window's own unmap. A
+  // window that is no longer exposed is off the screen elsewhere (some platforms keep a hidden window as
+  // the active one, so that is no sign).
+  bool gone = !HiddenWindow;
+  if (!gone) {
+    const std::optional<bool> onScreen = X11WindowSystem::IsOnScreen(HiddenWindow->internalWinId());
+    const QWindow* handle = HiddenWindow->windowHandle();
+    gone = onScreen ? !*onScreen : !HiddenWindow->isVisible() && (!handle || !handle->isExposed());
+  }
   if (!gone && Waited.elapsed() < HideTimeoutMs) {
     WaitTimer.start(WaitStepMs);
     return;
@@ -205,9 +226,9 @@ void TGColor::ShowPhotographs(std::vector<ScreenPhotograph> photographs)
     auto surface = std::make_unique<PickerSurface>();
     PickerSurface* raw = surface.get();
     connect(raw, &PickerSurface::PointerMoved, this,
-            [this, raw](QPointF position) { ShowPointer(SurfaceIndex(raw), position); });
+            [this, raw](QPointF position, bool exact) { ShowPointer(SurfaceIndex(raw), position, exact); });
     connect(raw, &PickerSurface::Clicked, this,
-            [this, raw](QPointF position) { PickAt(SurfaceIndex(raw), position); });
+            [this, raw](QPointF position, bool exact) { PickAt(SurfaceIndex(raw), position, exact); });
     connect(raw, &PickerSurface::EscapePressed, this, &TGColor::Leave);
     // A surface closed or minimized by the window manager ends the picker as Esc does; otherwise the
     // hidden window would stay hidden and the picker would count as running for good. Only a surface
@@ -241,7 +262,7 @@ void TGColor::ShowPhotographs(std::vector<ScreenPhotograph> photographs)
   }
   PickerSurface* active = SurfaceWindows[size_t(pointed)].get();
   ShownSurface = -1;
-  ShowPointer(pointed, QPointF(cursor - active->Photograph().Geometry.topLeft()));
+  ShowPointer(pointed, QPointF(cursor - active->Photograph().Geometry.topLeft()), false);
   active->activateWindow();
   active->setFocus(Qt::OtherFocusReason);
   active->grabKeyboard();
@@ -255,14 +276,15 @@ int TGColor::SurfaceIndex(const QObject* surface) const
   return -1;
 }
 
-void TGColor::ShowPointer(int surface, QPointF position)
+void TGColor::ShowPointer(int surface, QPointF position, bool exact)
 {
   if (!Running || surface < 0)
     return;
   const ScreenPhotograph& photograph = SurfaceWindows[size_t(surface)]->Photograph();
-  // Pointer reports come in logical pixels; on a scaled screen the arrow keys reach the device pixels in
-  // between, and a report of the logical pixel that holds such a pixel must not undo that.
-  if (surface == ShownSurface && PositionCoversPixel(position, photograph.DevicePixelRatio, ShownPixel)) {
+  // A report rounded to logical pixels is coarser than the device pixels the arrow keys reach on a
+  // scaled screen: a report of the logical pixel that holds the pixel shown must not undo them.
+  if (!exact && surface == ShownSurface &&
+      PositionCoversPixel(position, photograph.DevicePixelRatio, ShownPixel)) {
     PointerPosition = position;
     return;
   }
@@ -287,11 +309,11 @@ void TGColor::ShowPixel(int surface, QPointF position, QPoint pixel)
     HColor->move(corner);
 }
 
-void TGColor::PickAt(int surface, QPointF position)
+void TGColor::PickAt(int surface, QPointF position, bool exact)
 {
   // The click's own position decides, so the pixel taken is the one under the pointer even when no move
   // came before the click.
-  ShowPointer(surface, position);
+  ShowPointer(surface, position, exact);
   PickShownPixel();
 }
 
@@ -311,13 +333,16 @@ void TGColor::Nudge(int surface, QPoint step)
   if (!Running || surface < 0)
     return;
   // One device pixel per key press, so on a scaled screen the pixels between two pointer positions can
-  // be reached; the pointer follows to the logical pixel that holds the new one.
+  // be reached. The pointer follows: on X11 to that very device pixel, elsewhere to the logical pixel
+  // that holds it.
   PickerSurface* target = SurfaceWindows[size_t(surface)].get();
   const ScreenPhotograph& photograph = target->Photograph();
   const double ratio = photograph.DevicePixelRatio > 0 ? photograph.DevicePixelRatio : 1.0;
   const QPoint pixel = ClampToPicture(ShownPixel + step, photograph.Picture);
   const QPointF position(pixel.x() / ratio, pixel.y() / ratio);
   ShowPixel(surface, position, pixel);
+  if (X11WindowSystem::WarpPointer(target->internalWinId(), pixel))
+    return;
   const QPoint logical(int(std::floor(position.x())), int(std::floor(position.y())));
   QCursor::setPos(target->screen(), target->mapToGlobal(logical));
 }

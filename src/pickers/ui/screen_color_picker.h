@@ -30,9 +30,7 @@ class TGColor : public QObject
   Q_OBJECT
 
 public:
-  /// How long the hidden window gets to leave the screen before the photograph, and the most the
-  /// picker waits for it in all.
-  static constexpr int HideDelayMs = 50;
+  /// The most the picker waits for the hidden window to leave the screen before it photographs anyway.
   static constexpr int HideTimeoutMs = 1000;
 
   /// Takes the screens' photographs through `grabber`; without one, the real screens, with the desktop
@@ -41,6 +39,8 @@ public:
   ~TGColor() override;
 
   /// Hides `windowToHide` (may be null), waits until it is gone, photographs the screens and shows them.
+  /// A window that is not on the screen (hidden, minimized) is not waited for: the photograph is taken
+  /// at once.
   /// The panel's old-color box keeps the color given last. False, with nothing done, while the picker
   /// runs already or while a modal dialog is open: the dialog would take every click on the photograph,
   /// so it is brought to the front instead, still waiting for its answer.
@@ -76,9 +76,9 @@ private:
   void AskDesktop();
   void TakeDesktopAnswer(const DesktopPickAnswer& answer);
   void LeaveWithMessage(const QString& text);
-  void ShowPointer(int surface, QPointF position);
+  void ShowPointer(int surface, QPointF position, bool exact);
   void ShowPixel(int surface, QPointF position, QPoint pixel);
-  void PickAt(int surface, QPointF position);
+  void PickAt(int surface, QPointF position, bool exact);
   void PickShownPixel();
   void Nudge(int surface, QPoint step);
   void Leave();
