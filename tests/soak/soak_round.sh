@@ -308,17 +308,35 @@ window_manager() {
   esac
 }
 
-# A later launch hands its wish to the running program and ends at once.
+# A later launch hands its wish to the running program and ends at once. When the running program has
+# ended meanwhile (File > Exit takes a while to finish), the later launch is the program from then on.
 launch_again() { # option ("" or --pick)
   log "launch again ${1:-(no option)}"
-  local status=0
+  local later status=0
   if [[ -n "$1" ]]; then
-    timeout 60 "$program" "$1" >>"$HOME/program.log" 2>&1 || status=$?
+    "$program" "$1" >>"$HOME/program.log" 2>&1 &
   else
-    timeout 60 "$program" >>"$HOME/program.log" 2>&1 || status=$?
+    "$program" >>"$HOME/program.log" 2>&1 &
   fi
-  ((status == 124)) && fault "a later launch did not end within 60 s"
-  ((status != 0)) && fault "a later launch ended with status $status"
+  later=$!
+  for _ in $(seq 600); do
+    if ! kill -0 "$later" 2>/dev/null; then
+      wait "$later" || status=$?
+      ((status == 0)) || fault "a later launch ended with status $status"
+      return
+    fi
+    if ! alive; then
+      ended_how
+      [[ "$HOW" == "exit 0" ]] || fault "the program ended with $HOW while a later launch started"
+      sanitizer_reports >/dev/null && fault "a sanitizer reported a fault at the program's end"
+      log "the program had ended; the later launch is the program now"
+      pid=$later
+      return
+    fi
+    sleep 0.1
+  done
+  kill -KILL "$later" 2>/dev/null
+  fault "a later launch did not end within 60 s while the program ran"
 }
 
 deadline=$((SECONDS + seconds))
