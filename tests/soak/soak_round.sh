@@ -104,8 +104,18 @@ sanitizer_reports() {
 pid=$!
 log "start the program"
 windows=()
+declare -A seen_windows=()
+# The program's windows on the screen, one line each: "kind id x y width height title". A window not
+# seen before goes into the log with its title, so the log tells which dialog the actions went to.
 list_windows() {
   mapfile -t windows < <("$probe" windows "$class" 2>/dev/null)
+  local line kind id title
+  for line in "${windows[@]}"; do
+    read -r kind id _ _ _ _ title <<<"$line"
+    [[ $kind == top && -z "${seen_windows[$id]:-}" ]] || continue
+    seen_windows[$id]=1
+    log "window shown: ${title:-(no title)}"
+  done
 }
 for _ in $(seq 600); do
   list_windows
@@ -133,7 +143,7 @@ menus=(f e v a t h)
 choose_point() {
   local popups=() line
   for line in "${windows[@]}"; do
-    [[ $line == *popup ]] && popups+=("$line")
+    [[ $line == popup* ]] && popups+=("$line")
   done
   roll 10
   # An open menu or list is usually what the user looks at next.
@@ -149,7 +159,7 @@ choose_point() {
   fi
   W=$P
   local id wx wy ww wh
-  read -r id wx wy ww wh _ <<<"$W"
+  read -r _ id wx wy ww wh _ <<<"$W"
   roll "$ww"
   X=$((wx + R))
   roll "$wh"
@@ -267,7 +277,7 @@ act() {
 window_manager() {
   local tops=() line
   for line in "${windows[@]}"; do
-    [[ $line == *top ]] && tops+=("$line")
+    [[ $line == top* ]] && tops+=("$line")
   done
   if ((${#tops[@]} == 0)); then
     log "key Escape"
@@ -276,7 +286,7 @@ window_manager() {
   fi
   pick "${tops[@]}"
   local id wx wy ww wh
-  read -r id wx wy ww wh _ <<<"$P"
+  read -r _ id wx wy ww wh _ <<<"$P"
   local title_y=$((wy - 10))
   roll 5
   case $R in

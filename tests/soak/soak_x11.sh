@@ -15,12 +15,14 @@
 # Run through xvfb-run (DISPLAY set):
 #   soak_x11.sh PROGRAM PROBE CHECKER SECONDS [SEED]
 # PROBE is soak_x11_probe, CHECKER soak_check_files. The same SEED and SECONDS give the same rounds and
-# the same actions (the program's own timing aside). Exit status 0 when nothing was found, 1 on a
+# the same actions (the program's own timing aside). With PIGMENTRA_SOAK_LOG set, every round's actions
+# and findings are written to that file too (a failure keeps them in any case). Exit status 0 when nothing was found, 1 on a
 # fault or a sandbox that does not hold, 77 when this machine cannot make the sandbox at all.
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 program="$1" probe="$2" checker="$3" seconds="$4"
 seed="${5:-$(($(date +%s%N) / 1000 % 1000000))}"
+[[ -n "${PIGMENTRA_SOAK_LOG:-}" ]] && : >"$PIGMENTRA_SOAK_LOG"
 
 refuse() { # status, why
   local status="$1"
@@ -63,20 +65,21 @@ fi
 
 home=$(mktemp -d "${TMPDIR:-/tmp}/pigmentra-soak.XXXXXX")
 log_file="$home.log"
-# The round's script and files as they were at the start, read-only in the sandbox: editing the tree
-# during a long run changes nothing, and nothing in the sandbox can change them.
+# The round's script, files and helpers as they were at the start, read-only in the sandbox: editing or
+# rebuilding them during a long run changes nothing, and nothing in the sandbox can change them.
 kit="$home.kit"
 keep=false
 cleanup() {
-  rm -rf "$kit"
+  rm -rf "$kit" "$home.round"
   if [[ $keep == false ]]; then
     rm -rf "$home" "$log_file"
   fi
 }
 trap cleanup EXIT
 mkdir -p "$kit"
-cp "$here/soak_round.sh" "$here/openbox-rc.xml" "$here/../lsan.supp" "$kit/"
+cp "$here/soak_round.sh" "$here/openbox-rc.xml" "$here/../lsan.supp" "$probe" "$checker" "$kit/"
 chmod -R a+rX "$kit"
+probe="$kit/$(basename "$probe")" checker="$kit/$(basename "$checker")"
 chmod 700 "$home"
 if [[ -n "${XAUTHORITY:-}" && -f "$XAUTHORITY" ]]; then
   cp "$XAUTHORITY" "$home/.Xauthority"
@@ -153,6 +156,7 @@ while (((left = seconds - (SECONDS - start)) >= 10)); do
     "$round_seed" "$length" >"$round_log" 2>&1
   status=$?
   cat "$round_log" >>"$log_file"
+  [[ -n "${PIGMENTRA_SOAK_LOG:-}" ]] && cat "$round_log" >>"$PIGMENTRA_SOAK_LOG"
   result=$(grep '^round-result: ' "$round_log" | tail -n 1)
   read -r _ verdict count _ <<<"$result"
   [[ "$count" =~ ^[0-9]+$ ]] && ((total_actions += count))
@@ -176,6 +180,5 @@ while (((left = seconds - (SECONDS - start)) >= 10)); do
   echo "soak: round $rounds: $count actions in $length s, ended by $ended; $(grep -c ' check: reads' "$round_log") stored files read back"
   rm -f "$round_log"
 done
-rm -f "$home.round"
 echo "soak: $total_actions actions in $rounds rounds over $((SECONDS - start)) s, $faults faults (seed $seed)"
 ((faults == 0))

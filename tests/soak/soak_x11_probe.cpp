@@ -2,8 +2,9 @@
 // the program for anything but what a window manager asks:
 //   soak_x11_probe windows CLASS
 //     one line per viewable window of the program (top-level windows, dialogs, menus, tool tips):
-//     "id x y width height kind", the position on the screen and kind "top" (managed by the window
-//     manager) or "popup" (override-redirect: menus, tool tips, drop-down lists); exit status 0.
+//     "kind id x y width height title", kind "top" (managed by the window manager) or "popup"
+//     (override-redirect: menus, tool tips, drop-down lists), the position on the screen, and the
+//     title (may be empty); exit status 0.
 //   soak_x11_probe ping CLASS MILLISECONDS
 //     sends _NET_WM_PING, as window managers do to find a program that no longer responds, to every
 //     top-level window of the program that takes it, and waits for the first answer. Exit status 0 when
@@ -78,6 +79,33 @@ std::vector<Window> ProgramWindows(Display* display, const std::string& programC
   return program;
 }
 
+/// The window's title on one line: _NET_WM_NAME (UTF-8), else WM_NAME.
+std::string Title(Display* display, Window window)
+{
+  std::string title;
+  const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
+  Atom type = 0;
+  int format = 0;
+  unsigned long count = 0;
+  unsigned long after = 0;
+  unsigned char* data = nullptr;
+  if (XGetWindowProperty(display, window, XInternAtom(display, "_NET_WM_NAME", False), 0, 1024, False, utf8,
+                         &type, &format, &count, &after, &data) == Success &&
+      data != nullptr && type == utf8 && format == 8)
+    title.assign(reinterpret_cast<const char*>(data), count);
+  if (data != nullptr)
+    XFree(data);
+  if (title.empty()) {
+    char* name = nullptr;
+    if (XFetchName(display, window, &name) != 0 && name != nullptr) {
+      title = name;
+      XFree(name);
+    }
+  }
+  std::replace(title.begin(), title.end(), '\n', ' ');
+  return title;
+}
+
 int ListWindows(Display* display, const std::string& programClass)
 {
   for (const Window window : ProgramWindows(display, programClass)) {
@@ -90,8 +118,9 @@ int ListWindows(Display* display, const std::string& programClass)
     Window child = 0;
     if (XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &x, &y, &child) == 0)
       continue;
-    std::printf("%lu %d %d %d %d %s\n", static_cast<unsigned long>(window), x, y, attributes.width,
-                attributes.height, attributes.override_redirect ? "popup" : "top");
+    std::printf("%s %lu %d %d %d %d %s\n", attributes.override_redirect ? "popup" : "top",
+                static_cast<unsigned long>(window), x, y, attributes.width, attributes.height,
+                Title(display, window).c_str());
   }
   return 0;
 }
