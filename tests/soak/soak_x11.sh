@@ -34,7 +34,6 @@ refuse() { # status, why
 for file in "$program" "$probe" "$checker"; do
   [[ -x "$file" ]] || refuse 1 "$file is not an executable"
 done
-# The sandbox starts in its home: every path it is given is whole.
 program=$(realpath "$program") probe=$(realpath "$probe") checker=$(realpath "$checker")
 [[ "$seconds" =~ ^[0-9]+$ && "$seed" =~ ^[0-9]+$ ]] || refuse 1 "SECONDS and SEED are whole numbers"
 command -v bwrap >/dev/null ||
@@ -79,26 +78,34 @@ trap cleanup EXIT
 mkdir -p "$kit"
 cp "$here/soak_round.sh" "$here/openbox-rc.xml" "$here/../lsan.supp" "$probe" "$checker" "$kit/"
 chmod -R a+rX "$kit"
-probe="$kit/$(basename "$probe")" checker="$kit/$(basename "$checker")"
 chmod 700 "$home"
 if [[ -n "${XAUTHORITY:-}" && -f "$XAUTHORITY" ]]; then
   cp "$XAUTHORITY" "$home/.Xauthority"
 fi
 [[ $(id -u) -eq 0 ]] && chown -R "$user_id:$group_id" "$home"
 
+# Inside, everything lies directly in the private /tmp, so no folder on the way outside (a build in a
+# home folder closed to others) keeps the program's user out: the home, the kit above, and the
+# program's folder (the program finds its help and layout pages beside itself) read-only.
+inner_home=/tmp/soak-home
+inner_kit=/tmp/soak-kit
+inner_program=/tmp/soak-program/$(basename "$program")
+
 # Everything that takes random input runs in here: the program, the window manager, the random user.
 sandbox() {
   bwrap --ro-bind / / --dev /dev --perms 1777 --tmpfs /dev/shm --proc /proc --perms 1777 --tmpfs /tmp \
-    --bind "$home" "$home" --ro-bind "$kit" "$kit" --perms 1777 --dir /tmp/.X11-unix --bind "$x_socket" "$x_socket" "${namespaces[@]}" --die-with-parent --new-session \
-    --clearenv --setenv HOME "$home" --setenv XDG_CONFIG_HOME "$home/config" --setenv XDG_DATA_HOME "$home/data" \
-    --setenv XDG_CACHE_HOME "$home/cache" --setenv XDG_RUNTIME_DIR "$home/run" --setenv TMPDIR /tmp \
-    --setenv DISPLAY "$DISPLAY" --setenv XAUTHORITY "$home/.Xauthority" --setenv LANG C.UTF-8 \
-    --setenv PATH "$home/bin:/usr/local/bin:/usr/bin:/bin" --setenv QT_QPA_PLATFORM xcb \
+    --bind "$home" "$inner_home" --ro-bind "$kit" "$inner_kit" --ro-bind "$(dirname "$program")" "$(dirname "$inner_program")" \
+    --perms 1777 --dir /tmp/.X11-unix --bind "$x_socket" "$x_socket" "${namespaces[@]}" --die-with-parent --new-session \
+    --clearenv --setenv HOME "$inner_home" --setenv XDG_CONFIG_HOME "$inner_home/config" \
+    --setenv XDG_DATA_HOME "$inner_home/data" --setenv XDG_CACHE_HOME "$inner_home/cache" \
+    --setenv XDG_RUNTIME_DIR "$inner_home/run" --setenv TMPDIR /tmp \
+    --setenv DISPLAY "$DISPLAY" --setenv XAUTHORITY "$inner_home/.Xauthority" --setenv LANG C.UTF-8 \
+    --setenv PATH "$inner_home/bin:/usr/local/bin:/usr/bin:/bin" --setenv QT_QPA_PLATFORM xcb \
     --setenv PIGMENTRA_SOAK_SANDBOX 1 \
-    --setenv ASAN_OPTIONS "halt_on_error=1:handle_abort=1:detect_leaks=1:log_path=$home/sanitizer/asan" \
-    --setenv UBSAN_OPTIONS "halt_on_error=1:print_stacktrace=1:log_path=$home/sanitizer/ubsan" \
-    --setenv LSAN_OPTIONS "suppressions=$kit/lsan.supp:print_suppressions=0" \
-    --chdir "$home" "${drop[@]}" "$@"
+    --setenv ASAN_OPTIONS "halt_on_error=1:handle_abort=1:detect_leaks=1:log_path=$inner_home/sanitizer/asan" \
+    --setenv UBSAN_OPTIONS "halt_on_error=1:print_stacktrace=1:log_path=$inner_home/sanitizer/ubsan" \
+    --setenv LSAN_OPTIONS "suppressions=$inner_kit/lsan.supp:print_suppressions=0" \
+    --chdir "$inner_home" "${drop[@]}" "$@"
 }
 
 # ---- the sandbox holds, or nothing starts ----
@@ -106,7 +113,7 @@ sandbox() {
 # other place tried (the system's folders, this source tree, the program's build, the folder the home
 # lies in) takes a new file.
 probe_places=(/ /etc /usr /var /var/tmp /root /home /opt /srv /run /mnt /media /boot "$here" "$(dirname "$program")"
-  "$(dirname "$home")" "$PWD")
+  "$(dirname "$home")" "$PWD" "$inner_kit" "$(dirname "$inner_program")")
 check_output=$(sandbox /bin/sh -c '
   echo "uid $(id -u) real $(id -ru)"
   grep "^CapEff:" /proc/self/status
@@ -118,7 +125,7 @@ check_output=$(sandbox /bin/sh -c '
     case "$place" in "$HOME" | /tmp) continue ;; esac
     if touch "$place/.soak-probe-outside" 2>/dev/null; then rm -f "$place/.soak-probe-outside"; echo "LEAK $place"; fi
   done
-  test -x "'"$program"'" && echo "program runs"
+  test -x "'"$inner_program"'" && echo "program runs"
 ' sh "${probe_places[@]}" 2>&1)
 check_status=$?
 if ((check_status != 0)) && ! grep -q '^uid ' <<<"$check_output"; then
@@ -132,11 +139,11 @@ grep -q '^CapEff:[[:space:]]*0*$' <<<"$check_output" || refuse 1 "the program wo
 if grep -q '^LEAK ' <<<"$check_output"; then
   refuse 1 "the sandbox lets a write through outside the home: $(grep '^LEAK ' <<<"$check_output" | tr '\n' ' ')"
 fi
-grep -q "^writable $home\$" <<<"$check_output" && grep -q '^writable /tmp$' <<<"$check_output" ||
+grep -q "^writable $inner_home\$" <<<"$check_output" && grep -q '^writable /tmp$' <<<"$check_output" ||
   refuse 1 "the sandbox's home or /tmp is not writable: $check_output"
 grep -q '^program runs$' <<<"$check_output" ||
-  refuse 1 "user $user_id cannot run $program inside the sandbox (a folder on the way not open to others?)"
-echo "soak: sandbox checked: user $user_id, / read-only, only $home and a private /tmp writable"
+  refuse 1 "user $user_id cannot run $program inside the sandbox (its folder or the program not open to others?)"
+echo "soak: sandbox checked: user $user_id, / read-only, only the home ($home) and a private /tmp writable"
 
 # ---- the rounds ----
 echo "soak: seed $seed, $seconds s; replay: scripts/soak --seed $seed $((seconds / 60)) (or this script with SECONDS $seconds SEED $seed)"
@@ -152,7 +159,8 @@ while (((left = seconds - (SECONDS - start)) >= 10)); do
   ((length > left)) && length=$left
   round_seed=$((seed * 1000 + rounds))
   round_log="$home.round"
-  sandbox /bin/bash "$kit/soak_round.sh" "$program" "$probe" "$checker" "$kit/openbox-rc.xml" "$rounds" \
+  sandbox /bin/bash "$inner_kit/soak_round.sh" "$inner_program" "$inner_kit/$(basename "$probe")" \
+    "$inner_kit/$(basename "$checker")" "$inner_kit/openbox-rc.xml" "$rounds" \
     "$round_seed" "$length" >"$round_log" 2>&1
   status=$?
   cat "$round_log" >>"$log_file"
