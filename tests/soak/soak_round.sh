@@ -262,7 +262,7 @@ act() {
     window_manager
   elif ((action < 94)); then
     log "activate the main window (task bar)"
-    xdo search --class "$class" --name '^Pigmentra v' windowactivate
+    xdo search --name '^Pigmentra v' windowactivate
   elif ((action < 95)); then
     roll 2
     if ((R == 0)); then launch_again ""; else launch_again --pick; fi

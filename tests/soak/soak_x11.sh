@@ -20,6 +20,7 @@
 # fault or a sandbox that does not hold, 77 when this machine cannot make the sandbox at all.
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+(($# == 4 || $# == 5)) || { echo "usage: soak_x11.sh PROGRAM PROBE CHECKER SECONDS [SEED]" >&2; exit 1; }
 program="$1" probe="$2" checker="$3" seconds="$4"
 seed="${5:-$(($(date +%s%N) / 1000 % 1000000))}"
 [[ -n "${PIGMENTRA_SOAK_LOG:-}" ]] && : >"$PIGMENTRA_SOAK_LOG"
