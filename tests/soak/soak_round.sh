@@ -127,7 +127,7 @@ for _ in $(seq 600); do
   sleep 0.1
 done
 ((${#windows[@]} > 0)) || fault "the program showed no window within 60 s"
-log "window shown after $((SECONDS - started)) s"
+log "started in $((SECONDS - started)) s"
 
 # ---- the random user ----
 keys=(Tab shift+Tab Return KP_Enter Escape space Up Down Left Right Home End Prior Next Delete BackSpace
@@ -173,8 +173,9 @@ xdo() {
 act() {
   list_windows
   if ((${#windows[@]} == 0)); then
-    # Nothing of the program is on the screen (hidden in the tray, which this desktop lacks): the user
-    # starts it again, which brings the running one back.
+    # The program has gone (the loop below tells how), or nothing of it is on the screen (hidden in the
+    # tray, which this desktop lacks): the user starts it again, which brings the running one back.
+    alive || return
     launch_again ""
     return
   fi
@@ -337,7 +338,7 @@ launch_again() { # option ("" or --pick)
     fi
     if ! alive; then
       ended_how
-      [[ "$HOW" == "exit 0" ]] || fault "the program ended with $HOW while a later launch started"
+      [[ "$HOW" == "exit 0" ]] || fault "the program crashed ($HOW) while a later launch started"
       sanitizer_reports >/dev/null && fault "a sanitizer reported a fault at the program's end"
       log "the program had ended; the later launch is the program now"
       pid=$later
