@@ -245,12 +245,21 @@ act() {
   elif ((action < 89)); then
     pick "${menus[@]}"
     local menu=$P moves=() count
-    roll 8
+    roll 10
     count=$R
-    for ((; count > 0; --count)); do
-      pick Down Down Down Up Right Left
-      moves+=("$P")
-    done
+    roll 10
+    if ((R < 7)); then
+      # Most walks go straight down the menu to one of its commands (or into a submenu)...
+      for ((; count > 0; --count)); do moves+=(Down); done
+      roll 4
+      ((R == 0)) && moves+=(Right)
+    else
+      # ...the others wander across the menu bar and into submenus.
+      for ((; count > 0; --count)); do
+        pick Down Down Down Up Right Left
+        moves+=("$P")
+      done
+    fi
     roll 5
     local last=Return
     ((R == 0)) && last=Escape
