@@ -276,6 +276,14 @@ act() {
   elif ((action < 95)); then
     roll 2
     if ((R == 0)); then launch_again ""; else launch_again --pick; fi
+  elif ((action < 98)); then
+    # A keyboard user: on to another field with Tab, and paste there.
+    roll 4
+    local tabs=$((R + 1))
+    pick ctrl+v shift+Insert
+    log "Tab x$tabs, then $P"
+    xdo key --repeat "$tabs" --delay 40 Tab
+    xdo key "$P"
   else
     roll 20
     log "wait $((R * 50)) ms"
