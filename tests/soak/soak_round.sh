@@ -399,6 +399,23 @@ while ((SECONDS < deadline)); do
 done
 
 # ---- the end of the round ----
+# A program with nothing on the screen may be on its way out after File > Exit (under the sanitizers
+# its end takes a while): it is given time to end by itself first, since it lets SIGTERM take its
+# default course once its own end has saved everything.
+if [[ -n "$pid" ]]; then
+  list_windows
+  if ((${#windows[@]} == 0)); then
+    for _ in $(seq 100); do
+      alive || break
+      sleep 0.1
+    done
+    if ! alive; then
+      ended_how
+      [[ "$HOW" == "exit 0" ]] || fault "the program crashed ($HOW) at its end; its output: $(tail -n 20 "$HOME/program.log")"
+      log "the program ended by itself (exit 0)"
+    fi
+  fi
+fi
 if [[ -n "$pid" ]]; then
   log "SIGTERM"
   kill -TERM "$pid"
