@@ -4,8 +4,8 @@
 # pressed, or Esc; at scale 1 and with QT_SCALE_FACTOR=2.
 #   screen_picker_x11.sh path/to/screen_picker_x11
 #   screen_picker_x11.sh path/to/screen_picker_x11 black   (an X server with a black screen: Xvfb -br)
-#   screen_picker_x11.sh path/to/screen_picker_x11 wmclose (starts openbox; the program has the picker
-#                                                           closed through it, then the script clicks)
+#   screen_picker_x11.sh path/to/screen_picker_x11 wm      (starts openbox; the script presses Right and
+#                                                           Return as for "keys")
 set -euo pipefail
 program="$1"
 only="${2:-}"
@@ -46,8 +46,8 @@ run() {
   sleep 0.2
   case "$mode" in
     click | oddclick) xdotool click 1 ;;
-    keys) xdotool key Right; sleep 0.1; xdotool key Return ;;
-    black | wmclose) xdotool click 1 ;;
+    keys | wm) xdotool key Right; sleep 0.1; xdotool key Return ;;
+    black) xdotool click 1 ;;
     *) xdotool key Escape ;;
   esac
   local status=0
@@ -62,12 +62,12 @@ if [[ "$only" == black ]]; then
   run 1 black || failed=1
   exit "$failed"
 fi
-if [[ "$only" == wmclose ]]; then
+if [[ "$only" == wm ]]; then
   command -v openbox >/dev/null || { echo "openbox is missing (scripts/deps --test installs it)"; exit 1; }
   openbox >/dev/null 2>&1 &
   wm=$!
   sleep 1
-  run 1 wmclose || failed=1
+  run 1 wm || failed=1
   exit "$failed"
 fi
 for scale in 1 2; do

@@ -13,10 +13,10 @@
 //   screen_picker_x11 black   on an X server whose screen is all black (Xvfb -br) with nothing else
 //                             shown: the black screen is a picture, the script clicks and black is
 //                             picked (a copy taken for a refusal would end the picker without a color)
-//   screen_picker_x11 wmclose with a window manager running: the program asks it to close the picker,
-//                             as a task bar's Close does; the picker must end without a color and give
-//                             the hidden window back, then start again, and the script clicks as in
-//                             "click"
+//   screen_picker_x11 wm      with a window manager running: the picker's surface must be drawn by the
+//                             server directly (not put into a frame of the manager's, which would delay
+//                             it), and the script presses Right and Return as in "keys": the keyboard
+//                             reaches the picker all the same
 // In every mode the hidden window must be back. The point lies on stripes one device pixel wide, so a
 // pick that is off by one device pixel shows. Exit 0 when everything held, 1 when a check failed and 2
 // when nothing happened in time.
@@ -91,34 +91,24 @@ ColorRef ToColorRef(QRgb color)
   return MakeColorRef(qRed(color), qGreen(color), qBlue(color));
 }
 
-/// Asks the window manager to close `window` as a task bar or pager does: a _NET_CLOSE_WINDOW message to
-/// the root window, from a connection of its own. The manager answers by asking the window to close.
-bool AskWindowManagerToClose(WId window)
+/// Whether `window` is drawn by the X server without a window manager: a direct child of the root
+/// that the manager leaves alone (override-redirect), so no frame of the manager's has to appear first.
+bool DrawnWithoutManager(WId window)
 {
   xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-  bool sent = false;
+  bool direct = false;
   if (xcb_connection_has_error(connection) == 0) {
-    const char name[] = "_NET_CLOSE_WINDOW";
-    xcb_intern_atom_reply_t* atom =
-        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, std::strlen(name), name), nullptr);
-    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
-    if (atom != nullptr && screen != nullptr) {
-      xcb_client_message_event_t message{};
-      message.response_type = XCB_CLIENT_MESSAGE;
-      message.format = 32;
-      message.window = xcb_window_t(window);
-      message.type = atom->atom;
-      message.data.data32[0] = XCB_CURRENT_TIME;
-      message.data.data32[1] = 2; // the request comes from a pager or task bar
-      xcb_send_event(connection, 0, screen->root,
-                     XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                     reinterpret_cast<const char*>(&message));
-      sent = xcb_flush(connection) > 0;
-    }
-    std::free(atom);
+    xcb_query_tree_reply_t* tree =
+        xcb_query_tree_reply(connection, xcb_query_tree(connection, xcb_window_t(window)), nullptr);
+    xcb_get_window_attributes_reply_t* attributes = xcb_get_window_attributes_reply(
+        connection, xcb_get_window_attributes(connection, xcb_window_t(window)), nullptr);
+    direct = tree != nullptr && attributes != nullptr && tree->parent == tree->root &&
+             attributes->override_redirect != 0 && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+    std::free(tree);
+    std::free(attributes);
   }
   xcb_disconnect(connection);
-  return sent;
+  return direct;
 }
 
 int failures = 0;
@@ -139,7 +129,7 @@ int main(int argc, char** argv)
   const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray("escape");
 
   const bool black = mode == "black";
-  const bool windowManagerClose = mode == "wmclose";
+  const bool underManager = mode == "wm";
   StripesWindow target;
   PlainWindow mainWindow;
   if (!black)
@@ -163,37 +153,16 @@ int main(int argc, char** argv)
   const bool oddColumn = mode == "oddclick";
   const QPoint point =
       black ? QPoint(100, 100) : targetDevice + QPoint(column + (oddColumn ? 1 : 0), int(30 * ratio));
-  const bool movedRight = mode == "keys" || oddColumn;
+  const bool movedRight = mode == "keys" || underManager || oddColumn;
   const QRgb expected = black ? qRgb(0, 0, 0) : movedRight ? OddStripe : EvenStripe;
   const QRgb neighbours = movedRight ? EvenStripe : OddStripe;
 
   QTimer ready;
-  QTimer closeRequests;
-  int finishes = 0;
-  QObject::connect(&closeRequests, &QTimer::timeout, [&] {
-    const auto shown = picker.Surfaces();
-    if (finishes > 0 || shown.empty()) {
-      closeRequests.stop();
-      return;
-    }
-    Check(AskWindowManagerToClose(shown.front()->winId()), "the window manager can be asked");
-  });
   QObject::connect(&picker, &TGColor::Finished, [&] {
     Check(mainWindow.isVisible(), "the hidden window is back");
-    if (windowManagerClose && ++finishes == 1) {
-      // Closed by the window manager: as Esc. The picker must start again.
-      Check(!picked.has_value(), "a close picks nothing");
-      std::printf("CLOSED\n");
-      std::fflush(stdout);
-      QTimer::singleShot(200, &picker, [&] {
-        Check(picker.Start(&mainWindow, ToColorRef(Solid)), "the picker starts again after the close");
-        ready.start(50);
-      });
-      return;
-    }
     if (black) {
       Check(picked == ToColorRef(expected), "black was picked from the black screen");
-    } else if (mode == "click" || oddColumn || mode == "keys" || windowManagerClose) {
+    } else if (mode == "click" || oddColumn || mode == "keys" || underManager) {
       Check(picked.has_value(), "a color was picked");
       Check(picked == ToColorRef(expected), "the picked color is the pixel under the pointer");
       const QImage& magnified = picker.Panel()->Magnified();
@@ -219,12 +188,9 @@ int main(int argc, char** argv)
     if (surfaces.empty() || !surfaces.front()->isVisible())
       return;
     ready.stop();
-    if (windowManagerClose && finishes == 0) {
-      // The manager is asked until it has closed the surface: it may still be starting, or not have
-      // taken the surface in yet, and then the request goes unheard.
-      closeRequests.start(300);
-      return;
-    }
+    if (underManager)
+      Check(DrawnWithoutManager(surfaces.front()->winId()),
+            "the picker is drawn without the manager's frame");
     // The photograph was taken after the window had gone.
     const ScreenPhotograph& photograph = surfaces.front()->Photograph();
     const QPoint hiddenCentre =

@@ -11,8 +11,13 @@
 #include <cmath>
 #include <optional>
 
+// On X11 the surface goes straight to the server rather than through the window manager: a manager
+// would first wrap it in a frame of its own and only then let it show, which takes as long as the copy
+// of the screen itself, and a shortcut to the picker should feel instant. The surface covers the screen
+// and holds the keyboard while it is up, so there is nothing for a manager to do with it.
 PickerSurface::PickerSurface(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                          Qt::X11BypassWindowManagerHint)
 {
   setObjectName(QStringLiteral("imageScreen"));
   setWindowTitle(QStringLiteral("Screen Color Picker"));

@@ -230,9 +230,10 @@ void TGColor::ShowPhotographs(std::vector<ScreenPhotograph> photographs)
     connect(raw, &PickerSurface::Clicked, this,
             [this, raw](QPointF position, bool exact) { PickAt(SurfaceIndex(raw), position, exact); });
     connect(raw, &PickerSurface::EscapePressed, this, &TGColor::Leave);
-    // A surface closed or minimized by the window manager ends the picker as Esc does; otherwise the
-    // hidden window would stay hidden and the picker would count as running for good. Only a surface
-    // of this use counts: one left over from an earlier use may still report.
+    // A surface closed or minimized by the window manager (where one handles it: Wayland, Windows) ends the
+    // picker as Esc does; otherwise the hidden window would stay hidden and the picker would count as
+    // running for good. Only a surface of this use counts: one left over from an earlier use may still
+    // report.
     connect(raw, &PickerSurface::Hidden, this, [this, raw] {
       if (Running && SurfaceIndex(raw) >= 0)
         Leave();
