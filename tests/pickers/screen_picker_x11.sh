@@ -5,7 +5,8 @@
 #   screen_picker_x11.sh path/to/screen_picker_x11
 #   screen_picker_x11.sh path/to/screen_picker_x11 black   (an X server with a black screen: Xvfb -br)
 #   screen_picker_x11.sh path/to/screen_picker_x11 wm      (starts openbox; the script presses Right and
-#                                                           Return as for "keys")
+#                                                           Return as for "keys", then in a second run
+#                                                           Alt+F4, which must end the picker as Esc does)
 set -euo pipefail
 program="$1"
 only="${2:-}"
@@ -48,6 +49,7 @@ run() {
     click | oddclick) xdotool click 1 ;;
     keys | wm) xdotool key Right; sleep 0.1; xdotool key Return ;;
     black) xdotool click 1 ;;
+    altf4) xdotool key alt+F4 ;;
     *) xdotool key Escape ;;
   esac
   local status=0
@@ -68,6 +70,7 @@ if [[ "$only" == wm ]]; then
   wm=$!
   sleep 1
   run 1 wm || failed=1
+  run 1 altf4 || failed=1
   exit "$failed"
 fi
 for scale in 1 2; do

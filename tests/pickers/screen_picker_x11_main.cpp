@@ -10,6 +10,7 @@
 //                             the right is picked (on a scaled screen the pointer only reports logical
 //                             pixels; the arrow keys reach the device pixels between them)
 //   screen_picker_x11 escape  the script presses Esc: no color
+//   screen_picker_x11 altf4   the script presses Alt+F4 (a window manager's close): no color
 //   screen_picker_x11 black   on an X server whose screen is all black (Xvfb -br) with nothing else
 //                             shown: the black screen is a picture, the script clicks and black is
 //                             picked (a copy taken for a refusal would end the picker without a color)
@@ -129,7 +130,7 @@ int main(int argc, char** argv)
   const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray("escape");
 
   const bool black = mode == "black";
-  const bool underManager = mode == "wm";
+  const bool underManager = mode == "wm" || mode == "altf4";
   StripesWindow target;
   PlainWindow mainWindow;
   if (!black)
@@ -153,7 +154,7 @@ int main(int argc, char** argv)
   const bool oddColumn = mode == "oddclick";
   const QPoint point =
       black ? QPoint(100, 100) : targetDevice + QPoint(column + (oddColumn ? 1 : 0), int(30 * ratio));
-  const bool movedRight = mode == "keys" || underManager || oddColumn;
+  const bool movedRight = mode == "keys" || mode == "wm" || oddColumn;
   const QRgb expected = black ? qRgb(0, 0, 0) : movedRight ? OddStripe : EvenStripe;
   const QRgb neighbours = movedRight ? EvenStripe : OddStripe;
 
@@ -162,7 +163,7 @@ int main(int argc, char** argv)
     Check(mainWindow.isVisible(), "the hidden window is back");
     if (black) {
       Check(picked == ToColorRef(expected), "black was picked from the black screen");
-    } else if (mode == "click" || oddColumn || mode == "keys" || underManager) {
+    } else if (mode == "click" || oddColumn || mode == "keys" || mode == "wm") {
       Check(picked.has_value(), "a color was picked");
       Check(picked == ToColorRef(expected), "the picked color is the pixel under the pointer");
       const QImage& magnified = picker.Panel()->Magnified();
@@ -173,7 +174,7 @@ int main(int argc, char** argv)
       Check(picker.Panel()->LabelText() == PixelLabelText(ToColorRef(expected)), "the panel's numbers");
       Check(picker.Panel()->OldColor() == ToColorRef(Solid), "the old color is the main color of the start");
     } else {
-      Check(!picked.has_value(), "Esc picks nothing");
+      Check(!picked.has_value(), "Esc (or Alt+F4) picks nothing");
     }
     if (picked)
       std::printf("PICKED %02X%02X%02X\n", RedOf(*picked), GreenOf(*picked), BlueOf(*picked));

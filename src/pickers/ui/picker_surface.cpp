@@ -82,6 +82,13 @@ void PickerSurface::mousePressEvent(QMouseEvent* event)
 
 void PickerSurface::keyPressEvent(QKeyEvent* event)
 {
+  // Alt+F4 closes a window wherever a window manager handles it; the surface holds the keyboard and no
+  // manager sees it, so the close is taken here and ends the picker as Esc does.
+  if ((event->key() == Qt::Key_F4 && event->modifiers() == Qt::AltModifier) ||
+      event->matches(QKeySequence::Close)) {
+    emit EscapePressed();
+    return;
+  }
   switch (event->key()) {
   case Qt::Key_Escape:
     emit EscapePressed();
