@@ -1,5 +1,4 @@
 #include "app/command_line.h"
-#include "app/icons.h"
 #include "app/main_window.h"
 #include "app/single_instance.h"
 #include "app/startup_probe.h"
@@ -9,6 +8,7 @@
 #include "pickers/ui/screen_color_picker.h"
 #include "session/session_model.h"
 #include "settings/registry_store.h"
+#include "support/ui/icons.h"
 
 #include <QApplication>
 #include <QFileInfo>

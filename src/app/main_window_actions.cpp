@@ -2,7 +2,7 @@
 // and picture.
 #include "app/main_window_actions.h"
 
-#include "app/icons.h"
+#include "support/ui/icons.h"
 
 #include <QAction>
 #include <QActionGroup>

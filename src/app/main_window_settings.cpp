@@ -1,12 +1,12 @@
 // Start-up of the main window (its creation steps and the settings read) and the two ways out: the
 // exit command and the end of the desktop session.
 #include "app/main_window.h"
-#include "app/plain_message_box.h"
 #include "copyformat/copy_format_list.h"
 #include "favorites/ui/project_commands.h"
 #include "history/history_storage.h"
 #include "settings/main_settings.h"
 #include "settings/registry_store.h"
+#include "support/ui/plain_message_box.h"
 #include "webtemplate/ui/template_window.h"
 
 #include <QAction>

@@ -2,13 +2,13 @@
 // launch of the program, stay on top, the theme and the help commands.
 #include "app/after_first_paint.h"
 #include "app/help.h"
-#include "app/icons.h"
 #include "app/main_window.h"
 #include "app/single_instance.h"
 #include "app/startup_probe.h"
 #include "app/themes.h"
 #include "app/tray_icon.h"
 #include "color/ui/main_color_panel.h"
+#include "support/ui/icons.h"
 
 #include <QAction>
 #include <QActionGroup>

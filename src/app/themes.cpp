@@ -1,7 +1,7 @@
 #include "app/themes.h"
 
-#include "app/icons.h"
 #include "app/theme_looks.h"
+#include "support/ui/icons.h"
 
 #include <QAction>
 #include <QActionGroup>

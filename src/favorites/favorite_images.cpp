@@ -1,6 +1,6 @@
 #include "favorites/favorite_images.h"
 
-#include "wheel/picture_ratio.h"
+#include "support/picture_ratio.h"
 
 #include <QIconEngine>
 #include <QPainter>

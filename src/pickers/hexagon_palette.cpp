@@ -1,8 +1,8 @@
 #include "pickers/hexagon_palette.h"
 
 #include "color/conversions.h"
-#include "wheel/picture_ratio.h"
-#include "wheel/wheel_geometry.h"
+#include "support/picture_ratio.h"
+#include "support/plane_geometry.h"
 
 #include <QPainter>
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "pickers/hue_sat_disk.h"
 
 #include "color/conversions.h"
-#include "wheel/picture_ratio.h"
+#include "support/picture_ratio.h"
 
 #include <QPainter>
 #include <algorithm>

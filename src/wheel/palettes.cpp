@@ -1,6 +1,6 @@
 #include "wheel/palettes.h"
 
-#include "wheel/picture_ratio.h"
+#include "support/picture_ratio.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,19 +1,13 @@
 #pragma once
 
+#include "support/plane_geometry.h"
+
 #include <QPoint>
 
 // Geometry of the color wheel: where a pointer position lands on the 242 x 239 wheel picture.
 
 /// The wheel's center in picture pixels; both coordinates come from half the picture width.
 inline constexpr QPoint WheelCenter{121, 121};
-
-/// Euclidean distance between two integer points, in pixels.
-double PointDistance(QPoint p, QPoint q);
-
-/// Angle in radians (0..pi/2) between the line through a and b and the line through b and c.
-/// A degenerate line (a == b or b == c) has no direction; the result is then 0 instead of a division by
-/// zero. Rounding noise that pushes the cosine past 1 is clamped, so the result is never NaN.
-double LineAngle(QPoint a, QPoint b, QPoint c);
 
 enum class WheelHitKind
 {

@@ -1,6 +1,6 @@
 #include "wheel/wheel_renderer.h"
 
-#include "wheel/picture_ratio.h"
+#include "support/picture_ratio.h"
 #include "wheel/wheel_layers.h"
 
 #include <QPainter>

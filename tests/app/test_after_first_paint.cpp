@@ -1,5 +1,5 @@
 #include "app/after_first_paint.h"
-#include "app/icons.h"
+#include "support/ui/icons.h"
 
 #include <QElapsedTimer>
 #include <QTest>

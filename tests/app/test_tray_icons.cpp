@@ -1,5 +1,5 @@
-#include "app/icons.h"
 #include "app/tray_icon.h"
+#include "support/ui/icons.h"
 
 #include <QAction>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "favorites/favorite_images.h"
 #include "hidpi_support.h"
-#include "wheel/picture_ratio.h"
+#include "support/picture_ratio.h"
 
 #include <QPainter>
 #include <gtest/gtest.h>

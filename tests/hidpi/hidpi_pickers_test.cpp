@@ -7,7 +7,7 @@
 #include "pickers/ui/hsl_color_picker.h"
 #include "pickers/ui/lightness_slider.h"
 #include "pickers/ui/picture_view.h"
-#include "wheel/picture_ratio.h"
+#include "support/picture_ratio.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "color/conversions.h"
 #include "pickers/hexagon_palette.h"
-#include "wheel/picture_ratio.h"
+#include "support/picture_ratio.h"
 
 #include <QColor>
 #include <gtest/gtest.h>

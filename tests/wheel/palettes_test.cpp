@@ -1,6 +1,6 @@
 #include "color/color_text.h"
+#include "support/picture_ratio.h"
 #include "wheel/palettes.h"
-#include "wheel/picture_ratio.h"
 #include "wheel/ui/spectrum_picture.h"
 
 #include <QSet>

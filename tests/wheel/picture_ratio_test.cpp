@@ -1,4 +1,4 @@
-#include "wheel/picture_ratio.h"
+#include "support/picture_ratio.h"
 #include "wheel/scheme_colors.h"
 #include "wheel/wheel_geometry.h"
 #include "wheel/wheel_renderer.h"

@@ -1,9 +1,9 @@
 #include "copyformat/ui/options_dialog.h"
 
-#include "app/plain_message_box.h"
 #include "copyformat/copy_format_list.h"
 #include "copyformat/copy_format_renderer.h"
 #include "copyformat/ui/copy_menu.h"
+#include "support/ui/plain_message_box.h"
 #include "text/ui/plain_text_edit.h"
 
 #include <QDir>

@@ -1,12 +1,12 @@
 #include "favorites/ui/favorites_panel.h"
 
-#include "app/icons.h"
 #include "copyformat/copy_format_state.h"
 #include "copyformat/ui/copy_menu.h"
 #include "favorites/favorite_colors_model.h"
 #include "favorites/favorite_templates_model.h"
 #include "favorites/ui/favorites_tree_view.h"
 #include "session/session_model.h"
+#include "support/ui/icons.h"
 #include "webtemplate/ui/template_window.h"
 
 #include <QAction>

@@ -1,5 +1,4 @@
 // The Favorites panel's palette commands: other programs' palette files in and out of the colors tree.
-#include "app/plain_message_box.h"
 #include "favorites/favorite_colors_model.h"
 #include "favorites/palette_files.h"
 #include "favorites/ui/favorites_panel.h"
@@ -7,6 +6,7 @@
 #include "session/session_model.h"
 #include "settings/data_folder.h"
 #include "settings/regular_file.h"
+#include "support/ui/plain_message_box.h"
 
 #include <QDir>
 #include <QFile>

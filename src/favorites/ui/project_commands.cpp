@@ -1,10 +1,10 @@
 #include "favorites/ui/project_commands.h"
 
-#include "app/plain_message_box.h"
 #include "favorites/favorite_colors_model.h"
 #include "favorites/favorite_templates_model.h"
 #include "favorites/favorites_file.h"
 #include "session/session_model.h"
+#include "support/ui/plain_message_box.h"
 
 #include <QDir>
 #include <QFileDialog>

@@ -1,7 +1,7 @@
 #include "pickers/ui/hsl_color_picker.h"
 
 #include "color/conversions.h"
-#include "wheel/picture_ratio.h"
+#include "support/picture_ratio.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

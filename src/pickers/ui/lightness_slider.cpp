@@ -1,6 +1,6 @@
 #include "pickers/ui/lightness_slider.h"
 
-#include "wheel/picture_ratio.h"
+#include "support/picture_ratio.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -1,6 +1,6 @@
 #include "pickers/ui/picture_view.h"
 
-#include "wheel/picture_ratio.h"
+#include "support/picture_ratio.h"
 
 #include <QMouseEvent>
 #include <QPainter>

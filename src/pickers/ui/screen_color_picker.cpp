@@ -1,12 +1,12 @@
 #include "pickers/ui/screen_color_picker.h"
 
-#include "app/plain_message_box.h"
 #include "pickers/desktop_picture.h"
 #include "pickers/magnifier.h"
 #include "pickers/ui/picker_panel.h"
 #include "pickers/ui/picker_surface.h"
 #include "pickers/ui/portal_picker.h"
 #include "pickers/ui/x11_window_system.h"
+#include "support/ui/plain_message_box.h"
 
 #include <QApplication>
 #include <QCursor>

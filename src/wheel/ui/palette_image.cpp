@@ -1,6 +1,6 @@
 #include "wheel/ui/palette_image.h"
 
-#include "wheel/picture_ratio.h"
+#include "support/picture_ratio.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #include "wheel/ui/spectrum_picture.h"
 
-#include "wheel/picture_ratio.h"
+#include "support/picture_ratio.h"
 
 // Outside any namespace: the resource initializer is declared at global scope.
 static void InitWheelResources()

@@ -1,4 +1,4 @@
-#include "app/icons.h"
+#include "support/ui/icons.h"
 
 #include <QDir>
 #include <QFile>

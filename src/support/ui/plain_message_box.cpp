@@ -1,4 +1,4 @@
-#include "app/plain_message_box.h"
+#include "support/ui/plain_message_box.h"
 
 #include <QLabel>
 

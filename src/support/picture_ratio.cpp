@@ -1,4 +1,4 @@
-#include "wheel/picture_ratio.h"
+#include "support/picture_ratio.h"
 
 #include <QPaintDevice>
 #include <QPainter>
