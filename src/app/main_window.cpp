@@ -2,10 +2,10 @@
 #include "app/main_window.h"
 
 #include "app/startup_probe.h"
+#include "color/ui/color_drag.h"
 #include "copyformat/ui/copy_menu.h"
 #include "history/ui/history_box.h"
 #include "settings/data_folder.h"
-#include "wheel/ui/color_drag.h"
 
 #include <QCloseEvent>
 #include <QDockWidget>

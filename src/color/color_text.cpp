@@ -1,7 +1,5 @@
 #include "color/color_text.h"
 
-#include <QColor>
-#include <QMimeData>
 #include <charconv>
 
 namespace {
@@ -91,28 +89,4 @@ std::optional<ColorRef> ParseHexColorText(const QString& text)
   if (digits.size() == 3) // "#3CD" stands for "#33CCDD"
     return MakeColorRef(values[0] * 17, values[1] * 17, values[2] * 17);
   return MakeColorRef(values[0] * 16 + values[1], values[2] * 16 + values[3], values[4] * 16 + values[5]);
-}
-
-QMimeData* CreateColorMimeData(ColorRef color)
-{
-  auto* mimeData = new QMimeData;
-  mimeData->setColorData(QColor(RedOf(color), GreenOf(color), BlueOf(color)));
-  mimeData->setText(HashHexColorText(color));
-  return mimeData;
-}
-
-std::optional<ColorRef> ColorFromMimeData(const QMimeData* mimeData)
-{
-  if (mimeData == nullptr)
-    return std::nullopt;
-  if (mimeData->hasColor()) {
-    const QColor color = qvariant_cast<QColor>(mimeData->colorData());
-    if (color.isValid()) {
-      const QColor rgb = color.toRgb();
-      return MakeColorRef(rgb.red(), rgb.green(), rgb.blue());
-    }
-  }
-  if (mimeData->hasText())
-    return ParseHexColorText(mimeData->text());
-  return std::nullopt;
 }

@@ -5,9 +5,7 @@
 #include <QString>
 #include <optional>
 
-class QMimeData;
-
-// Every text the program makes of a color, and the reading of colors that arrive as text or drag data.
+// Every text the program makes of a color, and the reading of colors that arrive as text.
 
 /// RRGGBB in upper-case hexadecimal without a prefix, "3C7DD2".
 QString HexColorText(ColorRef color);
@@ -26,10 +24,3 @@ bool IsHexDigit(QChar character);
 /// A color written as "#RRGGBB", "RRGGBB", "#RGB" or "RGB" (surrounding blanks allowed); nothing for
 /// any other text, color names included (a dragged word such as "red" is not meant as a color).
 std::optional<ColorRef> ParseHexColorText(const QString& text);
-
-/// New mime data carrying color, as the standard color type and as the text "#RRGGBB", so other
-/// programs accept it too. The caller owns it.
-QMimeData* CreateColorMimeData(ColorRef color);
-/// The color that dropped data carries: the standard color type first, then text as
-/// ParseHexColorText reads it. Nothing for anything else (or null).
-std::optional<ColorRef> ColorFromMimeData(const QMimeData* mimeData);

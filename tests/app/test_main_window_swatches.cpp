@@ -1,9 +1,9 @@
 // The swatches, their context menu and drags, and the Adjust commands.
 #include "color/ui/color_swatch.h"
 #include "main_window_fixture.h"
+#include "support/color_drop.h"
 
 #include <QAction>
-#include <QDropEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QToolButton>
@@ -134,19 +134,12 @@ TEST_F(SwatchesTest, MainColorBoxTakesDroppedColors)
 {
   ColorSwatch* box = Swatch("icShow");
   // A color from another program arrives as text.
-  QMimeData text;
-  text.setText(QStringLiteral("#112233"));
-  QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(box, &enter);
-  EXPECT_TRUE(enter.isAccepted());
-  QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(box, &drop);
+  ASSERT_TRUE(TestDrops::DropText(box, QPoint(10, 10), QStringLiteral("#112233")));
   EXPECT_EQ(Main(), MakeColorRef(0x11, 0x22, 0x33));
 
   QMimeData other;
   other.setText(QStringLiteral("not a color"));
-  QDragEnterEvent refused(QPoint(10, 10), Qt::CopyAction, &other, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(box, &refused);
-  EXPECT_FALSE(refused.isAccepted());
+  EXPECT_FALSE(TestDrops::DragEnters(box, QPoint(10, 10), other));
+  EXPECT_EQ(Main(), MakeColorRef(0x11, 0x22, 0x33));
 }
 } // namespace

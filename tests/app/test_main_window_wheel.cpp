@@ -1,14 +1,13 @@
 // The wheel inside the main window: clicks, right clicks, drags, the Lock box and the scheme menu.
 #include "color/ui/color_swatch.h"
 #include "main_window_fixture.h"
+#include "support/color_drop.h"
 #include "wheel/scheme_colors.h"
-#include "wheel/ui/color_drag.h"
 #include "wheel/ui/scheme_menu.h"
 #include "wheel/ui/wheel_widget.h"
 #include "wheel/wheel_renderer.h"
 
 #include <QCheckBox>
-#include <QDropEvent>
 #include <QMimeData>
 #include <QToolButton>
 #include <memory>
@@ -194,13 +193,8 @@ TEST_F(WheelTest, DragCarriesTheSegmentWithoutSelecting)
   EXPECT_EQ(Dragged.size(), 1u);
 
   // What the drag carries, dropped on the main color box, becomes the main color.
-  std::unique_ptr<QMimeData> data(CreateColorMimeData(Dragged.back()));
   ColorSwatch* box = Find<ColorSwatch>("icShow");
-  QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(box, &enter);
-  ASSERT_TRUE(enter.isAccepted());
-  QDropEvent drop(QPointF(10, 10), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(box, &drop);
+  ASSERT_TRUE(TestDrops::DropColor(box, QPoint(10, 10), Dragged.back()));
   EXPECT_EQ(Main(), segment);
 }
 

@@ -1,13 +1,11 @@
-// Colors between programs: what a color drag of this program hands to others, and what drops from other
-// programs give the controls that take colors.
+// Drops from this program and from other programs on the controls that take colors.
+#include "color/color_mime.h"
 #include "color/ui/color_swatch.h"
 #include "color/ui/main_color_panel.h"
-#include "wheel/ui/color_drag.h"
+#include "support/color_drop.h"
 
 #include <QApplication>
 #include <QColor>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QMimeData>
 #include <QSignalSpy>
 #include <cstring>
@@ -36,69 +34,9 @@ std::unique_ptr<QMimeData> Text(const char* text)
   return mimeData;
 }
 
-TEST(ColorDrop, ADragCarriesTheStandardColorTypeAsOtherProgramsReadIt)
-{
-  const std::unique_ptr<QMimeData> mimeData(CreateColorDragData(MakeColorRef(0x3C, 0x7D, 0xD2)));
-  EXPECT_TRUE(mimeData->formats().contains(QStringLiteral("application/x-color")));
-  EXPECT_TRUE(mimeData->formats().contains(QStringLiteral("text/plain")));
-  // Raw, as another program receives it: four 16-bit channels, alpha opaque.
-  EXPECT_EQ(mimeData->data(QStringLiteral("application/x-color")), Channels(0x3C3C, 0x7D7D, 0xD2D2, 0xFFFF));
-  // A Qt program sees a color, and the text form is there for programs that only take text.
-  EXPECT_EQ(qvariant_cast<QColor>(mimeData->colorData()), QColor(0x3C, 0x7D, 0xD2));
-  EXPECT_EQ(mimeData->text(), QStringLiteral("#3C7DD2"));
-  EXPECT_EQ(ColorFromDropData(mimeData.get()), MakeColorRef(0x3C, 0x7D, 0xD2));
-  EXPECT_EQ(ColorFromMimeData(mimeData.get()), MakeColorRef(0x3C, 0x7D, 0xD2));
-
-  EXPECT_EQ(ColorDragBytes(MakeColorRef(0, 0xFF, 1)), Channels(0, 0xFFFF, 0x0101, 0xFFFF));
-  for (const ColorRef color : {ColorRef(0), ColorRef(0xFFFFFF), MakeColorRef(1, 128, 254)})
-    EXPECT_EQ(ColorFromDropData(RawColor(ColorDragBytes(color)).get()), color) << color;
-}
-
-TEST(ColorDrop, ReadsWhatOtherProgramsDrop)
-{
-  struct Case
-  {
-    std::unique_ptr<QMimeData> Data;
-    std::optional<ColorRef> Expected;
-  };
-  Case cases[] = {
-      {RawColor(Channels(0x3C3C, 0x7D7D, 0xD2D2, 0xFFFF)), MakeColorRef(0x3C, 0x7D, 0xD2)},
-      // Channels that are no exact multiple of 257 round to the nearest 8-bit value.
-      {RawColor(Channels(0x3C00, 0x0080, 0xFFFF, 0x0000)), MakeColorRef(0x3C, 0x00, 0xFF)},
-      {RawColor(QByteArray(7, '\x10')), std::nullopt},
-      {RawColor(QByteArray(9, '\x10')), std::nullopt},
-      {RawColor(QByteArray()), std::nullopt},
-      {Text("#3c7dd2"), MakeColorRef(0x3C, 0x7D, 0xD2)},
-      {Text("3C7DD2"), MakeColorRef(0x3C, 0x7D, 0xD2)},
-      {Text("rgb(60, 125, 210)"), MakeColorRef(60, 125, 210)},
-      {Text(" RGB(60 125 210); "), MakeColorRef(60, 125, 210)},
-      {Text("rgba(60,125,210,0.5)"), MakeColorRef(60, 125, 210)},
-      {Text("rgb(60 125 210 / 50%)"), MakeColorRef(60, 125, 210)},
-      {Text("rgb(256, 0, 0)"), std::nullopt},
-      {Text("rgb(60, 125)"), std::nullopt},
-      {Text("rgb(-1, 0, 0)"), std::nullopt},
-      {Text("red"), std::nullopt},
-      {Text("color: rgb(1, 2, 3) and more"), std::nullopt},
-      {std::make_unique<QMimeData>(), std::nullopt},
-  };
-  for (Case& test : cases)
-    EXPECT_EQ(ColorFromDropData(test.Data.get()), test.Expected) << test.Data->text().toStdString();
-  EXPECT_EQ(ColorFromDropData(nullptr), std::nullopt);
-}
-
-/// Drags mimeData onto target and drops it; false when the target refused it.
 bool Drop(QWidget* target, const QMimeData& mimeData)
 {
-  const QPoint point = target->rect().center();
-  QDragEnterEvent enter(point, Qt::CopyAction, &mimeData, Qt::LeftButton, Qt::NoModifier);
-  enter.setAccepted(false);
-  QApplication::sendEvent(target, &enter);
-  if (!enter.isAccepted())
-    return false;
-  QDropEvent drop(QPointF(point), Qt::CopyAction, &mimeData, Qt::LeftButton, Qt::NoModifier);
-  drop.setAccepted(false);
-  QApplication::sendEvent(target, &drop);
-  return drop.isAccepted();
+  return TestDrops::DragAndDrop(target, target->rect().center(), mimeData);
 }
 
 TEST(ColorDrop, TheMainColorBoxTakesTheStandardColorTypeRawChannelsAndColorText)
@@ -114,7 +52,7 @@ TEST(ColorDrop, TheMainColorBoxTakesTheStandardColorTypeRawChannelsAndColorText)
   ASSERT_EQ(dropped.count(), 1);
   EXPECT_EQ(dropped.takeFirst().at(0).value<ColorRef>(), MakeColorRef(0x3C, 0x7D, 0xD2));
 
-  const std::unique_ptr<QMimeData> ours(CreateColorDragData(MakeColorRef(1, 2, 3)));
+  const std::unique_ptr<QMimeData> ours(CreateColorMimeData(MakeColorRef(1, 2, 3)));
   ASSERT_TRUE(Drop(panel.MainColorBox(), *ours));
   EXPECT_EQ(dropped.takeFirst().at(0).value<ColorRef>(), MakeColorRef(1, 2, 3));
 

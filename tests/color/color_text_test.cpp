@@ -1,3 +1,4 @@
+#include "color/color_mime.h"
 #include "color/color_text.h"
 
 #include <QColor>
@@ -6,16 +7,6 @@
 #include <memory>
 
 namespace {
-
-TEST(ColorText, MimeDataCarriesTheColorBothWays)
-{
-  const std::unique_ptr<QMimeData> mimeData(CreateColorMimeData(MakeColorRef(0x3C, 0x7D, 0xD2)));
-  EXPECT_TRUE(mimeData->hasColor());
-  EXPECT_EQ(qvariant_cast<QColor>(mimeData->colorData()), QColor(0x3C, 0x7D, 0xD2));
-  EXPECT_EQ(mimeData->text(), QStringLiteral("#3C7DD2"));
-  EXPECT_EQ(ColorFromMimeData(mimeData.get()), MakeColorRef(0x3C, 0x7D, 0xD2));
-  EXPECT_EQ(HashHexColorText(MakeColorRef(0, 10, 255)), QStringLiteral("#000AFF"));
-}
 
 TEST(ColorText, ReadsDropsFromOtherPrograms)
 {

@@ -1,8 +1,8 @@
 // Colors between programs and the favorite colors tree: drops of the standard color type (as Qt hands it
 // over, and as raw bytes) become entries like an internal drop, and a drag of an entry carries the
 // color in the form other programs read.
+#include "color/color_mime.h"
 #include "favpanel/favorites_panel_fixture.h"
-#include "wheel/ui/color_drag.h"
 
 #include <QColor>
 
@@ -24,7 +24,7 @@ TEST_F(ColorExchangeTest, StandardColorDataFromAnotherProgramBecomesANewEntry)
   EXPECT_EQ(Session.DragColor(), MakeColorRef(0x3C, 0x7D, 0xD2));
 
   QMimeData asBytes;
-  asBytes.setData(QStringLiteral("application/x-color"), ColorDragBytes(MakeColorRef(0xFF, 0x80, 0)));
+  asBytes.setData(QStringLiteral("application/x-color"), ColorMimeBytes(MakeColorRef(0xFF, 0x80, 0)));
   ASSERT_TRUE(DragAndDrop(tree.viewport(), RowPoint(tree, entry), asBytes, Qt::CopyAction));
 
   QMimeData asText;
@@ -50,7 +50,7 @@ TEST_F(ColorExchangeTest, ADraggedEntryCarriesItsColorForOtherPrograms)
   const std::unique_ptr<QMimeData> mimeData(tree.CreateDragData());
   ASSERT_TRUE(mimeData);
   EXPECT_EQ(mimeData->data(QStringLiteral("application/x-color")),
-            ColorDragBytes(MakeColorRef(0x3C, 0x7D, 0xD2)));
+            ColorMimeBytes(MakeColorRef(0x3C, 0x7D, 0xD2)));
   EXPECT_EQ(qvariant_cast<QColor>(mimeData->colorData()), QColor(0x3C, 0x7D, 0xD2));
   EXPECT_EQ(mimeData->text(), QStringLiteral("#3C7DD2"));
   // Still a move inside the tree, not a new entry.

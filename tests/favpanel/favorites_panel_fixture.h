@@ -1,5 +1,6 @@
 #pragma once
 
+#include "color/color_mime.h"
 #include "color/color_text.h"
 #include "copyformat/copy_format_ui_helpers.h"
 #include "copyformat/ui/copy_menu.h"
@@ -12,12 +13,10 @@
 #include "session/session_model.h"
 #include "settings/data_folder.h"
 #include "settings/registry_store.h"
+#include "support/color_drop.h"
 #include "webtemplate/ui/template_window.h"
 
 #include <QApplication>
-#include <QDragEnterEvent>
-#include <QDragMoveEvent>
-#include <QDropEvent>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QTemporaryDir>
@@ -148,29 +147,16 @@ protected:
     QTest::qWait(QApplication::doubleClickInterval() + 20); // a click on a selected row would rename
   }
 
-  /// Drags mimeData into target at point and drops it there; false when the target refused it.
+  /// Drags mimeData into target at point and drops it there; false when the target refused it. The
+  /// trees offer both copy and move, as their own drags do.
   static bool DragAndDrop(QWidget* target, QPoint point, const QMimeData& mimeData,
                           Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction)
   {
-    QDragEnterEvent enter(point, actions, &mimeData, Qt::LeftButton, Qt::NoModifier);
-    enter.setAccepted(false);
-    QApplication::sendEvent(target, &enter);
-    if (!enter.isAccepted())
-      return false;
-    QDragMoveEvent move(point, actions, &mimeData, Qt::LeftButton, Qt::NoModifier);
-    move.setAccepted(false);
-    QApplication::sendEvent(target, &move);
-    if (!move.isAccepted())
-      return false;
-    QDropEvent drop(QPointF(point), actions, &mimeData, Qt::LeftButton, Qt::NoModifier);
-    drop.setAccepted(false);
-    QApplication::sendEvent(target, &drop);
-    return drop.isAccepted();
+    return TestDrops::DragAndDrop(target, point, mimeData, actions);
   }
   static bool DropColor(FavoritesTreeView& tree, QPoint point, ColorRef color)
   {
-    const std::unique_ptr<QMimeData> mimeData(CreateColorMimeData(color));
-    return DragAndDrop(tree.viewport(), point, *mimeData, Qt::CopyAction);
+    return TestDrops::DropColor(tree.viewport(), point, color);
   }
   /// Selects source by a click, then drags it as the tree does to point of the same tree.
   static bool MoveNode(FavoritesTreeView& tree, const QModelIndex& source, QPoint point)

@@ -1,8 +1,8 @@
 // Colors dropped on the template's roles from other programs: the standard color type as Qt hands it
 // over, its raw bytes, and color text.
+#include "color/color_mime.h"
 #include "template_window_fixture.h"
 #include "webtemplate/template_roles.h"
-#include "wheel/ui/color_drag.h"
 
 #include <QColor>
 
@@ -37,7 +37,7 @@ TEST_F(TemplateColorExchangeTest, EveryRoleTakesStandardColorDataFromAnotherProg
     EXPECT_EQ(window->RoleColor(info.Role), MakeColorRef(step, 0x7D, 0xD2)) << info.ControlName;
 
     QMimeData asBytes;
-    asBytes.setData(QStringLiteral("application/x-color"), ColorDragBytes(MakeColorRef(0xD2, step, 0x3C)));
+    asBytes.setData(QStringLiteral("application/x-color"), ColorMimeBytes(MakeColorRef(0xD2, step, 0x3C)));
     ASSERT_TRUE(Drop(*window, point, asBytes)) << info.ControlName;
     EXPECT_EQ(window->RoleColor(info.Role), MakeColorRef(0xD2, step, 0x3C)) << info.ControlName;
 

@@ -1,16 +1,16 @@
 #pragma once
 
+#include "color/color_mime.h"
 #include "color/color_text.h"
 #include "copyformat/ui/copy_menu.h"
 #include "session/session_model.h"
 #include "settings/data_folder.h"
 #include "settings/registry_store.h"
+#include "support/color_drop.h"
 #include "webtemplate/ui/template_role_control.h"
 #include "webtemplate/ui/template_window.h"
 
 #include <QApplication>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QTest>
@@ -79,16 +79,7 @@ protected:
     QWidget* target = Page(window)->childAt(pagePoint);
     if (target == nullptr)
       return false;
-    const QPoint local = target->mapFrom(Page(window), pagePoint);
-    QDragEnterEvent enter(local, Qt::CopyAction, &mimeData, Qt::LeftButton, Qt::NoModifier);
-    enter.setAccepted(false);
-    QApplication::sendEvent(target, &enter);
-    if (!enter.isAccepted())
-      return false;
-    QDropEvent drop(QPointF(local), Qt::CopyAction, &mimeData, Qt::LeftButton, Qt::NoModifier);
-    drop.setAccepted(false);
-    QApplication::sendEvent(target, &drop);
-    return drop.isAccepted();
+    return TestDrops::DragAndDrop(target, target->mapFrom(Page(window), pagePoint), mimeData);
   }
 
   static bool DropColor(const TFTemplate& window, QPoint pagePoint, ColorRef color)

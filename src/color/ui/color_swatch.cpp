@@ -1,7 +1,7 @@
 #include "color/ui/color_swatch.h"
 
+#include "color/color_mime.h"
 #include "color/color_text.h"
-#include "wheel/ui/color_drag.h"
 
 #include <QApplication>
 #include <QDragEnterEvent>
@@ -89,7 +89,7 @@ void ColorSwatch::SetAcceptsColorDrops(bool accepts)
 // a drag that carries no color (a text dragged out of a field) is refused.
 void ColorSwatch::dragEnterEvent(QDragEnterEvent* event)
 {
-  if (ColorFromDropData(event->mimeData()))
+  if (ColorFromMimeData(event->mimeData()))
     event->acceptProposedAction();
   else
     event->ignore();
@@ -97,7 +97,7 @@ void ColorSwatch::dragEnterEvent(QDragEnterEvent* event)
 
 void ColorSwatch::dragMoveEvent(QDragMoveEvent* event)
 {
-  if (ColorFromDropData(event->mimeData()))
+  if (ColorFromMimeData(event->mimeData()))
     event->acceptProposedAction();
   else
     event->ignore();
@@ -105,7 +105,7 @@ void ColorSwatch::dragMoveEvent(QDragMoveEvent* event)
 
 void ColorSwatch::dropEvent(QDropEvent* event)
 {
-  const auto color = ColorFromDropData(event->mimeData());
+  const auto color = ColorFromMimeData(event->mimeData());
   if (!color)
     return;
   event->acceptProposedAction();

@@ -1,8 +1,8 @@
 #include "favorites/ui/favorites_tree_view.h"
 
+#include "color/color_mime.h"
 #include "color/color_text.h"
 #include "favorites/favorite_tree_model.h"
-#include "wheel/ui/color_drag.h"
 
 #include <QApplication>
 #include <QDrag>
@@ -113,7 +113,7 @@ QMimeData* FavoritesTreeView::CreateDragData() const
   if (!selected.isValid())
     return nullptr;
   const std::optional<ColorRef> color = DragColorOf ? DragColorOf(selected) : std::nullopt;
-  QMimeData* mimeData = color ? CreateColorDragData(*color) : new QMimeData;
+  QMimeData* mimeData = color ? CreateColorMimeData(*color) : new QMimeData;
   mimeData->setData(MoveFormat, DragIdentity);
   return mimeData;
 }
@@ -129,7 +129,7 @@ bool FavoritesTreeView::Accepts(const QMimeData* mimeData) const
     return true;
   // A node of the other tree carries no color; one of this tree's kind from another running copy
   // carries its color and arrives as a color.
-  return AcceptsColors && ColorFromDropData(mimeData).has_value();
+  return AcceptsColors && ColorFromMimeData(mimeData).has_value();
 }
 
 void FavoritesTreeView::startDrag(Qt::DropActions)
@@ -198,7 +198,7 @@ void FavoritesTreeView::dropEvent(QDropEvent* event)
     emit NodeDropped(target);
     return;
   }
-  const std::optional<ColorRef> color = AcceptsColors ? ColorFromDropData(mimeData) : std::nullopt;
+  const std::optional<ColorRef> color = AcceptsColors ? ColorFromMimeData(mimeData) : std::nullopt;
   if (!color) {
     event->ignore();
     return;

@@ -1,7 +1,7 @@
 #include "webtemplate/ui/template_role_control.h"
 
+#include "color/color_mime.h"
 #include "color/color_text.h"
-#include "wheel/ui/color_drag.h"
 
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
@@ -98,7 +98,7 @@ void TemplateRoleControl::mouseReleaseEvent(QMouseEvent* event)
 
 void TemplateRoleControl::dragEnterEvent(QDragEnterEvent* event)
 {
-  if (ColorFromDropData(event->mimeData()))
+  if (ColorFromMimeData(event->mimeData()))
     event->acceptProposedAction();
   else
     event->ignore();
@@ -106,7 +106,7 @@ void TemplateRoleControl::dragEnterEvent(QDragEnterEvent* event)
 
 void TemplateRoleControl::dragMoveEvent(QDragMoveEvent* event)
 {
-  if (ColorFromDropData(event->mimeData()))
+  if (ColorFromMimeData(event->mimeData()))
     event->acceptProposedAction();
   else
     event->ignore();
@@ -114,7 +114,7 @@ void TemplateRoleControl::dragMoveEvent(QDragMoveEvent* event)
 
 void TemplateRoleControl::dropEvent(QDropEvent* event)
 {
-  const std::optional<ColorRef> color = ColorFromDropData(event->mimeData());
+  const std::optional<ColorRef> color = ColorFromMimeData(event->mimeData());
   if (!color) {
     event->ignore();
     return;

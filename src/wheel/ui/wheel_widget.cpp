@@ -1,7 +1,6 @@
 #include "wheel/ui/wheel_widget.h"
 
 #include "support/picture_ratio.h"
-#include "wheel/ui/color_drag.h"
 #include "wheel/wheel_geometry.h"
 #include "wheel/wheel_renderer.h"
 

@@ -1,12 +1,10 @@
-#include "wheel/ui/color_drag.h"
+#include "color/color_mime.h"
+
+#include "color/color_text.h"
 
 #include <QColor>
-#include <QDrag>
 #include <QMimeData>
-#include <QPainter>
-#include <QPixmap>
 #include <QRegularExpression>
-#include <QWidget>
 #include <cstring>
 
 namespace {
@@ -14,10 +12,10 @@ namespace {
 /// Gives Qt programs the color as a QColor and every other reader the raw bytes the standard type
 /// has: left to itself the data would hand out the color's name as those bytes, which other programs
 /// misread.
-class ColorDragData : public QMimeData
+class ColorMimeData : public QMimeData
 {
 public:
-  explicit ColorDragData(ColorRef color) : Bytes(ColorDragBytes(color)) {}
+  explicit ColorMimeData(ColorRef color) : Bytes(ColorMimeBytes(color)) {}
 
 protected:
   QVariant retrieveData(const QString& mimeType, QMetaType type) const override
@@ -62,7 +60,7 @@ std::optional<ColorRef> ColorFromRgbText(const QString& text)
 
 } // namespace
 
-QByteArray ColorDragBytes(ColorRef color)
+QByteArray ColorMimeBytes(ColorRef color)
 {
   const quint16 channels[4] = {static_cast<quint16>(RedOf(color) * 257),
                                static_cast<quint16>(GreenOf(color) * 257),
@@ -70,20 +68,29 @@ QByteArray ColorDragBytes(ColorRef color)
   return QByteArray(reinterpret_cast<const char*>(channels), sizeof(channels));
 }
 
-QMimeData* CreateColorDragData(ColorRef color)
+QMimeData* CreateColorMimeData(ColorRef color)
 {
-  auto* mimeData = new ColorDragData(color);
+  auto* mimeData = new ColorMimeData(color);
   mimeData->setColorData(QColor(RedOf(color), GreenOf(color), BlueOf(color)));
   mimeData->setText(HashHexColorText(color));
   return mimeData;
 }
 
-std::optional<ColorRef> ColorFromDropData(const QMimeData* mimeData)
+std::optional<ColorRef> ColorFromMimeData(const QMimeData* mimeData)
 {
   if (mimeData == nullptr)
     return std::nullopt;
-  if (const std::optional<ColorRef> color = ColorFromMimeData(mimeData))
-    return color;
+  if (mimeData->hasColor()) {
+    const QColor color = qvariant_cast<QColor>(mimeData->colorData());
+    if (color.isValid()) {
+      const QColor rgb = color.toRgb();
+      return MakeColorRef(rgb.red(), rgb.green(), rgb.blue());
+    }
+  }
+  if (mimeData->hasText()) {
+    if (const std::optional<ColorRef> color = ParseHexColorText(mimeData->text()))
+      return color;
+  }
   // Data from another program may arrive as the standard type's raw bytes, not turned into a color.
   if (mimeData->hasFormat(QLatin1StringView(ColorMimeType))) {
     if (const std::optional<ColorRef> color =
@@ -93,22 +100,4 @@ std::optional<ColorRef> ColorFromDropData(const QMimeData* mimeData)
   if (mimeData->hasText())
     return ColorFromRgbText(mimeData->text());
   return std::nullopt;
-}
-
-Qt::DropAction StartColorDrag(QWidget* source, ColorRef color)
-{
-  auto* drag = new QDrag(source);
-  drag->setMimeData(CreateColorDragData(color));
-  // Made for the screen the drag starts on: a black frame one logical pixel wide around the color.
-  const qreal ratio = source->devicePixelRatioF();
-  QPixmap pixmap((QSizeF(18, 18) * ratio).toSize());
-  pixmap.setDevicePixelRatio(ratio);
-  pixmap.fill(Qt::black);
-  {
-    QPainter painter(&pixmap);
-    painter.fillRect(QRectF(1, 1, 16, 16), QColor(RedOf(color), GreenOf(color), BlueOf(color)));
-  }
-  drag->setPixmap(pixmap);
-  drag->setHotSpot(QPoint(-4, -4)); // beside the pointer, so the target under it stays visible
-  return drag->exec(Qt::CopyAction);
 }
