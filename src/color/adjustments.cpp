@@ -70,8 +70,7 @@ ColorRef RandomColorRef()
   // Reseeded on every draw from the high-resolution clock, like a fresh randomize before each pick.
   const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
   std::mt19937 generator(static_cast<std::mt19937::result_type>(ticks ^ (ticks >> 32)));
-  // 255 * 255 * 255 - 1: colors from 0xFD02FF upward never come out.
-  std::uniform_int_distribution<ColorRef> distribution(0, 16581374);
+  std::uniform_int_distribution<ColorRef> distribution(0, RandomColorLimit - 1);
   return distribution(generator);
 }
 

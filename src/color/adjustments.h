@@ -34,7 +34,9 @@ inline ColorRef DesaturatedBy13(ColorRef color)
 }
 /// Integer-HSV hue turned back by 30 degrees; saturation and value kept, a grey stays the same grey.
 ColorRef ShiftHueBack30(ColorRef color);
-/// A uniformly drawn ColorRef in 0..16,581,374 (255^3 - 1), from a generator seeded by the steady clock.
+/// Every random color lies below this, 255^3 (0xFD02FF): colors from there upward never come out.
+inline constexpr ColorRef RandomColorLimit = 255 * 255 * 255;
+/// A uniformly drawn ColorRef in 0..RandomColorLimit - 1, from a generator seeded by the steady clock.
 ColorRef RandomColorRef();
 /// The twenty monochrome swatches: index 0 is the color itself, index k (1..9) lightness L +/- 13k clamped.
 ColorRef MonochromeLighter(ColorRef color, int step);

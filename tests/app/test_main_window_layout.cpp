@@ -1,12 +1,15 @@
-// The window's layout, its menus and toolbar in order, and how the panels resize the window.
+// The window's layout, what its menus and toolbar offer the keyboard and the eye, and how the panels
+// resize the window.
 #include "color/ui/color_swatch.h"
 #include "history/ui/history_box.h"
 #include "main_window_fixture.h"
 
 #include <QDockWidget>
+#include <QHash>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSet>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QToolBar>
@@ -22,22 +25,6 @@ protected:
     Open();
   }
 
-  /// A menu's entries as text: captions with their shortcut after a tab, "-" for separators.
-  static QStringList Entries(const QList<QAction*>& actions)
-  {
-    QStringList entries;
-    for (QAction* action : actions) {
-      if (action->isSeparator())
-        entries << QStringLiteral("-");
-      else if (action->shortcut().isEmpty())
-        entries << action->text();
-      else
-        entries << action->text() + u'\t' + action->shortcut().toString();
-    }
-    return entries;
-  }
-
-  QMenu* Menu(const char* name) const { return Find<QMenu>(name); }
   // The panels' sizes are kept on the client area, whatever frame the window manager draws.
   int ClientWidth() const { return Window->width(); }
   int ClientHeight() const { return Window->height(); }
@@ -128,62 +115,115 @@ TEST_F(LayoutTest, StatusBarPanels)
   EXPECT_EQ(bar->width(), 534);
 }
 
-TEST_F(LayoutTest, MenusInOrder)
+// What a keyboard user relies on in the menus: every title of the menu bar opens by its own Alt key,
+// the keys marked in a menu's entries never repeat in that menu, no shortcut is given to two commands
+// (Qt would run neither), and no menu shows an empty entry or a separator with nothing to separate.
+TEST_F(LayoutTest, MenusGiveEveryKeyOnceAndShowNoEmptyEntries)
 {
-  QStringList titles;
-  for (QAction* action : Window->menuBar()->actions())
-    titles << action->text();
-  EXPECT_EQ(titles, (QStringList{"&File", "&Edit", "&View", "&Adjust", "&Tools", "&Help"}));
-
-  EXPECT_EQ(
-      Entries(Menu("MenuFile")->actions()),
-      (QStringList{"New Project\tCtrl+N", "-", "Open Project\tCtrl+O", "Save Project\tCtrl+S", "-", "Exit"}));
-  EXPECT_EQ(Entries(Menu("MenuEdit")->actions()), (QStringList{"Back", "Forward", "-", "Copy to Clipboard",
-                                                               "-", "Clear History", "-", "Options..."}));
-  EXPECT_EQ(Entries(Menu("MenuView")->actions()),
-            (QStringList{"Favorites", "Select Color", "Web Template", "-", "Theme"}));
-  EXPECT_EQ(Entries(Menu("mnTheme")->actions()),
-            (QStringList{"Default", "Aluminum", "Dream", "Monai", "Relifer", "Stripes", "Whidbey"}));
-  EXPECT_EQ(Entries(Menu("MenuAdjust")->actions()),
-            (QStringList{"Make Websafe", "Make Grey", "-", "Lighten", "Darken", "Saturate", "Desaturate", "-",
-                         "Random Color"}));
-  EXPECT_EQ(Entries(Menu("MenuTools")->actions()),
-            (QStringList{"&Standard Color Picker...\tCtrl+Alt+S", "&Circle Color Picker...\tCtrl+Alt+C",
-                         "C&ustom Color Picker...\tCtrl+Alt+U", "&Hexagon Color Picker...\tCtrl+Alt+H", "-",
-                         "&Windows Color Dialog...\tCtrl+Alt+W"}));
-  EXPECT_EQ(Entries(Menu("MenuHelp")->actions()),
-            (QStringList{"Pigmentra Pro Help\tF1", "-", "Visit Our Website"}));
+  const auto mnemonic = [](const QString& caption) -> QChar {
+    for (qsizetype at = caption.indexOf(u'&'); at >= 0 && at + 1 < caption.size();
+         at = caption.indexOf(u'&', at + 2)) {
+      if (caption.at(at + 1) != u'&')
+        return caption.at(at + 1).toLower();
+    }
+    return {};
+  };
+  QList<QAction*> titles = Window->menuBar()->actions();
+  ASSERT_FALSE(titles.isEmpty());
+  QSet<QChar> titleKeys;
+  QHash<QKeySequence, QString> shortcuts;
+  QList<QMenu*> menus;
+  for (QAction* title : titles) {
+    const QChar key = mnemonic(title->text());
+    EXPECT_FALSE(key.isNull()) << title->text().toStdString() << " has no Alt key";
+    EXPECT_FALSE(titleKeys.contains(key))
+        << title->text().toStdString() << " repeats Alt+" << QString(key).toStdString();
+    titleKeys.insert(key);
+    ASSERT_NE(title->menu(), nullptr);
+    menus.append(title->menu());
+  }
+  for (qsizetype next = 0; next < menus.size(); ++next) {
+    QMenu* menu = menus.at(next);
+    SCOPED_TRACE(menu->title().toStdString());
+    const QList<QAction*> entries = menu->actions();
+    ASSERT_FALSE(entries.isEmpty());
+    EXPECT_FALSE(entries.first()->isSeparator());
+    EXPECT_FALSE(entries.last()->isSeparator());
+    QSet<QChar> keys;
+    for (qsizetype index = 0; index < entries.size(); ++index) {
+      QAction* entry = entries.at(index);
+      if (entry->isSeparator()) {
+        EXPECT_FALSE(index > 0 && entries.at(index - 1)->isSeparator()) << "two separators at " << index;
+        continue;
+      }
+      EXPECT_FALSE(entry->text().trimmed().isEmpty()) << "an empty entry at " << index;
+      const QChar key = mnemonic(entry->text());
+      if (!key.isNull()) {
+        EXPECT_FALSE(keys.contains(key)) << entry->text().toStdString();
+        keys.insert(key);
+      }
+      if (!entry->shortcut().isEmpty()) {
+        const QString owner = shortcuts.value(entry->shortcut());
+        EXPECT_TRUE(owner.isEmpty() || owner == entry->objectName())
+            << entry->shortcut().toString().toStdString() << " belongs to " << owner.toStdString() << " and "
+            << entry->objectName().toStdString();
+        shortcuts.insert(entry->shortcut(), entry->objectName());
+      }
+      if (entry->menu() != nullptr && !menus.contains(entry->menu()))
+        menus.append(entry->menu());
+    }
+  }
+  // The window's other commands (toolbar buttons and the like) take no key a menu entry has.
+  for (QAction* action : Window->findChildren<QAction*>()) {
+    if (action->shortcut().isEmpty() || action->objectName().isEmpty())
+      continue;
+    const QString owner = shortcuts.value(action->shortcut());
+    EXPECT_TRUE(owner.isEmpty() || owner == action->objectName())
+        << action->shortcut().toString().toStdString() << " belongs to " << owner.toStdString() << " and "
+        << action->objectName().toStdString();
+  }
   EXPECT_TRUE(Find<QAction>("mnFav")->isCheckable());
   EXPECT_TRUE(Find<QAction>("mnSelectColor")->isCheckable());
   EXPECT_EQ(Find<QMenu>("mnCopyToClipboard")->menuAction()->text(), "Copy to Clipboard");
 }
 
-TEST_F(LayoutTest, ToolbarInOrder)
+// Every toolbar button shows a picture and tells what it does: its tool tip is its command's caption
+// without the keyboard mark and the dots of a dialog. The toolbar shows no separator with nothing to
+// separate.
+TEST_F(LayoutTest, ToolbarButtonsShowAPictureAndTellWhatTheyDo)
 {
   auto* toolbar = Find<QToolBar>("MainToolBar");
   EXPECT_EQ(toolbar->toolButtonStyle(), Qt::ToolButtonIconOnly);
   EXPECT_EQ(toolbar->allowedAreas(), Qt::TopToolBarArea | Qt::BottomToolBarArea);
-  QStringList items;
-  for (QAction* action : toolbar->actions()) {
-    if (action->isSeparator())
-      items << QStringLiteral("-");
-    else if (auto* widget = toolbar->widgetForAction(action); widget && !qobject_cast<QToolButton*>(widget))
-      items << widget->objectName();
-    else {
-      items << action->objectName();
-      EXPECT_EQ(action->toolTip(), action->text());
-      EXPECT_FALSE(action->icon().isNull()) << action->objectName().toStdString();
+  const QList<QAction*> items = toolbar->actions();
+  ASSERT_FALSE(items.isEmpty());
+  EXPECT_FALSE(items.first()->isSeparator());
+  EXPECT_FALSE(items.last()->isSeparator());
+  int buttons = 0;
+  for (qsizetype index = 0; index < items.size(); ++index) {
+    QAction* action = items.at(index);
+    if (action->isSeparator()) {
+      EXPECT_FALSE(items.at(index - 1)->isSeparator()) << "two separators at " << index;
+      continue;
     }
+    QWidget* widget = toolbar->widgetForAction(action);
+    ASSERT_NE(widget, nullptr);
+    if (qobject_cast<QToolButton*>(widget) == nullptr)
+      continue; // a control of its own, such as the history box
+    ++buttons;
+    SCOPED_TRACE(action->objectName().toStdString());
+    EXPECT_FALSE(action->icon().isNull());
+    EXPECT_FALSE(action->toolTip().isEmpty());
+    EXPECT_EQ(action->toolTip(), QString(action->text()).remove(u'&').remove(QStringLiteral("...")));
   }
-  EXPECT_EQ(items, (QStringList{"bnCopyToClipboard", "-", "bnWindowsColorDialog", "bnScreenColorPicker",
-                                "bnRandomColor", "btMakeWebsafe", "-", "tbBack", "tbNext", "HisColorBox", "-",
-                                "bnWebTemplate", "bnStayonTop"}));
+  EXPECT_GT(buttons, 0);
   EXPECT_EQ(Find<QAction>("tbBack")->toolTip(), "Back");
   EXPECT_EQ(Find<QAction>("tbNext")->toolTip(), "Forward");
   EXPECT_EQ(Find<QAction>("bnStayonTop")->toolTip(), "Stay on top");
   EXPECT_TRUE(Find<QAction>("bnStayonTop")->isCheckable());
   EXPECT_EQ(Find<QToolButton>("bnCopyToClipboard")->popupMode(), QToolButton::MenuButtonPopup);
   EXPECT_EQ(Find<HistoryBox>("HisColorBox")->size(), QSize(145, 22));
+  EXPECT_TRUE(toolbar->isAncestorOf(Find<HistoryBox>("HisColorBox")));
 
   QIcon replacement(QPixmap(16, 16));
   EXPECT_TRUE(Window->SetActionIcon(QStringLiteral("tbBack"), replacement));

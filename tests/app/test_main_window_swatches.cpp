@@ -1,4 +1,5 @@
 // The swatches, their context menu and drags, and the Adjust commands.
+#include "color/adjustments.h"
 #include "color/ui/color_swatch.h"
 #include "main_window_fixture.h"
 #include "support/color_drop.h"
@@ -60,7 +61,7 @@ TEST_F(SwatchesTest, RandomColorStaysBelowTheLimit)
 {
   for (int draw = 0; draw < 20; ++draw) {
     QTest::mouseClick(Find<QToolButton>("bnRandomColor"), Qt::LeftButton);
-    EXPECT_LT(Main(), 16581375u);
+    EXPECT_LT(Main(), RandomColorLimit);
     EXPECT_EQ(Swatch("icShow")->Color(), Main());
   }
 }

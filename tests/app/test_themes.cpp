@@ -1,4 +1,5 @@
 #include "app/themes.h"
+#include "color/contrast.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -8,6 +9,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSet>
 #include <QStatusBar>
 #include <QStyle>
 #include <QStyleFactory>
@@ -15,6 +17,7 @@
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
+#include <algorithm>
 #include <array>
 #include <gtest/gtest.h>
 #include <memory>
@@ -63,10 +66,17 @@ std::unique_ptr<QTabWidget> MakeChannelTabs()
 
 } // namespace
 
-TEST_F(ThemeTest, NamesComeInMenuOrder)
+TEST_F(ThemeTest, DefaultComesFirstAndTheThemesFollowByName)
 {
-  EXPECT_EQ(ThemeNames(),
-            (QStringList{"Default", "Aluminum", "Dream", "Monai", "Relifer", "Stripes", "Whidbey"}));
+  const QStringList names = ThemeNames();
+  ASSERT_GT(names.size(), 1);
+  EXPECT_EQ(names.first(), QStringLiteral("Default"));
+  QStringList themes = names.mid(1);
+  std::sort(themes.begin(), themes.end());
+  EXPECT_EQ(names.mid(1), themes);
+  EXPECT_EQ(QSet<QString>(names.begin(), names.end()).size(), names.size()) << "a name twice";
+  for (const QString& name : names)
+    EXPECT_TRUE(IsKnownTheme(name)) << name.toStdString();
 }
 
 TEST_F(ThemeTest, OnlyExactNamesAreKnown)
@@ -134,25 +144,48 @@ TEST_F(ThemeTest, ThemesDifferFromEachOther)
   }
 }
 
-TEST_F(ThemeTest, ChannelTabBackgroundFollowsTheTable)
+TEST_F(ThemeTest, ChannelTabsTakeTheButtonFaceInTheDefaultLook)
 {
-  // Button face and window color told apart, so the test sees which one a theme takes.
+  // Button face and window color told apart, so the test sees which one is taken.
   QPalette palette;
   palette.setColor(QPalette::Button, QColor(0x11, 0x22, 0x33));
   palette.setColor(QPalette::Window, QColor(0x44, 0x55, 0x66));
+  for (const char* name : {"Default", "Unknown", ""})
+    EXPECT_EQ(ChannelTabBackground(QString::fromLatin1(name), palette), QColor(0x11, 0x22, 0x33)) << name;
+}
+
+// Every theme keeps its text readable: each text color of its palette against the background it is
+// drawn on, and the channel editors' labels against the channel tabs' background, reach the ratio that
+// normal-size text needs (WCAG AA).
+TEST_F(ThemeTest, EveryThemeKeepsItsTextReadable)
+{
+  const auto colorRef = [](const QColor& color) {
+    return MakeColorRef(color.red(), color.green(), color.blue());
+  };
   const struct
   {
-    const char* Theme;
-    QColor Expected;
-  } cases[] = {
-      {"Default", QColor(0x11, 0x22, 0x33)}, {"Aluminum", QColor(0xCE, 0xD3, 0xDF)},
-      {"Dream", QColor(0xFF, 0xFC, 0xE7)},   {"Monai", QColor(0x44, 0x55, 0x66)},
-      {"Relifer", QColor(0xEB, 0xEB, 0xEB)}, {"Stripes", QColor(0x44, 0x55, 0x66)},
-      {"Whidbey", QColor(0xD4, 0xD4, 0xD8)}, {"Unknown", QColor(0x11, 0x22, 0x33)},
+    QPalette::ColorRole Text;
+    QPalette::ColorRole Background;
+  } pairs[] = {
+      {QPalette::WindowText, QPalette::Window},       {QPalette::Text, QPalette::Base},
+      {QPalette::ButtonText, QPalette::Button},       {QPalette::HighlightedText, QPalette::Highlight},
+      {QPalette::ToolTipText, QPalette::ToolTipBase},
   };
-  for (const auto& testCase : cases) {
-    EXPECT_EQ(ChannelTabBackground(QString::fromLatin1(testCase.Theme), palette), testCase.Expected)
-        << testCase.Theme;
+  const double needed = MinimumRatioAA(TextSize::Normal);
+  for (const QString& name : ThemeNames()) {
+    SCOPED_TRACE(name.toStdString());
+    ApplyTheme(*qApp, name);
+    const QPalette palette = qApp->palette();
+    for (const auto& pair : pairs) {
+      EXPECT_GE(ContrastRatio(colorRef(palette.color(QPalette::Active, pair.Text)),
+                              colorRef(palette.color(QPalette::Active, pair.Background))),
+                needed)
+          << "text role " << int(pair.Text) << " on " << int(pair.Background);
+    }
+    EXPECT_GE(ContrastRatio(colorRef(palette.color(QPalette::Active, QPalette::WindowText)),
+                            colorRef(ChannelTabBackground(name, palette))),
+              needed)
+        << "channel tabs";
   }
 }
 

@@ -100,9 +100,10 @@ TEST(RandomColorRef, StaysBelowTheLimitAndVaries)
   std::set<ColorRef> seen;
   for (int draw = 0; draw < 2000; ++draw) {
     const ColorRef color = RandomColorRef();
-    ASSERT_LE(color, 16581374u);
+    ASSERT_LT(color, RandomColorLimit);
     seen.insert(color);
   }
+  EXPECT_EQ(RandomColorLimit, 0xFD02FFu); // 255 cubed
   // Reseeding from the clock on every draw must still give different colors.
   EXPECT_GT(seen.size(), 100u);
 }

@@ -1,6 +1,7 @@
 #include "color/adjustments.h"
 #include "favorites_panel_fixture.h"
 
+#include <QMenu>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -293,10 +294,28 @@ TEST_F(FavoritesPanelTest, APanelOutlivingItsCopyMenusAndModelsGoesQuietly)
   colors->InsertRecordAt(Set(QStringLiteral("Warm")), {}, -1);
   panel->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(panel.get()));
+  auto* copyDropDown = panel->findChild<QMenu*>(QStringLiteral("FavCopyDropDown"));
+  ASSERT_NE(copyDropDown, nullptr);
+  ASSERT_FALSE(copyDropDown->actions().isEmpty());
+  ASSERT_EQ(panel->ColorTree()->model()->rowCount(), 1);
+
+  static QStringList warnings;
+  warnings.clear();
+  const QtMessageHandler previous =
+      qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+        if (type != QtDebugMsg && type != QtInfoMsg)
+          warnings.append(message);
+      });
   menus.reset();
   colors.reset();
   templates.reset();
   QCoreApplication::processEvents();
+  // What is left on the screen shows nothing of what went: no copy entries, no favorites.
+  EXPECT_TRUE(copyDropDown->actions().isEmpty());
+  EXPECT_EQ(panel->ColorTree()->model()->rowCount(), 0);
+  panel->repaint();
   panel.reset();
-  SUCCEED();
+  QCoreApplication::processEvents();
+  qInstallMessageHandler(previous);
+  EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
 }

@@ -1,9 +1,11 @@
 #include "settings/registry_store.h"
 #include "support/settings_file_fixture.h"
 #include "webtemplate/template_color_store.h"
+#include "webtemplate/template_contrast.h"
 #include "webtemplate/template_layout.h"
 #include "webtemplate/template_roles.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
@@ -106,6 +108,25 @@ TEST(TemplateLayout, StackingOrderHoldsEveryRoleOnce)
   EXPECT_EQ(std::set<TemplateRole>(order.begin(), order.end()).size(), TemplateRoleCount);
   EXPECT_EQ(order.front(), TMenu);
   EXPECT_EQ(order.back(), Content);
+}
+
+// Every text is drawn over the area it is read against, in every layout, so no area ever hides the text
+// that sits on it.
+TEST(TemplateLayout, EveryTextIsStackedOverTheAreaBehindIt)
+{
+  const auto& order = MockupStackingOrder();
+  const auto height = [&order](TemplateRole role) {
+    return std::find(order.begin(), order.end(), role) - order.begin();
+  };
+  for (int layout = FirstLayout; layout <= LastLayout; ++layout) {
+    for (const TemplateRoleInfo& info : TemplateRoleTable()) {
+      if (IsAreaRole(info.Role))
+        continue;
+      const TemplateRole area = TextBackgroundRole(info.Role, layout);
+      ASSERT_TRUE(IsAreaRole(area)) << info.ControlName << " in layout " << layout;
+      EXPECT_GT(height(info.Role), height(area)) << info.ControlName << " in layout " << layout;
+    }
+  }
 }
 
 class TemplateColorStoreTest : public SettingsFileTest

@@ -1,5 +1,6 @@
 #include "copyformat/copy_format_ui_helpers.h"
 #include "template_window_fixture.h"
+#include "webtemplate/template_layout.h"
 #include "webtemplate/template_roles.h"
 
 #include <QClipboard>
@@ -102,16 +103,39 @@ TEST_F(TemplateWindowTest, FirstStartShowsWhiteAreasBlackTextsAndLayoutOne)
   EXPECT_EQ(header.pixelColor(header.width() / 2, header.height() / 2), QColor(Qt::white));
 }
 
-TEST_F(TemplateWindowTest, ControlsAreStackedFromMenuColumnToBodyText)
+// Where controls overlap, the one that takes the mouse (and is drawn on top) is the one the layout's
+// stacking order puts highest, in every layout, at every point of the mock-up.
+TEST_F(TemplateWindowTest, TheControlOnTopAtEveryPointIsTheHighestInTheStackingOrder)
 {
   const auto window = MakeWindow();
-  QStringList order;
-  for (const QObject* child : Page(*window)->children()) {
-    if (qobject_cast<const TemplateRoleControl*>(child))
-      order.append(child->objectName());
+  QWidget* page = Page(*window);
+  const auto& order = MockupStackingOrder();
+  for (int layout = FirstLayout; layout <= LastLayout; ++layout) {
+    SCOPED_TRACE(layout);
+    window->ApplyLayout(layout);
+    int overlaps = 0;
+    for (int y = 0; y < page->height(); y += 3) {
+      for (int x = 0; x < page->width(); x += 3) {
+        const QPoint point(x, y);
+        const TemplateRoleControl* expected = nullptr;
+        int covering = 0;
+        for (const TemplateRole role : order) {
+          TemplateRoleControl* control = window->RoleControl(role);
+          if (control->isVisible() && control->geometry().contains(point)) {
+            expected = control;
+            ++covering;
+          }
+        }
+        overlaps += covering > 1 ? 1 : 0;
+        const QWidget* hit = page->childAt(point);
+        while (hit != nullptr && qobject_cast<const TemplateRoleControl*>(hit) == nullptr)
+          hit = hit->parentWidget();
+        ASSERT_EQ(hit, expected) << x << "," << y;
+      }
+    }
+    // The mock-up's texts lie on its areas, so the rule is put to the test in every layout.
+    EXPECT_GT(overlaps, 0);
   }
-  EXPECT_EQ(order, (QStringList{"MShape", "lbHover", "FShape", "lbfooter", "lbNormal", "lbVisited",
-                                "lbActive", "CShape", "HShape", "lbHeader", "lbContent", "lbContent2"}));
 }
 
 TEST_F(TemplateWindowTest, DropsColorEachRoleAndMarkTheProjectExceptForTheContentTitle)
