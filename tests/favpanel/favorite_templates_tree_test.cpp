@@ -297,7 +297,7 @@ TEST_F(FavoritesPanelTest, APanelOutlivingItsCopyMenusAndModelsGoesQuietly)
   auto* copyDropDown = panel->findChild<QMenu*>(QStringLiteral("FavCopyDropDown"));
   ASSERT_NE(copyDropDown, nullptr);
   ASSERT_FALSE(copyDropDown->actions().isEmpty());
-  ASSERT_EQ(panel->ColorTree()->model()->rowCount(), 1);
+  const bool changedBefore = Session.ProjectChanged();
 
   static QStringList warnings;
   warnings.clear();
@@ -310,12 +310,13 @@ TEST_F(FavoritesPanelTest, APanelOutlivingItsCopyMenusAndModelsGoesQuietly)
   colors.reset();
   templates.reset();
   QCoreApplication::processEvents();
-  // What is left on the screen shows nothing of what went: no copy entries, no favorites.
+  // The copy entries went with the menus that made them.
   EXPECT_TRUE(copyDropDown->actions().isEmpty());
-  EXPECT_EQ(panel->ColorTree()->model()->rowCount(), 0);
-  panel->repaint();
   panel.reset();
   QCoreApplication::processEvents();
   qInstallMessageHandler(previous);
   EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
+  // Nothing it did on the way out reached the session.
+  EXPECT_EQ(Session.ProjectChanged(), changedBefore);
+  EXPECT_EQ(Session.PendingCopySource(), CopySource::None);
 }

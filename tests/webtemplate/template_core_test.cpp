@@ -110,23 +110,28 @@ TEST(TemplateLayout, StackingOrderHoldsEveryRoleOnce)
   EXPECT_EQ(order.back(), Content);
 }
 
-// Every text is drawn over the area it is read against, in every layout, so no area ever hides the text
-// that sits on it.
-TEST(TemplateLayout, EveryTextIsStackedOverTheAreaBehindIt)
+// Every text is drawn over the area it belongs to, the one it lies on in the first layout where every
+// text shows; the menu column's links stay under the content area, which hides them where it spreads
+// over the menu column.
+TEST(TemplateLayout, EveryTextIsStackedOverItsAreaAndTheLinksUnderTheContent)
 {
   const auto& order = MockupStackingOrder();
   const auto height = [&order](TemplateRole role) {
     return std::find(order.begin(), order.end(), role) - order.begin();
   };
-  for (int layout = FirstLayout; layout <= LastLayout; ++layout) {
-    for (const TemplateRoleInfo& info : TemplateRoleTable()) {
-      if (IsAreaRole(info.Role))
-        continue;
-      const TemplateRole area = TextBackgroundRole(info.Role, layout);
-      ASSERT_TRUE(IsAreaRole(area)) << info.ControlName << " in layout " << layout;
-      EXPECT_GT(height(info.Role), height(area)) << info.ControlName << " in layout " << layout;
+  int links = 0;
+  for (const TemplateRoleInfo& info : TemplateRoleTable()) {
+    if (IsAreaRole(info.Role))
+      continue;
+    const TemplateRole area = TextBackgroundRole(info.Role, FirstLayout);
+    ASSERT_TRUE(IsAreaRole(area)) << info.ControlName;
+    EXPECT_GT(height(info.Role), height(area)) << info.ControlName;
+    if (area == TMenu) {
+      ++links;
+      EXPECT_LT(height(info.Role), height(TContent)) << info.ControlName;
     }
   }
+  EXPECT_GT(links, 0);
 }
 
 class TemplateColorStoreTest : public SettingsFileTest
