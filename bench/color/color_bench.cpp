@@ -1,4 +1,5 @@
 #include "color/channel_space.h"
+#include "color/color_names.h"
 #include "color/color_views.h"
 #include "color/conversions.h"
 
@@ -89,5 +90,25 @@ void BM_ComputeColorViews(benchmark::State& state)
 BENCHMARK(BM_ComputeColorViews);
 
 } // namespace
+
+// Naming one color: the nearest of the CSS named colors in OKLab, as a tool tip or the status bar asks.
+void BM_NearestCssColor(benchmark::State& state)
+{
+  std::size_t index = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(NearestCssColor(ColorRefToRgb(Colors[index++ & 255])));
+  }
+}
+BENCHMARK(BM_NearestCssColor);
+
+// The whole text a tool tip shows: the name, "close to" where it is not exact, and the hex value.
+void BM_ColorNameText(benchmark::State& state)
+{
+  std::size_t index = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(ColorNameText(ColorRefToRgb(Colors[index++ & 255])));
+  }
+}
+BENCHMARK(BM_ColorNameText);
 
 BENCHMARK_MAIN();
