@@ -61,6 +61,18 @@ void RenderOklchDefault(benchmark::State& state)
 }
 BENCHMARK(RenderOklchDefault);
 
+// A format that names the color beside its hex value: the name's search over the CSS table included.
+void RenderNameToken(benchmark::State& state)
+{
+  const QString named = QStringLiteral("{NAME} #{RGB.H.255.R}{RGB.H.255.G}{RGB.H.255.B}");
+  const RgbTriple color = MakeRgb(60, 125, 210);
+  for (auto _ : state) {
+    QString text = RenderCopyFormat(named, color, u'.');
+    benchmark::DoNotOptimize(text);
+  }
+}
+BENCHMARK(RenderNameToken);
+
 } // namespace
 
 BENCHMARK_MAIN();

@@ -1,6 +1,7 @@
 #include "copyformat/copy_format_renderer.h"
 
 #include "color/channel_space.h"
+#include "color/color_names.h"
 #include "color/css_color_spaces.h"
 
 #include <QLocale>
@@ -98,6 +99,21 @@ int MatchOpening(QStringView text, qsizetype position, qsizetype& length)
     }
   }
   return -1;
+}
+
+/// True when the name token "{NAME}" (any case) starts text at position.
+bool MatchesNameToken(QStringView text, qsizetype position)
+{
+  constexpr std::u16string_view token = u"{NAME}";
+  if (text.size() - position < qsizetype(token.size())) {
+    return false;
+  }
+  for (std::size_t i = 0; i < token.size(); ++i) {
+    if (AsciiUpper(text[position + qsizetype(i)].unicode()) != token[i]) {
+      return false;
+    }
+  }
+  return true;
 }
 
 /// The text from position up to the delimiter, moving position past the delimiter; without a delimiter
@@ -362,6 +378,12 @@ QString RenderCopyFormat(QStringView templateText, RgbTriple color, QChar decima
     qsizetype openingLength = 0;
     const int model = MatchOpening(templateText, position, openingLength);
     if (model < 0) {
+      // The name is looked for only where no model opens, so templates without it pay nothing more.
+      if (MatchesNameToken(templateText, position)) {
+        out.append(NearestCssColor(color).Name);
+        position += 6;
+        continue;
+      }
       out.append(u'{');
       ++position;
       continue;

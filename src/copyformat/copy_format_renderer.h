@@ -20,6 +20,10 @@
 //   HWB (H W B): hue full at 360 degrees, whiteness and blackness at 100 percent.
 // A grey has no hue: its chroma, a and b are 0 and its hue is written as 0.
 //
+// {NAME} (any case) writes the nearest CSS named color, "steelblue", in OKLab as color/color_names.h
+// finds it: always the bare keyword, even when the color is only close to it, so the text stays a
+// valid style-sheet color. Anything else that starts "{NAME" ("{NAMEX}", "{NAME" at the end) is literal.
+//
 // Rescaling: a token's value is v * scale / full. For the integer axes the product v * scale is formed
 // exactly in 64 bits and never wraps: a scale large enough to push the product past the 32-bit range
 // (above about 8.4 million for a byte channel) still gives the mathematically right value instead of a

@@ -308,6 +308,39 @@ INSTANTIATE_TEST_SUITE_P(
         // A max of 0 has no meaning and gives nothing rather than a division by zero.
         ValueCase{10, u"D", 255, 0, u""}, ValueCase{10, u"D", 1, 0, u""}));
 
+// The name token: #3C7DD2 is nearest steelblue in OKLab (0.052 away), and the token writes the bare
+// keyword; only "{NAME}" itself, in any case, is the token.
+INSTANTIATE_TEST_SUITE_P(
+    NameToken, RenderTable,
+    ::testing::Values(RenderCase{u"{NAME}", u"steelblue"}, RenderCase{u"{name}", u"steelblue"},
+                      RenderCase{u"{Name}", u"steelblue"},
+                      RenderCase{u"color: {NAME}; /* #{RGB.H.255.R}{RGB.H.255.G}{RGB.H.255.B} */",
+                                 u"color: steelblue; /* #3C7DD2 */"},
+                      RenderCase{u"{NAME}{NAME}", u"steelbluesteelblue"},
+                      RenderCase{u"{{NAME}}", u"{steelblue}"}, RenderCase{u"{NAME", u"{NAME"},
+                      RenderCase{u"a {NAME}", u"a steelblue"}, RenderCase{u"{NAME }", u"{NAME }"},
+                      RenderCase{u"{NAMEX}", u"{NAMEX}"}, RenderCase{u"{NAM}", u"{NAM}"},
+                      RenderCase{u"{ NAME}", u"{ NAME}"}, RenderCase{u"{NAME.D.255.R}", u"{NAME.D.255.R}"},
+                      RenderCase{u"{NAM\u0415}", u"{NAM\u0415}"}, RenderCase{u"{NAMe}x{", u"steelbluex{"}));
+
+TEST(RenderCopyFormat, NameTokenWritesTheNearestKeywordOfEachColor)
+{
+  struct Case
+  {
+    RgbTriple Color;
+    const char16_t* Expected;
+  };
+  // Exact named colors, an alias written by its first spelling, and colors only close to a name.
+  const Case cases[] = {
+      {MakeRgb(70, 130, 180), u"steelblue"}, {MakeRgb(0, 255, 255), u"aqua"},
+      {MakeRgb(128, 128, 128), u"gray"},     {MakeRgb(254, 0, 0), u"red"},
+      {MakeRgb(1, 1, 1), u"black"},          {MakeRgb(102, 51, 153), u"rebeccapurple"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(RenderCopyFormat(u"{NAME}", c.Color, u'.'), QString::fromUtf16(c.Expected));
+  }
+}
+
 struct ScaleCase
 {
   const char16_t* Text;
