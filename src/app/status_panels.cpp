@@ -1,6 +1,7 @@
 // The status bar's panels.
 #include "app/status_panels.h"
 
+#include "color/color_names.h"
 #include "color/color_text.h"
 #include "color/ui/channel_editor_tab.h"
 
@@ -44,15 +45,16 @@ StatusPanels::StatusPanels(QStatusBar* bar) : QObject(bar)
   StatusPointerColor = MakeStatusPanel(QStringLiteral("StatusPointerColor"), Qt::AlignCenter, 100, bar);
   StatusPointerColor->setFrameShape(QFrame::Panel);
   StatusPointerColor->setFrameShadow(QFrame::Sunken);
-  auto* statusRest = MakeStatusPanel(QStringLiteral("StatusRest"), Qt::AlignLeft | Qt::AlignVCenter, 0, bar);
-  statusRest->setFrameShape(QFrame::Panel);
-  statusRest->setFrameShadow(QFrame::Sunken);
+  StatusRest = MakeStatusPanel(QStringLiteral("StatusRest"), Qt::AlignLeft | Qt::AlignVCenter, 0, bar);
+  StatusRest->setFrameShape(QFrame::Panel);
+  StatusRest->setFrameShadow(QFrame::Sunken);
+  StatusRest->setAccessibleName(tr("Color name"));
 
   bar->addWidget(StatusMainColor);
   bar->addWidget(statusHash);
   bar->addWidget(Hex);
   bar->addWidget(StatusPointerColor);
-  bar->addWidget(statusRest, 1);
+  bar->addWidget(StatusRest, 1);
 
   FitHexField();
   // Only the user's own edits count (typing, paste, cut); the refresh's writes do not come back here.
@@ -68,6 +70,15 @@ StatusPanels::StatusPanels(QStatusBar* bar) : QObject(bar)
 void StatusPanels::ShowHexText(const QString& hexText)
 {
   Hex->ShowRefreshed(hexText);
+  // The refresh writes the main color's hex digits here, so the name follows them; it is made again
+  // only when the color changes.
+  const std::optional<ColorRef> color = ParseHexColorText(hexText);
+  if (color == NamedColor)
+    return;
+  NamedColor = color;
+  StatusRest->setText(
+      color ? tr("%1 (%2)").arg(ColorNamePhrase(ColorRefToRgb(*color)), DescribeColor(ColorRefToRgb(*color)))
+            : QString());
 }
 
 void StatusPanels::ShowStatusText(const QString& statusText)

@@ -3,13 +3,15 @@
 #include "color/color_types.h"
 
 #include <QObject>
+#include <optional>
 
 class QLabel;
 class QStatusBar;
 class RefreshedLineEdit;
 
 /// The panels of the main window's status bar: the main color as "RGB: r:g:b", the hex field `Hex`
-/// where a color can be typed, and the color under the pointer in the palettes. Shows what it is given
+/// where a color can be typed, the color under the pointer in the palettes, and the main color's name
+/// and description, "close to steelblue (medium strong blue)". Shows what it is given
 /// and reports a typed color.
 class StatusPanels : public QObject
 {
@@ -35,4 +37,7 @@ private:
   QLabel* StatusMainColor = nullptr;
   RefreshedLineEdit* Hex = nullptr;
   QLabel* StatusPointerColor = nullptr;
+  QLabel* StatusRest = nullptr;
+  /// The color StatusRest names, none before the first refresh.
+  std::optional<ColorRef> NamedColor;
 };

@@ -312,11 +312,14 @@ QString DescribeOkLch(double lightness, double chroma, double hue)
   return ComposeDescription(lightness, chroma, hue);
 }
 
-QString ColorNameText(RgbTriple color)
+QString ColorNamePhrase(RgbTriple color)
 {
   const CssColorName nearest = NearestCssColor(color);
-  const QString name = nearest.IsExact()
-                           ? nearest.Name
+  return nearest.IsExact() ? nearest.Name
                            : QCoreApplication::translate("ColorNames", "close to %1").arg(nearest.Name);
-  return name + QStringLiteral(", ") + HashHexColorText(RgbToColorRef(color));
+}
+
+QString ColorNameText(RgbTriple color)
+{
+  return ColorNamePhrase(color) + QStringLiteral(", ") + HashHexColorText(RgbToColorRef(color));
 }

@@ -89,6 +89,10 @@ QString DescribeColor(RgbTriple color);
 /// DescribeColor gives a color with these values.
 QString DescribeOkLch(double lightness, double chroma, double hue);
 
+/// The name alone, in the user's language: "steelblue" for the named color itself, "close to steelblue"
+/// for any other.
+QString ColorNamePhrase(RgbTriple color);
+
 /// The text an accessible value or a tool tip reads for a color: "steelblue, #4682B4" for a named
 /// color, "close to steelblue, #4A80B0" for any other (hex in upper case).
 QString ColorNameText(RgbTriple color);

@@ -1,5 +1,6 @@
 // The window's layout, what its menus and toolbar offer the keyboard and the eye, and how the panels
 // resize the window.
+#include "color/color_names.h"
 #include "color/ui/color_swatch.h"
 #include "history/ui/history_box.h"
 #include "main_window_fixture.h"
@@ -63,7 +64,9 @@ TEST_F(LayoutTest, ColorPanelControls)
     auto* swatch = Find<ColorSwatch>(corner.Name);
     ASSERT_NE(swatch, nullptr);
     EXPECT_EQ(swatch->geometry(), corner.Place) << corner.Name;
-    EXPECT_EQ(swatch->toolTip(), corner.Hint);
+    // The hint, then the name of the color the corner previews.
+    EXPECT_EQ(swatch->toolTip(),
+              QLatin1String(corner.Hint) + u'\n' + ColorNameText(ColorRefToRgb(swatch->Color())));
   }
   auto* tabs = Find<QTabWidget>("ChannelTabs");
   EXPECT_EQ(tabs->geometry(), QRect(0, 80, 146, 175));

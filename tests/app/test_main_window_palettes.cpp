@@ -1,5 +1,6 @@
 // The Select Color panel inside the main window: the palettes pick the main color, the Monochrome
 // swatches behave as the window's other swatches.
+#include "color/color_names.h"
 #include "color/color_text.h"
 #include "color/ui/color_swatch.h"
 #include "main_window_fixture.h"
@@ -121,7 +122,7 @@ TEST_F(PalettesTest, MonochromeSwatchClickSelectsAndPointingDescribes)
   ASSERT_NE(color, SessionModel::DefaultMainColor);
   QTest::mouseMove(swatch, QPoint(5, 5));
   EXPECT_EQ(PointerStatus(), ColorStatusText(color));
-  EXPECT_EQ(swatch->toolTip(), ColorToolTipText(color));
+  EXPECT_EQ(swatch->toolTip(), ColorToolTipText(color) + u'\n' + ColorNameText(ColorRefToRgb(color)));
   QTest::mouseClick(swatch, Qt::LeftButton, {}, QPoint(5, 5));
   EXPECT_EQ(Main(), color);
   // The swatches now show the rows of the new main color.

@@ -163,6 +163,8 @@ TEST(ColorNames, NameTextGivesTheNameAndTheHexValue)
   EXPECT_EQ(ColorNameText(Hex(0x4A80B0)), QStringLiteral("close to steelblue, #4A80B0"));
   EXPECT_EQ(ColorNameText(Hex(0x00FFFF)), QStringLiteral("aqua, #00FFFF"));
   EXPECT_EQ(ColorNameText(Hex(0x0a0b0c)), QStringLiteral("close to black, #0A0B0C"));
+  EXPECT_EQ(ColorNamePhrase(Hex(0x4682B4)), QStringLiteral("steelblue"));
+  EXPECT_EQ(ColorNamePhrase(Hex(0x4A80B0)), QStringLiteral("close to steelblue"));
 }
 
 TEST(ColorNames, DescriptionsOfKnownColors)

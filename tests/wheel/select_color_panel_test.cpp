@@ -1,4 +1,5 @@
 #include "color/adjustments.h"
+#include "color/color_names.h"
 #include "color/color_text.h"
 #include "color/ui/color_swatch.h"
 #include "wheel/palettes.h"
@@ -226,14 +227,56 @@ TEST_F(SelectColorPanelTest, PointingAtAMonochromeSwatchSetsItsToolTipAndTheStat
   QSignalSpy status(&Panel, &SelectColorPanelWidget::StatusText);
   ColorSwatch* first = Panel.LighterSwatch(1);
   Hover(first, QPoint(5, 5));
-  EXPECT_EQ(first->toolTip(), QStringLiteral("HEX: FF8000\nR: 255\nG: 128\nB: 0"));
+  EXPECT_EQ(first->toolTip(),
+            QStringLiteral("HEX: FF8000\nR: 255\nG: 128\nB: 0\nclose to darkorange, #FF8000"));
   ASSERT_EQ(status.count(), 1);
   EXPECT_EQ(status.last().at(0).toString(), QStringLiteral("RGB: 255:128:0"));
 
   ColorSwatch* last = Panel.DarkerSwatch(10);
   Hover(last, QPoint(5, 5));
-  EXPECT_EQ(last->toolTip(), ColorToolTipText(last->Color()));
+  EXPECT_EQ(last->toolTip(),
+            ColorToolTipText(last->Color()) + u'\n' + ColorNameText(ColorRefToRgb(last->Color())));
   EXPECT_EQ(status.last().at(0).toString(), ColorStatusText(last->Color()));
+}
+
+TEST(PaletteImageToolTip, NamesTheColorOfTheCellUnderThePointer)
+{
+  // Two cells side by side: steelblue on the left, a color close to it on the right; none below.
+  PaletteImage image(QStringLiteral("TestPalette"), nullptr, QSize(40, 40),
+                     [](QPoint pos) -> std::optional<ColorRef> {
+                       if (pos.y() >= 20)
+                         return std::nullopt;
+                       return pos.x() < 20 ? MakeColorRef(0x46, 0x82, 0xB4) : MakeColorRef(0x4A, 0x80, 0xB0);
+                     });
+  image.show();
+  QSignalSpy hovered(&image, &PaletteImage::ColorHovered);
+  Hover(&image, QPoint(5, 5));
+  EXPECT_EQ(image.toolTip(), QStringLiteral("steelblue, #4682B4"));
+  Hover(&image, QPoint(25, 5));
+  EXPECT_EQ(image.toolTip(), QStringLiteral("close to steelblue, #4A80B0"));
+  Hover(&image, QPoint(6, 6));
+  EXPECT_EQ(image.toolTip(), QStringLiteral("steelblue, #4682B4"));
+  // Where the palette has no color there is nothing to name.
+  Hover(&image, QPoint(5, 30));
+  EXPECT_TRUE(image.toolTip().isEmpty());
+  EXPECT_EQ(hovered.count(), 3);
+}
+
+TEST_F(SelectColorPanelTest, EveryPaletteNamesTheColorItReportsUnderThePointer)
+{
+  const QList<PaletteImage*> images = Panel.findChildren<PaletteImage*>();
+  ASSERT_GE(images.size(), 3);
+  for (PaletteImage* image : images) {
+    const std::string name = image->objectName().toStdString();
+    Panel.setCurrentWidget(image->parentWidget());
+    QSignalSpy hovered(image, &PaletteImage::ColorHovered);
+    const QPoint middle(image->width() / 2, image->height() / 2);
+    Hover(image, middle);
+    ASSERT_EQ(hovered.count(), 1) << name;
+    const ColorRef color = hovered.last().at(0).value<ColorRef>();
+    EXPECT_EQ(image->toolTip(), ColorNameText(ColorRefToRgb(color))) << name;
+    EXPECT_TRUE(image->toolTip().endsWith(QStringLiteral(", #") + HexColorText(color))) << name;
+  }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "color/ui/main_color_panel.h"
 
 #include "color/channel_fields.h"
+#include "color/color_names.h"
 #include "color/ui/channel_editor_tab.h"
 #include "color/ui/channel_slider.h"
 #include "color/ui/color_swatch.h"
@@ -14,6 +15,21 @@
 #include <algorithm>
 
 namespace {
+constexpr char SaturateHint[] = "Saturate";
+constexpr char DesaturateHint[] = "Desaturate";
+constexpr char DarkenHint[] = "Darken";
+constexpr char LightenHint[] = "Lighten";
+
+/// A corner shows its color and a tool tip of its adjustment over the color's name, "Lighten" over
+/// "close to steelblue, #4A80B0". The name is made only when the corner's color changes.
+void ShowCorner(ColorSwatch* corner, ColorRef color, const char* hint)
+{
+  const bool named = corner->Color() == color && corner->toolTip() != QLatin1String(hint);
+  corner->SetColor(color);
+  if (!named)
+    corner->setToolTip(QLatin1String(hint) + u'\n' + ColorNameText(ColorRefToRgb(color)));
+}
+
 /// The five model tabs share the control's width evenly, so all of them show without scroll buttons
 /// whatever font the desktop uses.
 class EvenTabBar : public QTabBar
@@ -84,10 +100,10 @@ MainColorPanel::MainColorPanel(QWidget* parent) : QWidget(parent)
     int Y;
     const char* Hint;
   };
-  const Corner corners[] = {{&cE, "cE", 8, 5, "Saturate"},
-                            {&cF, "cF", 118, 5, "Desaturate"},
-                            {&cD, "cD", 118, 54, "Darken"},
-                            {&cB, "cB", 8, 54, "Lighten"}};
+  const Corner corners[] = {{&cE, "cE", 8, 5, SaturateHint},
+                            {&cF, "cF", 118, 5, DesaturateHint},
+                            {&cD, "cD", 118, 54, DarkenHint},
+                            {&cB, "cB", 8, 54, LightenHint}};
   for (const Corner& corner : corners) {
     auto* swatch = new ColorSwatch(QLatin1String(corner.Name), this);
     swatch->setGeometry(corner.X, corner.Y, 17, 17);
@@ -161,8 +177,8 @@ void MainColorPanel::ShowFields(const ColorViewValues& values)
 void MainColorPanel::ShowSwatches(const ColorViewValues& values)
 {
   icShow->SetColor(values.Color);
-  cB->SetColor(values.Lighten);
-  cD->SetColor(values.Darken);
-  cE->SetColor(values.Saturate);
-  cF->SetColor(values.Desaturate);
+  ShowCorner(cB, values.Lighten, LightenHint);
+  ShowCorner(cD, values.Darken, DarkenHint);
+  ShowCorner(cE, values.Saturate, SaturateHint);
+  ShowCorner(cF, values.Desaturate, DesaturateHint);
 }

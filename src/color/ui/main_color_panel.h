@@ -11,7 +11,8 @@ class ColorSwatch;
 class QTabWidget;
 
 /// The left part of the main window: the main color box `icShow` with the four adjustment previews in
-/// its corners (`cE`, `cF`, `cD`, `cB`) and the channel editors, one tab per color model. It shows the
+/// its corners (`cE`, `cF`, `cD`, `cB`, each with a tool tip of its adjustment and its color's name) and
+/// the channel editors, one tab per color model. It shows the
 /// values of a refresh and reports what the user asked for; the color rules of the fields and step
 /// buttons are the core's.
 class MainColorPanel : public QWidget

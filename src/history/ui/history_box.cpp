@@ -1,5 +1,7 @@
 #include "history/ui/history_box.h"
 
+#include "color/color_names.h"
+
 #include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
@@ -90,6 +92,8 @@ HistoryBox::HistoryBox(const QString& name, QWidget* parent) : QComboBox(parent)
 void HistoryBox::InsertItemFor(int position, const HistoryEntry& entry)
 {
   insertItem(position, SwatchIcon(entry.Color), entry.Caption);
+  // Named once, when the entry arrives: the refreshes that only move the selection name nothing.
+  setItemData(position, ColorNameText(ColorRefToRgb(entry.Color)), Qt::ToolTipRole);
 }
 
 bool HistoryBox::ShowsEntries(const HistoryList& list) const
@@ -118,5 +122,9 @@ void HistoryBox::ShowHistory(const HistoryList& list, HistoryList::AddResult add
   }
   // Inserting or removing items moves the box's own selection around; the list's selection is final.
   setCurrentIndex(list.SelectedPosition());
+  // The closed box shows the selected entry, so its tool tip names that one.
+  const QString toolTip = itemData(currentIndex(), Qt::ToolTipRole).toString();
+  if (this->toolTip() != toolTip)
+    setToolTip(toolTip);
   Syncing = false;
 }

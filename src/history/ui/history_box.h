@@ -5,8 +5,9 @@
 #include <QComboBox>
 
 /// The history box of the main toolbar: shows a HistoryList, newest first, each entry as a swatch and
-/// its caption "RGB r:g:b". It holds no list of its own: it shows what it is given and reports the
-/// user's pick (PositionPicked); whoever owns the list decides what the pick does.
+/// its caption "RGB r:g:b", with the color's name and hex value as its tool tip ("steelblue, #4682B4"); the
+/// closed box's tool tip names the selected entry. It holds no list of its own: it shows what it is given and
+/// reports the user's pick (PositionPicked); whoever owns the list decides what the pick does.
 class HistoryBox : public QComboBox
 {
   Q_OBJECT

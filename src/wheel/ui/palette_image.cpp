@@ -1,5 +1,6 @@
 #include "wheel/ui/palette_image.h"
 
+#include "color/color_names.h"
 #include "support/picture_ratio.h"
 
 #include <QMouseEvent>
@@ -48,7 +49,13 @@ void PaletteImage::paintEvent(QPaintEvent*)
 
 void PaletteImage::mouseMoveEvent(QMouseEvent* event)
 {
-  if (const auto color = ColorAt(PixelOf(event)))
+  const auto color = ColorAt(PixelOf(event));
+  // Named only when the pointer reaches another color, not on every move inside one cell.
+  if (color != NamedColor) {
+    NamedColor = color;
+    setToolTip(color ? ColorNameText(ColorRefToRgb(*color)) : QString());
+  }
+  if (color)
     emit ColorHovered(*color);
 }
 

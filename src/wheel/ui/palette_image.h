@@ -12,7 +12,7 @@
 /// belongs to the logical pixel it lies in, so the color taken does not depend on the screen's density.
 /// The picture is made by its painter at the device pixel ratio the control is painted at, and made again
 /// when that ratio changes. Points for which the lookup has no color (outside the control while a button
-/// is held) are ignored.
+/// is held) are ignored. The tool tip names the color under the pointer ("steelblue, #4682B4").
 class PaletteImage : public QWidget
 {
   Q_OBJECT
@@ -45,4 +45,6 @@ private:
   Painter PicturePainter;
   QImage Shown;
   Lookup ColorLookup;
+  /// The color the tool tip names, none before the pointer first reaches a color.
+  std::optional<ColorRef> NamedColor;
 };

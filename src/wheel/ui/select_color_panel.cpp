@@ -1,6 +1,7 @@
 #include "wheel/ui/select_color_panel.h"
 
 #include "color/adjustments.h"
+#include "color/color_names.h"
 #include "color/color_text.h"
 #include "color/ui/color_swatch.h"
 #include "wheel/palettes.h"
@@ -112,7 +113,9 @@ QWidget* SelectColorPanelWidget::AddMonochromePage()
       auto* swatch = new ColorSwatch(name, page);
       swatch->setGeometry(MonochromeX[std::size_t(i)], row == 0 ? 5 : 35, 25, 25);
       connect(swatch, &ColorSwatch::PointerMoved, this, [this, swatch] {
-        swatch->setToolTip(ColorToolTipText(swatch->Color()));
+        // The channel lines, then the color's name, so the tool tip says what a person would call it.
+        swatch->setToolTip(ColorToolTipText(swatch->Color()) + u'\n' +
+                           ColorNameText(ColorRefToRgb(swatch->Color())));
         emit StatusText(ColorStatusText(swatch->Color()));
       });
       Monochrome[std::size_t(row * 10 + i)] = swatch;
