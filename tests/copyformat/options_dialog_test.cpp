@@ -164,7 +164,7 @@ TEST_F(OptionsDialog, TemplateHelpShowsEachStyleSheetModelForTheMainColor)
        {"oklch({OKLCH.D.100:1.L}% {OKLCH.D.1:3.C} {OKLCH.D.360:2.H})\n    gives oklch(58.9% 0.146 256.20)",
         "oklab({OKLAB.D.1:3.L} {OKLAB.D.1:3.A} {OKLAB.D.1:3.B})\n    gives oklab(0.589 -0.035 -0.142)",
         "gives lab(51.40% 0.90 -50.84)", "gives lch(51.40% 50.85 271.01)", "gives hwb(214.0 23.5% 17.6%)",
-        "OKLCH, OKLAB, CIELAB, CIELCH or HWB", ":2 for two decimals"}) {
+        "OKLCH, OKLAB, CIELAB, CIELCH or HWB", ":2 for two decimals", "{NAME}\n    gives steelblue"}) {
     EXPECT_TRUE(help.contains(QString::fromUtf8(shown))) << shown << "\n" << help.toStdString();
   }
   // Opened again for another color, the examples are that color's.
@@ -172,6 +172,7 @@ TEST_F(OptionsDialog, TemplateHelpShowsEachStyleSheetModelForTheMainColor)
   Dialog.Prepare(MakeRgb(255, 0, 0));
   EXPECT_TRUE(TemplateField()->toolTip().contains(QStringLiteral("gives oklch(62.8% 0.258 29.23)")));
   EXPECT_TRUE(TemplateField()->toolTip().contains(QStringLiteral("gives hwb(0.0 0.0% 0.0%)")));
+  EXPECT_TRUE(TemplateField()->toolTip().contains(QStringLiteral("{NAME}\n    gives red\n")));
 }
 
 TEST_F(OptionsDialog, NewEntryShowsAStyleSheetExampleThatPreviewsLive)

@@ -227,6 +227,8 @@ QString TFOptions::TokenHelp() const
                      RenderCopyFormat(example.Template, PreviewColor, Menus.CopyDecimalSeparator()),
                      example.Meaning);
   }
+  help += u'\n' + tr("{NAME}\n    gives %1\n    the nearest CSS color name")
+                      .arg(RenderCopyFormat(u"{NAME}", PreviewColor, Menus.CopyDecimalSeparator()));
   return help;
 }
 
