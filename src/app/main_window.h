@@ -3,6 +3,7 @@
 #include "app/main_window_actions.h"
 #include "color/color_types.h"
 #include "color/color_views.h"
+#include "project/window_shell.h"
 #include "session/session_model.h"
 
 #include <QMainWindow>
@@ -10,9 +11,8 @@
 #include <functional>
 
 class ColorSwatch;
-class FavoriteColorsModel;
-class FavoriteTemplatesModel;
 class FavoritesPanel;
+class ProjectModel;
 class ProjectCommands;
 class CopyFormatMenus;
 class HistoryBox;
@@ -39,7 +39,7 @@ using ColorDragStarter = std::function<void(QWidget* source, ColorRef color)>;
 /// The main window: builds the layout, the docks, the tray and the menus, wires every view to the
 /// session, and keeps the views in step with it through one refresh. The state the windows share is the
 /// session's; the window keeps only what belongs to its own controls.
-class TGetcol : public QMainWindow
+class TGetcol : public QMainWindow, public WindowShell
 {
   Q_OBJECT
 
@@ -82,15 +82,20 @@ public:
   /// register their own copy menus here (AddMenu, or AddArmingMenu for a menu that copies another color)
   /// so that they show the same entries.
   CopyFormatMenus* CopyMenus() const { return CopyFormatEntries; }
-  /// The web template window, the Color Picker dialog and the screen color picker, each made when it is
-  /// first used (nothing that is not on screen at start is built before the first window shows).
-  TFTemplate* TemplateWindow();
+  /// The open project: the favorites trees, the web template and the project's file.
+  ProjectModel& Project() { return *ProjectContent; }
+  /// The Color Picker dialog and the screen color picker, each made when it is first used (nothing that
+  /// is not on screen at start is built before the first window shows).
   TFHex* PickerDialog();
   TGColor* ScreenPicker();
   WheelWidget* Wheel() const { return PaintBox; }
   SelectColorPanelWidget* SelectColorContent() const { return SelectColorTabs; }
   /// Replaces the icon of the menu or toolbar action with that objectName.
   bool SetActionIcon(const QString& objectName, const QIcon& icon);
+
+  // What other windows ask of the windows (WindowShell).
+  void ShowTemplateWindow() override;
+  void ShowFavorites() override;
 
   // Life cycle.
   /// File > Exit: saves the project state, the settings and the history, then ends the program.
@@ -145,6 +150,7 @@ private:
   void ShowHistory(HistoryList::AddResult added);
   void ConnectPickers();
   void BuildFavorites();
+  TFTemplate* TemplateWindow();
   void ShowProjectTitle();
   void OpenSystemColorDialog();
 
@@ -197,8 +203,7 @@ private:
   TFTemplate* Template = nullptr;
   TFHex* Picker = nullptr;
   TGColor* ScreenColorPicker = nullptr;
-  FavoriteColorsModel* FavoriteColors = nullptr;
-  FavoriteTemplatesModel* FavoriteTemplates = nullptr;
+  ProjectModel* ProjectContent = nullptr;
   FavoritesPanel* FavoritesView = nullptr;
   ProjectCommands* ProjectFiles = nullptr;
   TrayIcon* SystemTray = nullptr;

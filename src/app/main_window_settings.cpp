@@ -5,6 +5,7 @@
 #include "copyformat/copy_format_list.h"
 #include "favorites/ui/project_commands.h"
 #include "history/history_storage.h"
+#include "project/project_model.h"
 #include "settings/main_settings.h"
 #include "settings/registry_store.h"
 #include "webtemplate/ui/template_window.h"
@@ -60,14 +61,17 @@ void TGetcol::ReadSettings()
 
 void TGetcol::SaveSettings()
 {
-  // The template window keeps its colors when it closes; an exit while it is open keeps them too.
+  // The template window keeps its colors when it closes; an exit while it is open keeps them too, and so
+  // does one after a project set them while the window was never opened.
   if (Template)
     Template->SaveColors();
+  else if (ProjectContent->Template().Unsaved())
+    ProjectContent->Template().Save(Store);
   MainSettings values;
   values.StayOnTop = Actions.bnStayonTop->isChecked();
   values.MainColor = SharedState.MainColorRef();
   values.Theme = CurrentTheme;
-  values.Project = SharedState.ProjectPath();
+  values.Project = ProjectContent->Path();
   values.ShowFavorites = Actions.mnFav->isChecked();
   values.ShowSelectColor = Actions.mnSelectColor->isChecked();
   if (!WriteMainSettings(Store, values))

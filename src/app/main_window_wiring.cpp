@@ -10,16 +10,15 @@
 #include "copyformat/copy_format_list.h"
 #include "copyformat/ui/copy_menu.h"
 #include "copyformat/ui/options_dialog.h"
-#include "favorites/favorite_colors_model.h"
-#include "favorites/favorite_templates_model.h"
 #include "favorites/favorites_file.h"
 #include "favorites/ui/favorites_panel.h"
 #include "favorites/ui/project_commands.h"
 #include "history/ui/history_box.h"
 #include "pickers/ui/color_picker_dialog.h"
 #include "pickers/ui/screen_color_picker.h"
+#include "project/project_model.h"
 #include "settings/data_folder.h"
-#include "webtemplate/template_color_store.h"
+#include "settings/data_locations.h"
 #include "webtemplate/ui/template_window.h"
 #include "wheel/ui/scheme_menu.h"
 #include "wheel/ui/select_color_panel.h"
@@ -126,56 +125,51 @@ void TGetcol::ConnectPickers()
 TFTemplate* TGetcol::TemplateWindow()
 {
   if (!Template) {
-    Template = new TFTemplate(SharedState, *CopyFormatEntries, this);
-    connect(Template, &TFTemplate::AddToFavoriteRequested, this, [this] {
-      // The new template is named in place: the panel must be there to type into.
-      if (!Actions.mnFav->isChecked()) {
-        Actions.mnFav->setChecked(true);
-        FavoritesPanelCommand();
-      }
-      FavoritesView->AddTemplateFavorite();
-    });
+    const DataLocations locations = GivenDataFolder.isEmpty() ? DataLocations::ForThisProgram()
+                                                              : DataLocations::InFolder(GivenDataFolder);
+    Template = new TFTemplate(SharedState, *CopyFormatEntries, *ProjectContent, Store, locations, this);
   }
   return Template;
 }
 
+void TGetcol::ShowTemplateWindow()
+{
+  TFTemplate* window = TemplateWindow();
+  window->show();
+  window->raise();
+}
+
+void TGetcol::ShowFavorites()
+{
+  if (!Actions.mnFav->isChecked()) {
+    Actions.mnFav->setChecked(true);
+    FavoritesPanelCommand();
+  }
+}
+
 void TGetcol::BuildFavorites()
 {
-  FavoriteColors = new FavoriteColorsModel(this);
-  FavoriteTemplates = new FavoriteTemplatesModel(this);
-  FavoritesView = new FavoritesPanel(SharedState, *CopyFormatEntries, *FavoriteColors, *FavoriteTemplates,
-                                     [this] { return TemplateWindow(); });
+  ProjectContent = new ProjectModel(this);
+  // The web template keeps its colors between runs, whether or not its window was opened.
+  ProjectContent->Template().Load(Store);
+  FavoritesView = new FavoritesPanel(SharedState, *CopyFormatEntries, *ProjectContent, *this);
   FavPanel->setWidget(FavoritesView);
 
-  // Until the template window is first opened its colors are the stored ones; a project written
-  // before then keeps them, and one opened before then sets them for the window to come.
-  const auto windowColors = [this]() -> std::optional<TemplateColors> {
-    if (Template)
-      return Template->Colors();
-    return LoadTemplateColors(Store);
-  };
-  const auto applyWindowColors = [this](const TemplateColors& colors) {
-    if (Template)
-      Template->SetColors(colors);
-    else
-      SaveTemplateColors(Store, colors);
-  };
   const QString fileName(FavoritesFileName);
   const QString readPath = GivenDataFolder.isEmpty() ? DataFolder::PathForReading(fileName)
                                                      : QDir(GivenDataFolder).filePath(fileName);
   const QString writePath = GivenDataFolder.isEmpty() ? DataFolder::PathForWriting(fileName)
                                                       : QDir(GivenDataFolder).filePath(fileName);
-  ProjectFiles = new ProjectCommands(SharedState, *FavoriteColors, *FavoriteTemplates, windowColors,
-                                     applyWindowColors, readPath, writePath, this);
+  ProjectFiles = new ProjectCommands(*ProjectContent, readPath, writePath, this);
   connect(Actions.mnNewProject, &QAction::triggered, ProjectFiles, &ProjectCommands::NewProject);
   connect(Actions.mnOpenProject, &QAction::triggered, ProjectFiles, &ProjectCommands::OpenProject);
   connect(Actions.mnSaveProject, &QAction::triggered, ProjectFiles, &ProjectCommands::SaveProject);
-  connect(&SharedState, &SessionModel::ProjectStateChanged, this, &TGetcol::ShowProjectTitle);
+  connect(ProjectContent, &ProjectModel::StateChanged, this, &TGetcol::ShowProjectTitle);
 }
 
 void TGetcol::ShowProjectTitle()
 {
-  const QString title = ProjectCommands::WindowTitle(SharedState.ProjectName());
+  const QString title = ProjectCommands::WindowTitle(ProjectContent->Name());
   if (title == windowTitle())
     return;
   setWindowTitle(title);
