@@ -1,5 +1,6 @@
 // Start-up of the main window (its creation steps and the settings read) and the two ways out: the
 // exit command and the end of the desktop session.
+#include "app/app_context.h"
 #include "app/main_window.h"
 #include "app/plain_message_box.h"
 #include "copyformat/copy_format_list.h"
@@ -17,7 +18,7 @@
 void TGetcol::RunCreationSteps()
 {
   Refreshing = true;
-  const CopyFormatLoadResult formats = LoadCopyFormatsWithMessage(CopyFormatsReadFolder());
+  const CopyFormatLoadResult formats = LoadCopyFormatsWithMessage(Context.CopyFormatsReadFolder());
   SharedState.SetFormats(formats.Formats);
   if (formats.Message) {
     // A refused file stays as it is; the user learns why the defaults show, without a box that
@@ -65,13 +66,13 @@ void TGetcol::SaveSettings()
   // does one after a project set them while the window was never opened.
   if (Template)
     Template->SaveColors();
-  else if (ProjectContent->Template().Unsaved())
-    ProjectContent->Template().Save(Store);
+  else if (ProjectContent.Template().Unsaved())
+    ProjectContent.Template().Save(Store);
   MainSettings values;
   values.StayOnTop = Actions.bnStayonTop->isChecked();
   values.MainColor = SharedState.MainColorRef();
   values.Theme = CurrentTheme;
-  values.Project = ProjectContent->Path();
+  values.Project = ProjectContent.Path();
   values.ShowFavorites = Actions.mnFav->isChecked();
   values.ShowSelectColor = Actions.mnSelectColor->isChecked();
   if (!WriteMainSettings(Store, values))

@@ -1,6 +1,7 @@
 // What the views report, turned into the session's commands, and the session's changes turned into the
 // refresh. No view writes another's fields: each reports to the window, the window asks the session,
 // and the session's change runs the one refresh.
+#include "app/app_context.h"
 #include "app/main_window.h"
 #include "app/status_panels.h"
 #include "app/tray_icon.h"
@@ -17,8 +18,6 @@
 #include "pickers/ui/color_picker_dialog.h"
 #include "pickers/ui/screen_color_picker.h"
 #include "project/project_model.h"
-#include "settings/data_folder.h"
-#include "settings/data_locations.h"
 #include "webtemplate/ui/template_window.h"
 #include "wheel/ui/scheme_menu.h"
 #include "wheel/ui/select_color_panel.h"
@@ -26,11 +25,10 @@
 
 #include <QAction>
 #include <QColorDialog>
-#include <QDir>
 #include <QDockWidget>
-#include <QFileInfo>
 #include <QMenu>
 #include <QVBoxLayout>
+#include <memory>
 
 const std::array<TGetcol::QuickSwatch, 8> TGetcol::QuickSwatches{{
     {"Shape1", 4, 0x0000FF},   // red
@@ -124,11 +122,8 @@ void TGetcol::ConnectPickers()
 
 TFTemplate* TGetcol::TemplateWindow()
 {
-  if (!Template) {
-    const DataLocations locations = GivenDataFolder.isEmpty() ? DataLocations::ForThisProgram()
-                                                              : DataLocations::InFolder(GivenDataFolder);
-    Template = new TFTemplate(SharedState, *CopyFormatEntries, *ProjectContent, Store, locations, this);
-  }
+  if (!Template)
+    Template = Context.Windows().MakeTemplateWindow(this);
   return Template;
 }
 
@@ -149,27 +144,19 @@ void TGetcol::ShowFavorites()
 
 void TGetcol::BuildFavorites()
 {
-  ProjectContent = new ProjectModel(this);
-  // The web template keeps its colors between runs, whether or not its window was opened.
-  ProjectContent->Template().Load(Store);
-  FavoritesView = new FavoritesPanel(SharedState, *CopyFormatEntries, *ProjectContent, *this);
+  FavoritesView = new FavoritesPanel(SharedState, CopyFormatEntries, ProjectContent, *this);
   FavPanel->setWidget(FavoritesView);
-
-  const QString fileName(FavoritesFileName);
-  const QString readPath = GivenDataFolder.isEmpty() ? DataFolder::PathForReading(fileName)
-                                                     : QDir(GivenDataFolder).filePath(fileName);
-  const QString writePath = GivenDataFolder.isEmpty() ? DataFolder::PathForWriting(fileName)
-                                                      : QDir(GivenDataFolder).filePath(fileName);
-  ProjectFiles = new ProjectCommands(*ProjectContent, readPath, writePath, this);
+  ProjectFiles = new ProjectCommands(ProjectContent, Context.FavoritesPathForReading(),
+                                     Context.FavoritesPathForWriting(), this);
   connect(Actions.mnNewProject, &QAction::triggered, ProjectFiles, &ProjectCommands::NewProject);
   connect(Actions.mnOpenProject, &QAction::triggered, ProjectFiles, &ProjectCommands::OpenProject);
   connect(Actions.mnSaveProject, &QAction::triggered, ProjectFiles, &ProjectCommands::SaveProject);
-  connect(ProjectContent, &ProjectModel::StateChanged, this, &TGetcol::ShowProjectTitle);
+  connect(&ProjectContent, &ProjectModel::StateChanged, this, &TGetcol::ShowProjectTitle);
 }
 
 void TGetcol::ShowProjectTitle()
 {
-  const QString title = ProjectCommands::WindowTitle(ProjectContent->Name());
+  const QString title = ProjectCommands::WindowTitle(ProjectContent.Name());
   if (title == windowTitle())
     return;
   setWindowTitle(title);
@@ -179,20 +166,41 @@ void TGetcol::ShowProjectTitle()
 
 TFHex* TGetcol::PickerDialog()
 {
-  if (!Picker) {
-    Picker = new TFHex(this);
-    connect(Picker, &TFHex::ColorAccepted, &SharedState, &SessionModel::SetMainColor);
-  }
+  if (!Picker)
+    Picker = Context.Windows().MakePickerDialog(this);
   return Picker;
 }
 
 TGColor* TGetcol::ScreenPicker()
 {
-  if (!ScreenColorPicker) {
-    ScreenColorPicker = new TGColor(nullptr, this);
-    connect(ScreenColorPicker, &TGColor::ColorPicked, &SharedState, &SessionModel::SetMainColor);
-  }
+  if (!ScreenColorPicker)
+    ScreenColorPicker = Context.Windows().MakeScreenPicker(this);
   return ScreenColorPicker;
+}
+
+void TGetcol::PickFromScreen(bool copy)
+{
+  TGColor* picker = ScreenPicker();
+  if (picker->IsRunning())
+    return;
+  auto picked = std::make_shared<QMetaObject::Connection>();
+  auto finished = std::make_shared<QMetaObject::Connection>();
+  if (copy) {
+    // The picker was connected to the main color when it was made, so by the time this runs the picked
+    // color is the main color, which is what the copy command copies.
+    *picked =
+        connect(picker, &TGColor::ColorPicked, this, [this] { CopyFormatEntries.CopyFormattedColor(0); });
+    *finished = connect(picker, &TGColor::Finished, this, [picked, finished] {
+      QObject::disconnect(*picked);
+      QObject::disconnect(*finished);
+    });
+  }
+  // A picker that does not start (a modal dialog is open) ends nothing: this pick's copy must not wait
+  // for a later pick.
+  if (!picker->Start(this, SharedState.MainColorRef())) {
+    QObject::disconnect(*picked);
+    QObject::disconnect(*finished);
+  }
 }
 
 void TGetcol::OpenSystemColorDialog()
@@ -228,7 +236,7 @@ void TGetcol::BuildWheel()
   // A press of another button than the left arms the segment; the right button's menu then arms it again
   // for as long as it is open.
   connect(PaintBox, &WheelWidget::CopyArmRequested, this,
-          [this](ColorRef color) { CopyFormatEntries->Arm(color, CopySource::Wheel); });
+          [this](ColorRef color) { CopyFormatEntries.Arm(color, CopySource::Wheel); });
   connect(PaintBox, &WheelWidget::ContextMenuRequested, this,
           [this](ColorRef color, QPoint globalPos) { OpenColorContextMenu(color, globalPos, false); });
   // A drag begun outside the rings carries the color of the program's last drag, whatever its source.
@@ -271,46 +279,23 @@ void TGetcol::RunColorDrag(ColorRef color)
 
 void TGetcol::BuildCopyFormats()
 {
-  CopyFormatEntries = new CopyFormatMenus(SharedState, this);
   // One set of entries in every menu of the window: a rebuild shows everywhere at once.
-  CopyFormatEntries->AddMenu(Actions.mnCopyToClipboard);
-  CopyFormatEntries->AddMenu(Actions.ToolbarCopyDropDown);
-  CopyFormatEntries->AddArmingMenu(CPopupMenu, CPopupCopyMenu, CopySource::ColorContextMenu,
-                                   [this] { return std::optional<ColorRef>(ColorMenuColor); });
+  CopyFormatEntries.AddMenu(Actions.mnCopyToClipboard);
+  CopyFormatEntries.AddMenu(Actions.ToolbarCopyDropDown);
+  CopyFormatEntries.AddArmingMenu(CPopupMenu, CPopupCopyMenu, CopySource::ColorContextMenu,
+                                  [this] { return std::optional<ColorRef>(ColorMenuColor); });
   // The split button itself copies the bare hexadecimal digits; its arrow offers the formats.
-  connect(Actions.bnCopyToClipboard, &QAction::triggered, CopyFormatEntries, &CopyFormatMenus::CopyHexColor);
+  connect(Actions.bnCopyToClipboard, &QAction::triggered, &CopyFormatEntries, &CopyFormatMenus::CopyHexColor);
 }
 
 void TGetcol::OpenOptions()
 {
   // Made on first use: most starts never open it.
   if (Options == nullptr)
-    Options = new TFOptions(*CopyFormatEntries, CopyFormatsWriteFolder(), this);
+    Options = Context.Windows().MakeOptions(this);
   // Where files can be written may have changed since the start (a folder made writable meanwhile).
-  Options->SetDataFolder(CopyFormatsWriteFolder());
+  Options->SetDataFolder(Context.CopyFormatsWriteFolder());
   Options->ShowModal(SharedState.MainColor());
-}
-
-// The creator's folder holds both files when one was named. Otherwise the two files are read from
-// where they were last written; they are always written together, so one file decides for both.
-QString TGetcol::CopyFormatsReadFolder() const
-{
-  if (!GivenDataFolder.isEmpty())
-    return GivenDataFolder;
-  return QFileInfo(DataFolder::PathForReading(QString::fromLatin1(CopyFormatNamesFileName))).absolutePath();
-}
-
-QString TGetcol::CopyFormatsWriteFolder() const
-{
-  if (!GivenDataFolder.isEmpty())
-    return GivenDataFolder;
-  // With no writable folder at all, saving fails and says so: a portable program tries its own folder,
-  // an installed one the per-user folder it could not make (never the system folder it runs from). An
-  // empty folder name would instead write into whatever the working directory happens to be.
-  const QString writable = DataFolder::WritableFolder();
-  if (!writable.isEmpty())
-    return writable;
-  return DataFolder::IsInstalled() ? DataFolder::UserFolder() : DataFolder::ProgramFolder();
 }
 
 // The Select Color panel builds the Standard and Websafe pictures when it is made, so it is made once,

@@ -1,87 +1,9 @@
 #include "settings/data_folder.h"
 
-#include "settings/data_locations.h"
-
 #include <QBuffer>
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QStandardPaths>
-
-namespace {
-
-QString& OverrideFolder()
-{
-  static QString folder;
-  return folder;
-}
-
-QString& GivenProgramFolder()
-{
-  static QString folder;
-  return folder;
-}
-
-DataLocations Current()
-{
-  return DataLocations::InFolder(DataFolder::Override()).WithProgramFolder(GivenProgramFolder());
-}
-
-} // namespace
-
-void DataFolder::SetOverride(const QString& folder)
-{
-  OverrideFolder() = folder;
-}
-
-QString DataFolder::Override()
-{
-  if (!OverrideFolder().isEmpty()) {
-    return OverrideFolder();
-  }
-  return qEnvironmentVariable("PIGMENTRA_DATA_DIR");
-}
-
-void DataFolder::SetProgramFolder(const QString& folder)
-{
-  GivenProgramFolder() = folder;
-}
-
-QString DataFolder::ProgramFolder()
-{
-  return Current().ProgramFolder();
-}
-
-QString DataFolder::InstalledDataFolder()
-{
-  return Current().InstalledDataFolder();
-}
-
-bool DataFolder::IsInstalled()
-{
-  return Current().IsInstalled();
-}
-
-QString DataFolder::UserFolder()
-{
-  return DataLocations::UserFolder();
-}
-
-QString DataFolder::WritableFolder()
-{
-  return Current().WritableFolder();
-}
-
-QString DataFolder::PathForReading(const QString& fileName)
-{
-  return Current().PathForReading(fileName);
-}
-
-QString DataFolder::PathForWriting(const QString& fileName)
-{
-  return Current().PathForWriting(fileName);
-}
 
 bool WriteWhole(QIODevice& device, QByteArrayView data, const QString& path, QString* errorText)
 {

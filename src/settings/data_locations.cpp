@@ -30,14 +30,22 @@ bool IsWritableFolder(const QString& folder)
 
 DataLocations DataLocations::ForThisProgram()
 {
-  return InFolder(qEnvironmentVariable("PIGMENTRA_DATA_DIR"));
+  DataLocations locations;
+  locations.OverrideFolder = qEnvironmentVariable("PIGMENTRA_DATA_DIR");
+  return locations;
 }
 
 DataLocations DataLocations::InFolder(const QString& folder)
 {
   DataLocations locations;
   locations.OverrideFolder = folder;
+  locations.HelpInOverride = !folder.isEmpty();
   return locations;
+}
+
+QString DataLocations::HelpFolder() const
+{
+  return HelpInOverride ? OverrideFolder : ProgramFolder();
 }
 
 DataLocations DataLocations::WithProgramFolder(const QString& folder) const

@@ -23,9 +23,11 @@
 class DataLocations
 {
 public:
-  /// The locations of this run: the program's own folders, or the folder PIGMENTRA_DATA_DIR names.
+  /// The locations of this run: the program's own folders, or the folder PIGMENTRA_DATA_DIR names for
+  /// the data files (the help stays beside the program).
   static DataLocations ForThisProgram();
-  /// Everything in folder ("" is the same as ForThisProgram without the environment variable).
+  /// Everything in folder, the help too ("" is the same as ForThisProgram without the environment
+  /// variable).
   static DataLocations InFolder(const QString& folder);
 
   /// The same locations for a program whose executable lies in folder ("" for the real one), so tests
@@ -55,9 +57,13 @@ public:
   QString PathForWriting(const QString& fileName) const;
   /// The per-user data folder (QStandardPaths::AppDataLocation), not created.
   static QString UserFolder();
+  /// Where the help is looked for first: the folder InFolder named, else the program's folder.
+  QString HelpFolder() const;
 
 private:
   QString OverrideFolder;
   /// Empty: the executable's real folder.
   QString GivenProgramFolder;
+  /// The override holds the help too (InFolder), not only the data files (the environment variable).
+  bool HelpInOverride = false;
 };

@@ -43,7 +43,6 @@ protected:
   {
     ASSERT_TRUE(Folder.isValid());
     RegistryStore::SetTestFile(Folder.filePath(QStringLiteral("Tintwork.ini")));
-    DataFolder::SetOverride(Folder.filePath(QStringLiteral("data")));
     Store = std::make_unique<RegistryStore>();
     Project.Template().Load(*Store);
     Panel = std::make_unique<FavoritesPanel>(Session, Menus, Project, *this);
@@ -68,7 +67,6 @@ protected:
     TemplateWindow.reset();
     Store.reset();
     RegistryStore::SetTestFile(QString());
-    DataFolder::SetOverride(QString());
   }
 
   TFTemplate* Window()

@@ -30,7 +30,6 @@ protected:
   {
     ASSERT_TRUE(Folder.isValid());
     RegistryStore::SetTestFile(SettingsPath());
-    DataFolder::SetOverride(Folder.filePath(QStringLiteral("data")));
     Store = std::make_unique<RegistryStore>(SettingsPath());
   }
 
@@ -38,7 +37,6 @@ protected:
   {
     Store.reset();
     RegistryStore::SetTestFile(QString());
-    DataFolder::SetOverride(QString());
   }
 
   QString SettingsPath() const { return Folder.filePath(QStringLiteral("Tintwork.ini")); }
