@@ -1,9 +1,12 @@
 // The refresh after a color change runs on every slider movement: its cost, alone and with the repaint
 // of the whole window that follows it. The window is measured as the user has it: the wheel is redrawn
 // on every call and the Select Color panel's swatches and squares follow the color.
+#include "app/app_context.h"
 #include "app/main_window.h"
+#include "settings/data_locations.h"
 #include "settings/registry_store.h"
 #include "wheel/ui/select_color_panel.h"
+#include "wheel/ui/wheel_widget.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -17,12 +20,14 @@ struct BenchWindow
 {
   QTemporaryDir Folder;
   RegistryStore Store{Folder.filePath(QStringLiteral("settings.ini"))};
-  TGetcol Window{Store, Folder.path()};
+  AppContext Context{Store, DataLocations::InFolder(Folder.path())};
+  TGetcol Window{Context};
 
   BenchWindow()
   {
     // Figures without the wheel or the palettes would flatter the refresh.
-    if (Window.Wheel() == nullptr || Window.SelectColorContent() == nullptr) {
+    if (Window.findChild<WheelWidget*>() == nullptr ||
+        Window.findChild<SelectColorPanelWidget*>() == nullptr) {
       std::fputs("the main window lacks its wheel or its Select Color panel\n", stderr);
       std::exit(1);
     }
@@ -40,9 +45,9 @@ BenchWindow& Shared()
 // Two colors far apart in every model, so every slider, field and swatch changes on each call.
 constexpr ColorRef Alternating[2] = {0xD27D3C, 0x2B8AE1};
 
-void Refresh(TGetcol& window, ColorRef color)
+void Refresh(TGetcol&, ColorRef color)
 {
-  window.Session().SetMainColor(color);
+  Shared().Context.Session().SetMainColor(color);
 }
 
 void BM_RefreshAlternatingColors(benchmark::State& state)
@@ -87,7 +92,7 @@ BENCHMARK(BM_RefreshAndRepaintWindow)->Repetitions(7)->DisplayAggregatesOnly(tru
 void BM_RefreshAndRepaintMonochrome(benchmark::State& state)
 {
   TGetcol& window = Shared().Window;
-  SelectColorPanelWidget* tabs = window.SelectColorContent();
+  SelectColorPanelWidget* tabs = window.findChild<SelectColorPanelWidget*>();
   const int shownTab = tabs->currentIndex();
   tabs->setCurrentIndex(tabs->count() - 1);
   int index = 0;

@@ -8,6 +8,8 @@
 #include "favorites/hex_color_name.h"
 #include "favorites/ui/favorites_panel.h"
 #include "favorites/ui/favorites_tree_view.h"
+#include "project/project_model.h"
+#include "project/window_shell.h"
 #include "session/session_model.h"
 
 #include <QApplication>
@@ -17,6 +19,14 @@
 namespace {
 
 constexpr int NodeCount = 100'000;
+
+/// No other window: loading the file asks for none.
+class NoWindows : public WindowShell
+{
+public:
+  void ShowTemplateWindow() override {}
+  void ShowFavorites() override {}
+};
 
 // Sets of 24 entries each, every eighth set nested in the one before, as a long-grown collection.
 FavoriteColorTree SampleTree()
@@ -51,9 +61,11 @@ void LoadFileIntoPanel100k(benchmark::State& state)
   }
   SessionModel session;
   CopyFormatMenus menus(session);
-  FavoriteColorsModel colors;
-  FavoriteTemplatesModel templates;
-  FavoritesPanel panel(session, menus, colors, templates, [] { return nullptr; });
+  ProjectModel project;
+  FavoriteColorsModel& colors = project.Colors();
+  FavoriteTemplatesModel& templates = project.Templates();
+  NoWindows shell;
+  FavoritesPanel panel(session, menus, project, shell);
   panel.resize(138, 600);
   panel.show();
   QCoreApplication::processEvents();

@@ -1,6 +1,6 @@
 #include "app/help.h"
 
-#include "settings/data_folder.h"
+#include "settings/data_locations.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -36,7 +36,8 @@ bool OpenHelp(const QString& programFolder, const UrlOpener& opener)
   QString file = FindHelpFile(programFolder);
   // An installed program keeps its help with the rest of its shipped data, not beside itself.
   if (file.isEmpty()) {
-    if (const QString installed = DataFolder::InstalledDataFolder(); !installed.isEmpty()) {
+    if (const QString installed = DataLocations().WithProgramFolder(programFolder).InstalledDataFolder();
+        !installed.isEmpty()) {
       file = FindHelpFile(installed);
     }
   }

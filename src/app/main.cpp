@@ -1,12 +1,11 @@
+#include "app/app_context.h"
 #include "app/command_line.h"
 #include "app/main_window.h"
 #include "app/single_instance.h"
 #include "app/startup_probe.h"
 #include "app/termination_signals.h"
 #include "app/themes.h"
-#include "copyformat/ui/copy_menu.h"
-#include "pickers/ui/screen_color_picker.h"
-#include "session/session_model.h"
+#include "settings/data_locations.h"
 #include "settings/registry_store.h"
 #include "support/ui/icons.h"
 
@@ -14,36 +13,8 @@
 #include <QFileInfo>
 #include <QTimer>
 #include <cstdio>
-#include <memory>
 
 namespace {
-
-/// Starts the screen color picker over the main window; with `copy`, the color picked this time goes to
-/// the clipboard in the first copy format once it is the main color.
-void PickFromScreen(TGetcol& mainWindow, bool copy)
-{
-  TGColor* picker = mainWindow.ScreenPicker();
-  if (picker->IsRunning())
-    return;
-  auto picked = std::make_shared<QMetaObject::Connection>();
-  auto finished = std::make_shared<QMetaObject::Connection>();
-  if (copy) {
-    // The picker was connected to the main color when it was made, so by the time this runs the picked
-    // color is the main color, which is what the copy command copies.
-    *picked = QObject::connect(picker, &TGColor::ColorPicked, &mainWindow,
-                               [&mainWindow] { mainWindow.CopyMenus()->CopyFormattedColor(0); });
-    *finished = QObject::connect(picker, &TGColor::Finished, &mainWindow, [picked, finished] {
-      QObject::disconnect(*picked);
-      QObject::disconnect(*finished);
-    });
-  }
-  // A picker that does not start (a modal dialog is open) ends nothing: this pick's copy must not wait
-  // for a later pick.
-  if (!picker->Start(&mainWindow, mainWindow.Session().MainColorRef())) {
-    QObject::disconnect(*picked);
-    QObject::disconnect(*finished);
-  }
-}
 
 QStringList RawArguments(int argc, char** argv)
 {
@@ -116,18 +87,19 @@ int main(int argc, char** argv)
 
   StartupProbe::Mark("theme");
   RegistryStore store;
-  TGetcol mainWindow(store);
+  AppContext context(store, DataLocations::ForThisProgram());
+  TGetcol mainWindow(context);
   StartupProbe::Mark("main-window");
   mainWindow.ListenForLaunches(instance);
   QObject::connect(&instance, &SingleInstance::PickRequested, &mainWindow,
-                   [&mainWindow](bool copy) { PickFromScreen(mainWindow, copy); });
+                   [&mainWindow](bool copy) { mainWindow.PickFromScreen(copy); });
   // Ended from outside: save what an exit saves, then quit.
   TerminationSignals termination;
   QObject::connect(&termination, &TerminationSignals::Requested, &mainWindow, &TGetcol::EndFromOutside);
   if (commandLine.Pick) {
     // Picking straight away: the window appears once the pick is over, with the picked color.
     QTimer::singleShot(0, &mainWindow,
-                       [&mainWindow, copy = commandLine.Copy] { PickFromScreen(mainWindow, copy); });
+                       [&mainWindow, copy = commandLine.Copy] { mainWindow.PickFromScreen(copy); });
   } else {
     mainWindow.show();
     mainWindow.activateWindow();

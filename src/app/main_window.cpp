@@ -1,11 +1,11 @@
 // Construction of the main window and its life cycle: close box, activation, stay on top.
 #include "app/main_window.h"
 
+#include "app/app_context.h"
 #include "app/startup_probe.h"
 #include "color/ui/color_drag.h"
 #include "copyformat/ui/copy_menu.h"
 #include "history/ui/history_box.h"
-#include "settings/data_folder.h"
 
 #include <QCloseEvent>
 #include <QDockWidget>
@@ -17,10 +17,9 @@ namespace {
 constexpr QSize DesignedClientSize{534, 423};
 } // namespace
 
-TGetcol::TGetcol(RegistryStore& store, const QString& dataFolder, QWidget* parent)
-    : QMainWindow(parent), Store(store),
-      DataFolderPath(dataFolder.isEmpty() ? DataFolder::ProgramFolder() : dataFolder),
-      GivenDataFolder(dataFolder)
+TGetcol::TGetcol(AppContext& context, QWidget* parent)
+    : QMainWindow(parent), Context(context), Store(context.Store()), SharedState(context.Session()),
+      ProjectContent(context.Project()), CopyFormatEntries(context.CopyMenus())
 {
   setObjectName(QStringLiteral("Getcol"));
   setWindowTitle(QStringLiteral("Pigmentra v1.5 Pro"));
@@ -66,7 +65,6 @@ TGetcol::~TGetcol()
   FavPanel->disconnect(this);
   SelectColorPanel->disconnect(this);
   HisColorBox->disconnect(this);
-  SharedState.disconnect(this);
 }
 
 // The close box never ends the program: the window goes to the tray, or is minimised where there is

@@ -3,16 +3,18 @@
 #include "app/main_window_actions.h"
 #include "color/color_types.h"
 #include "color/color_views.h"
+#include "history/history_list.h"
+#include "project/window_shell.h"
 #include "session/session_model.h"
 
 #include <QMainWindow>
 #include <array>
 #include <functional>
 
+class AppContext;
 class ColorSwatch;
-class FavoriteColorsModel;
-class FavoriteTemplatesModel;
 class FavoritesPanel;
+class ProjectModel;
 class ProjectCommands;
 class CopyFormatMenus;
 class HistoryBox;
@@ -39,7 +41,7 @@ using ColorDragStarter = std::function<void(QWidget* source, ColorRef color)>;
 /// The main window: builds the layout, the docks, the tray and the menus, wires every view to the
 /// session, and keeps the views in step with it through one refresh. The state the windows share is the
 /// session's; the window keeps only what belongs to its own controls.
-class TGetcol : public QMainWindow
+class TGetcol : public QMainWindow, public WindowShell
 {
   Q_OBJECT
 
@@ -53,44 +55,24 @@ public:
   };
   static const std::array<QuickSwatch, 8> QuickSwatches;
 
-  /// `dataFolder` is where the help file and the data files live (the program's folder by default).
-  explicit TGetcol(RegistryStore& store, const QString& dataFolder = {}, QWidget* parent = nullptr);
+  /// Everything the window shows and changes comes from context, which outlives it.
+  explicit TGetcol(AppContext& context, QWidget* parent = nullptr);
   ~TGetcol() override;
 
-  /// The state the windows share: main color, history, copy formats, drag color, project.
-  SessionModel& Session() { return SharedState; }
   /// The values the last refresh showed.
   const ColorViewValues& ShownValues() const { return Shown; }
 
   /// Replaces how color drags run (see ColorDragStarter).
   void SetColorDragStarter(ColorDragStarter starter) { StartDrag = std::move(starter); }
-  /// The wheel picture, every color drag's source.
-  QWidget* DragSource() const;
-  /// The Favorites panel and the project commands of the File menu.
-  FavoritesPanel* Favorites() const { return FavoritesView; }
-  ProjectCommands* Projects() const { return ProjectFiles; }
-
-  // Menus other windows and tests reach.
-  QMenu* ColorContextMenu() const { return CPopupMenu; }
-  /// Its "Copy to Clipboard" submenu, filled by the copy-format lists.
-  QMenu* ColorContextCopyMenu() const { return CPopupCopyMenu; }
-  /// Edit > Copy to Clipboard, and the drop-down of the toolbar's split button.
-  QMenu* EditCopyMenu() const { return Actions.mnCopyToClipboard; }
-  QMenu* ToolbarCopyMenu() const { return Actions.ToolbarCopyDropDown; }
-  QAction* ToolbarCopyAction() const { return Actions.bnCopyToClipboard; }
-  /// The copy-format entries of every Copy to Clipboard menu and the copy commands. Other windows
-  /// register their own copy menus here (AddMenu, or AddArmingMenu for a menu that copies another color)
-  /// so that they show the same entries.
-  CopyFormatMenus* CopyMenus() const { return CopyFormatEntries; }
-  /// The web template window, the Color Picker dialog and the screen color picker, each made when it is
-  /// first used (nothing that is not on screen at start is built before the first window shows).
-  TFTemplate* TemplateWindow();
-  TFHex* PickerDialog();
-  TGColor* ScreenPicker();
-  WheelWidget* Wheel() const { return PaintBox; }
-  SelectColorPanelWidget* SelectColorContent() const { return SelectColorTabs; }
+  /// Starts the screen color picker over this window; with copy, the color picked this time goes to
+  /// the clipboard in the first copy format once it is the main color.
+  void PickFromScreen(bool copy);
   /// Replaces the icon of the menu or toolbar action with that objectName.
   bool SetActionIcon(const QString& objectName, const QIcon& icon);
+
+  // What other windows ask of the windows (WindowShell).
+  void ShowTemplateWindow() override;
+  void ShowFavorites() override;
 
   // Life cycle.
   /// File > Exit: saves the project state, the settings and the history, then ends the program.
@@ -102,8 +84,6 @@ public:
   void ShowMainWindow();
   /// A later launch of the program (handed over by `instance`) shows this window.
   void ListenForLaunches(SingleInstance& instance);
-  /// The notification-area icon and its menu, made with the window.
-  TrayIcon* Tray() const { return SystemTray; }
   /// The desktop asks whether the session may end: saves what an exit saves, then answers yes.
   void SessionEndQuery();
   /// The program is ended from outside (a termination signal): saves what an exit saves without
@@ -140,11 +120,14 @@ private:
   void BuildCopyFormats();
   void BuildSelectColorPanel();
   void OpenOptions();
-  QString CopyFormatsReadFolder() const;
-  QString CopyFormatsWriteFolder() const;
   void ShowHistory(HistoryList::AddResult added);
   void ConnectPickers();
   void BuildFavorites();
+  TFTemplate* TemplateWindow();
+  TFHex* PickerDialog();
+  TGColor* ScreenPicker();
+  /// The wheel picture, every color drag's source.
+  QWidget* DragSource() const;
   void ShowProjectTitle();
   void OpenSystemColorDialog();
 
@@ -160,11 +143,11 @@ private:
   void RunCreationSteps();
   void ReadSettings();
 
+  AppContext& Context;
   RegistryStore& Store;
-  QString DataFolderPath;
-  /// The folder the creator named; empty when the program's own data folder is meant.
-  QString GivenDataFolder;
-  SessionModel SharedState;
+  SessionModel& SharedState;
+  ProjectModel& ProjectContent;
+  CopyFormatMenus& CopyFormatEntries;
   ColorViewValues Shown;
   MainWindowActions Actions;
   ColorDragStarter StartDrag;
@@ -192,13 +175,10 @@ private:
   QAction* TBXItem40 = nullptr;
   /// The color the color context menu was opened for.
   ColorRef ColorMenuColor = 0;
-  CopyFormatMenus* CopyFormatEntries = nullptr;
   TFOptions* Options = nullptr;
   TFTemplate* Template = nullptr;
   TFHex* Picker = nullptr;
   TGColor* ScreenColorPicker = nullptr;
-  FavoriteColorsModel* FavoriteColors = nullptr;
-  FavoriteTemplatesModel* FavoriteTemplates = nullptr;
   FavoritesPanel* FavoritesView = nullptr;
   ProjectCommands* ProjectFiles = nullptr;
   TrayIcon* SystemTray = nullptr;

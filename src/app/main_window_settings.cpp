@@ -1,9 +1,11 @@
 // Start-up of the main window (its creation steps and the settings read) and the two ways out: the
 // exit command and the end of the desktop session.
+#include "app/app_context.h"
 #include "app/main_window.h"
 #include "copyformat/copy_format_list.h"
 #include "favorites/ui/project_commands.h"
 #include "history/history_storage.h"
+#include "project/project_model.h"
 #include "settings/main_settings.h"
 #include "settings/registry_store.h"
 #include "support/ui/plain_message_box.h"
@@ -16,7 +18,7 @@
 void TGetcol::RunCreationSteps()
 {
   Refreshing = true;
-  const CopyFormatLoadResult formats = LoadCopyFormatsWithMessage(CopyFormatsReadFolder());
+  const CopyFormatLoadResult formats = LoadCopyFormatsWithMessage(Context.CopyFormatsReadFolder());
   SharedState.SetFormats(formats.Formats);
   if (formats.Message) {
     // A refused file stays as it is; the user learns why the defaults show, without a box that
@@ -60,14 +62,17 @@ void TGetcol::ReadSettings()
 
 void TGetcol::SaveSettings()
 {
-  // The template window keeps its colors when it closes; an exit while it is open keeps them too.
+  // The template window keeps its colors when it closes; an exit while it is open keeps them too, and so
+  // does one after a project set them while the window was never opened.
   if (Template)
     Template->SaveColors();
+  else if (ProjectContent.Template().Unsaved())
+    ProjectContent.Template().Save(Store);
   MainSettings values;
   values.StayOnTop = Actions.bnStayonTop->isChecked();
   values.MainColor = SharedState.MainColorRef();
   values.Theme = CurrentTheme;
-  values.Project = SharedState.ProjectPath();
+  values.Project = ProjectContent.Path();
   values.ShowFavorites = Actions.mnFav->isChecked();
   values.ShowSelectColor = Actions.mnSelectColor->isChecked();
   if (!WriteMainSettings(Store, values))

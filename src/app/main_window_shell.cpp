@@ -1,6 +1,7 @@
 // The main window's place on the desktop: its tray icon, hiding to and showing from the tray, a later
 // launch of the program, stay on top, the theme and the help commands.
 #include "app/after_first_paint.h"
+#include "app/app_context.h"
 #include "app/help.h"
 #include "app/main_window.h"
 #include "app/single_instance.h"
@@ -47,7 +48,8 @@ void TGetcol::BuildShell()
   });
   Actions.ThemeGroup =
       BuildThemeMenu(Actions.mnTheme, CurrentTheme, [this](const QString& name) { ApplyTheme(name); });
-  connect(Actions.mnHelp, &QAction::triggered, this, [this] { OpenHelp(DataFolderPath); });
+  connect(Actions.mnHelp, &QAction::triggered, this,
+          [this] { OpenHelp(Context.Locations().HelpFolder()); });
   connect(Actions.mnWebsite, &QAction::triggered, this, [] { OpenHomePage(); });
   ApplyTheme(QStringLiteral("Default"));
 }

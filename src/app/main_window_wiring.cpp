@@ -1,6 +1,7 @@
 // What the views report, turned into the session's commands, and the session's changes turned into the
 // refresh. No view writes another's fields: each reports to the window, the window asks the session,
 // and the session's change runs the one refresh.
+#include "app/app_context.h"
 #include "app/main_window.h"
 #include "app/status_panels.h"
 #include "app/tray_icon.h"
@@ -10,16 +11,13 @@
 #include "copyformat/copy_format_list.h"
 #include "copyformat/ui/copy_menu.h"
 #include "copyformat/ui/options_dialog.h"
-#include "favorites/favorite_colors_model.h"
-#include "favorites/favorite_templates_model.h"
 #include "favorites/favorites_file.h"
 #include "favorites/ui/favorites_panel.h"
 #include "favorites/ui/project_commands.h"
 #include "history/ui/history_box.h"
 #include "pickers/ui/color_picker_dialog.h"
 #include "pickers/ui/screen_color_picker.h"
-#include "settings/data_folder.h"
-#include "webtemplate/template_color_store.h"
+#include "project/project_model.h"
 #include "webtemplate/ui/template_window.h"
 #include "wheel/ui/scheme_menu.h"
 #include "wheel/ui/select_color_panel.h"
@@ -27,11 +25,10 @@
 
 #include <QAction>
 #include <QColorDialog>
-#include <QDir>
 #include <QDockWidget>
-#include <QFileInfo>
 #include <QMenu>
 #include <QVBoxLayout>
+#include <memory>
 
 const std::array<TGetcol::QuickSwatch, 8> TGetcol::QuickSwatches{{
     {"Shape1", 4, 0x0000FF},   // red
@@ -125,57 +122,41 @@ void TGetcol::ConnectPickers()
 
 TFTemplate* TGetcol::TemplateWindow()
 {
-  if (!Template) {
-    Template = new TFTemplate(SharedState, *CopyFormatEntries, this);
-    connect(Template, &TFTemplate::AddToFavoriteRequested, this, [this] {
-      // The new template is named in place: the panel must be there to type into.
-      if (!Actions.mnFav->isChecked()) {
-        Actions.mnFav->setChecked(true);
-        FavoritesPanelCommand();
-      }
-      FavoritesView->AddTemplateFavorite();
-    });
-  }
+  if (!Template)
+    Template = Context.Windows().MakeTemplateWindow(this);
   return Template;
+}
+
+void TGetcol::ShowTemplateWindow()
+{
+  TFTemplate* window = TemplateWindow();
+  window->show();
+  window->raise();
+}
+
+void TGetcol::ShowFavorites()
+{
+  if (!Actions.mnFav->isChecked()) {
+    Actions.mnFav->setChecked(true);
+    FavoritesPanelCommand();
+  }
 }
 
 void TGetcol::BuildFavorites()
 {
-  FavoriteColors = new FavoriteColorsModel(this);
-  FavoriteTemplates = new FavoriteTemplatesModel(this);
-  FavoritesView = new FavoritesPanel(SharedState, *CopyFormatEntries, *FavoriteColors, *FavoriteTemplates,
-                                     [this] { return TemplateWindow(); });
+  FavoritesView = new FavoritesPanel(SharedState, CopyFormatEntries, ProjectContent, *this);
   FavPanel->setWidget(FavoritesView);
-
-  // Until the template window is first opened its colors are the stored ones; a project written
-  // before then keeps them, and one opened before then sets them for the window to come.
-  const auto windowColors = [this]() -> std::optional<TemplateColors> {
-    if (Template)
-      return Template->Colors();
-    return LoadTemplateColors(Store);
-  };
-  const auto applyWindowColors = [this](const TemplateColors& colors) {
-    if (Template)
-      Template->SetColors(colors);
-    else
-      SaveTemplateColors(Store, colors);
-  };
-  const QString fileName(FavoritesFileName);
-  const QString readPath = GivenDataFolder.isEmpty() ? DataFolder::PathForReading(fileName)
-                                                     : QDir(GivenDataFolder).filePath(fileName);
-  const QString writePath = GivenDataFolder.isEmpty() ? DataFolder::PathForWriting(fileName)
-                                                      : QDir(GivenDataFolder).filePath(fileName);
-  ProjectFiles = new ProjectCommands(SharedState, *FavoriteColors, *FavoriteTemplates, windowColors,
-                                     applyWindowColors, readPath, writePath, this);
+  ProjectFiles = new ProjectCommands(ProjectContent, Context.FavoritesPathForReading(),
+                                     Context.FavoritesPathForWriting(), this);
   connect(Actions.mnNewProject, &QAction::triggered, ProjectFiles, &ProjectCommands::NewProject);
   connect(Actions.mnOpenProject, &QAction::triggered, ProjectFiles, &ProjectCommands::OpenProject);
   connect(Actions.mnSaveProject, &QAction::triggered, ProjectFiles, &ProjectCommands::SaveProject);
-  connect(&SharedState, &SessionModel::ProjectStateChanged, this, &TGetcol::ShowProjectTitle);
+  connect(&ProjectContent, &ProjectModel::StateChanged, this, &TGetcol::ShowProjectTitle);
 }
 
 void TGetcol::ShowProjectTitle()
 {
-  const QString title = ProjectCommands::WindowTitle(SharedState.ProjectName());
+  const QString title = ProjectCommands::WindowTitle(ProjectContent.Name());
   if (title == windowTitle())
     return;
   setWindowTitle(title);
@@ -185,20 +166,41 @@ void TGetcol::ShowProjectTitle()
 
 TFHex* TGetcol::PickerDialog()
 {
-  if (!Picker) {
-    Picker = new TFHex(this);
-    connect(Picker, &TFHex::ColorAccepted, &SharedState, &SessionModel::SetMainColor);
-  }
+  if (!Picker)
+    Picker = Context.Windows().MakePickerDialog(this);
   return Picker;
 }
 
 TGColor* TGetcol::ScreenPicker()
 {
-  if (!ScreenColorPicker) {
-    ScreenColorPicker = new TGColor(nullptr, this);
-    connect(ScreenColorPicker, &TGColor::ColorPicked, &SharedState, &SessionModel::SetMainColor);
-  }
+  if (!ScreenColorPicker)
+    ScreenColorPicker = Context.Windows().MakeScreenPicker(this);
   return ScreenColorPicker;
+}
+
+void TGetcol::PickFromScreen(bool copy)
+{
+  TGColor* picker = ScreenPicker();
+  if (picker->IsRunning())
+    return;
+  auto picked = std::make_shared<QMetaObject::Connection>();
+  auto finished = std::make_shared<QMetaObject::Connection>();
+  if (copy) {
+    // The picker was connected to the main color when it was made, so by the time this runs the picked
+    // color is the main color, which is what the copy command copies.
+    *picked =
+        connect(picker, &TGColor::ColorPicked, this, [this] { CopyFormatEntries.CopyFormattedColor(0); });
+    *finished = connect(picker, &TGColor::Finished, this, [picked, finished] {
+      QObject::disconnect(*picked);
+      QObject::disconnect(*finished);
+    });
+  }
+  // A picker that does not start (a modal dialog is open) ends nothing: this pick's copy must not wait
+  // for a later pick.
+  if (!picker->Start(this, SharedState.MainColorRef())) {
+    QObject::disconnect(*picked);
+    QObject::disconnect(*finished);
+  }
 }
 
 void TGetcol::OpenSystemColorDialog()
@@ -234,7 +236,7 @@ void TGetcol::BuildWheel()
   // A press of another button than the left arms the segment; the right button's menu then arms it again
   // for as long as it is open.
   connect(PaintBox, &WheelWidget::CopyArmRequested, this,
-          [this](ColorRef color) { CopyFormatEntries->Arm(color, CopySource::Wheel); });
+          [this](ColorRef color) { CopyFormatEntries.Arm(color, CopySource::Wheel); });
   connect(PaintBox, &WheelWidget::ContextMenuRequested, this,
           [this](ColorRef color, QPoint globalPos) { OpenColorContextMenu(color, globalPos, false); });
   // A drag begun outside the rings carries the color of the program's last drag, whatever its source.
@@ -277,46 +279,23 @@ void TGetcol::RunColorDrag(ColorRef color)
 
 void TGetcol::BuildCopyFormats()
 {
-  CopyFormatEntries = new CopyFormatMenus(SharedState, this);
   // One set of entries in every menu of the window: a rebuild shows everywhere at once.
-  CopyFormatEntries->AddMenu(Actions.mnCopyToClipboard);
-  CopyFormatEntries->AddMenu(Actions.ToolbarCopyDropDown);
-  CopyFormatEntries->AddArmingMenu(CPopupMenu, CPopupCopyMenu, CopySource::ColorContextMenu,
-                                   [this] { return std::optional<ColorRef>(ColorMenuColor); });
+  CopyFormatEntries.AddMenu(Actions.mnCopyToClipboard);
+  CopyFormatEntries.AddMenu(Actions.ToolbarCopyDropDown);
+  CopyFormatEntries.AddArmingMenu(CPopupMenu, CPopupCopyMenu, CopySource::ColorContextMenu,
+                                  [this] { return std::optional<ColorRef>(ColorMenuColor); });
   // The split button itself copies the bare hexadecimal digits; its arrow offers the formats.
-  connect(Actions.bnCopyToClipboard, &QAction::triggered, CopyFormatEntries, &CopyFormatMenus::CopyHexColor);
+  connect(Actions.bnCopyToClipboard, &QAction::triggered, &CopyFormatEntries, &CopyFormatMenus::CopyHexColor);
 }
 
 void TGetcol::OpenOptions()
 {
   // Made on first use: most starts never open it.
   if (Options == nullptr)
-    Options = new TFOptions(*CopyFormatEntries, CopyFormatsWriteFolder(), this);
+    Options = Context.Windows().MakeOptions(this);
   // Where files can be written may have changed since the start (a folder made writable meanwhile).
-  Options->SetDataFolder(CopyFormatsWriteFolder());
+  Options->SetDataFolder(Context.CopyFormatsWriteFolder());
   Options->ShowModal(SharedState.MainColor());
-}
-
-// The creator's folder holds both files when one was named. Otherwise the two files are read from
-// where they were last written; they are always written together, so one file decides for both.
-QString TGetcol::CopyFormatsReadFolder() const
-{
-  if (!GivenDataFolder.isEmpty())
-    return GivenDataFolder;
-  return QFileInfo(DataFolder::PathForReading(QString::fromLatin1(CopyFormatNamesFileName))).absolutePath();
-}
-
-QString TGetcol::CopyFormatsWriteFolder() const
-{
-  if (!GivenDataFolder.isEmpty())
-    return GivenDataFolder;
-  // With no writable folder at all, saving fails and says so: a portable program tries its own folder,
-  // an installed one the per-user folder it could not make (never the system folder it runs from). An
-  // empty folder name would instead write into whatever the working directory happens to be.
-  const QString writable = DataFolder::WritableFolder();
-  if (!writable.isEmpty())
-    return writable;
-  return DataFolder::IsInstalled() ? DataFolder::UserFolder() : DataFolder::ProgramFolder();
 }
 
 // The Select Color panel builds the Standard and Websafe pictures when it is made, so it is made once,

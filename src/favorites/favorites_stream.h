@@ -1,7 +1,7 @@
 #pragma once
 
 #include "favorites/favorite_tree.h"
-#include "favorites/template_colors.h"
+#include "webtemplate/template_colors.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

@@ -1,7 +1,5 @@
 #include "session/session_model.h"
 
-#include <QFileInfo>
-
 SessionModel::SessionModel(QObject* parent) : QObject(parent)
 {
   CopyFormats.Formats = DefaultCopyFormats();
@@ -57,19 +55,4 @@ void SessionModel::TakeBackCopy(std::uint64_t arming)
 std::optional<QString> SessionModel::TakeCopyText(int index, QChar decimalSeparator)
 {
   return FormattedCopyText(CopyFormats, index, Main, decimalSeparator);
-}
-
-void SessionModel::SetProjectChanged(bool changed)
-{
-  if (Changed == changed)
-    return;
-  Changed = changed;
-  emit ProjectStateChanged();
-}
-
-void SessionModel::SetProjectPath(const QString& path)
-{
-  Path = path;
-  Name = path.isEmpty() ? QString() : QFileInfo(path).completeBaseName();
-  emit ProjectStateChanged();
 }

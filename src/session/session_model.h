@@ -11,9 +11,10 @@
 #include <optional>
 
 /// The state that several windows share, with its one owner: the main color, the color history, the
-/// copy formats with the color armed for the next copy, the color of the drag in progress, and the
-/// state of the open project. Windows and views change it only through these commands and follow it
-/// through the change signals; none of them keeps a copy that another window reads.
+/// copy formats with the color armed for the next copy, and the color of the drag in progress (the open
+/// project has an owner of its own, ProjectModel). Windows and views change it only through these
+/// commands and follow it through the change signals; none of them keeps a copy that another window
+/// reads.
 class SessionModel : public QObject
 {
   Q_OBJECT
@@ -60,17 +61,6 @@ public:
   ColorRef DragColor() const { return Drag; }
   void SetDragColor(ColorRef color) { Drag = color; }
 
-  // The open project.
-  bool ProjectChanged() const { return Changed; }
-  /// Marks the favorites or the template colors as changed since the last save or load.
-  void MarkProjectChanged() { SetProjectChanged(true); }
-  void SetProjectChanged(bool changed);
-  /// Empty when no project file is open (the favorites file is used then).
-  const QString& ProjectPath() const { return Path; }
-  /// The file name without folder and extension, shown in the window title; empty without a project.
-  const QString& ProjectName() const { return Name; }
-  void SetProjectPath(const QString& path);
-
 signals:
   /// The main color was set; every view shows it. The history follows after this signal.
   void MainColorChanged(ColorRef color);
@@ -78,14 +68,10 @@ signals:
   /// and Position -1 for any change that is not the refresh's insertion).
   void HistoryChanged(HistoryList::AddResult added);
   void FormatsChanged();
-  void ProjectStateChanged();
 
 private:
   RgbTriple Main = ColorRefToRgb(DefaultMainColor);
   HistoryList HistoryEntries;
   CopyFormatState CopyFormats;
   ColorRef Drag = 0;
-  bool Changed = false;
-  QString Path;
-  QString Name;
 };

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "color/contrast.h"
-#include "favorites/template_colors.h"
+#include "webtemplate/template_colors.h"
 
 #include <array>
 

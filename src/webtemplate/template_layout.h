@@ -1,6 +1,6 @@
 #pragma once
 
-#include "favorites/template_colors.h"
+#include "webtemplate/template_colors.h"
 
 #include <QPoint>
 #include <QRect>

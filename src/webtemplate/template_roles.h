@@ -1,7 +1,7 @@
 #pragma once
 
 #include "color/color_types.h"
-#include "favorites/template_colors.h"
+#include "webtemplate/template_colors.h"
 
 #include <QString>
 #include <array>

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "app/app_context.h"
 #include "app/main_window.h"
+#include "settings/data_locations.h"
 #include "settings/registry_store.h"
 
 #include <QAction>
@@ -27,13 +29,17 @@ protected:
   void TearDown() override
   {
     Window.reset();
+    Context.reset();
     Store.reset();
   }
 
   /// Creates the window (its creation reads the store) and makes it the active window.
   TGetcol& Open()
   {
-    Window = std::make_unique<TGetcol>(*Store, Folder.path());
+    // The context outlives its window, as in the program.
+    Window.reset();
+    Context = std::make_unique<AppContext>(*Store, DataLocations::InFolder(Folder.path()));
+    Window = std::make_unique<TGetcol>(*Context);
     Window->show();
     Window->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(Window.get()));
@@ -45,6 +51,7 @@ protected:
   TGetcol& Restart()
   {
     Window.reset();
+    Context.reset();
     Store.reset();
     Store = std::make_unique<RegistryStore>(Folder.filePath(QStringLiteral("settings.ini")));
     return Open();
@@ -68,7 +75,7 @@ protected:
     QTest::keyClicks(field, text);
   }
 
-  ColorRef Main() const { return Window->Session().MainColorRef(); }
+  ColorRef Main() const { return Context->Session().MainColorRef(); }
 
   /// The entry of a menu with that caption (separators and hidden entries included).
   static QAction* Entry(const QMenu* menu, const QString& caption)
@@ -105,5 +112,6 @@ protected:
 
   QTemporaryDir Folder;
   std::unique_ptr<RegistryStore> Store;
+  std::unique_ptr<AppContext> Context;
   std::unique_ptr<TGetcol> Window;
 };

@@ -40,7 +40,7 @@ protected:
   /// The window's three own Copy to Clipboard menus.
   std::array<QMenu*, 3> CopyMenus() const
   {
-    return {Window->EditCopyMenu(), Window->ToolbarCopyMenu(), Window->ColorContextCopyMenu()};
+    return {Find<QMenu>("mnCopyToClipboard"), Find<QMenu>("ToolbarCopyMenu"), Find<QMenu>("CPopupCopyMenu")};
   }
 
   /// Runs `act` on the modal window of type W once it is open (the caller then opens it). Polls,
@@ -87,7 +87,7 @@ TEST_F(CopyTest, EveryMenuShowsTheDefaultsInOrder)
   Open();
   for (QMenu* menu : CopyMenus())
     EXPECT_EQ(EntryTexts(menu), DefaultNames) << menu->objectName().toStdString();
-  EXPECT_EQ(Window->Session().Formats().FormatNames, DefaultNames);
+  EXPECT_EQ(Context->Session().Formats().FormatNames, DefaultNames);
   // Nothing is written before the first OK in the Options dialog.
   EXPECT_FALSE(QFile::exists(FilePath(CopyFormatNamesFileName)));
   EXPECT_FALSE(QFile::exists(FilePath(CopyFormatTextsFileName)));
@@ -97,9 +97,9 @@ TEST_F(CopyTest, EachMenuCopiesItsColor)
 {
   Open();
   QGuiApplication::clipboard()->clear();
-  TriggerEntry(Window->EditCopyMenu(), QStringLiteral("HTML Code"));
+  TriggerEntry(Find<QMenu>("mnCopyToClipboard"), QStringLiteral("HTML Code"));
   EXPECT_EQ(ClipboardText(), QStringLiteral("#3C7DD2"));
-  TriggerEntry(Window->ToolbarCopyMenu(), QStringLiteral("C/C++ Code"));
+  TriggerEntry(Find<QMenu>("ToolbarCopyMenu"), QStringLiteral("C/C++ Code"));
   EXPECT_EQ(ClipboardText(), QStringLiteral("0xD27D3C"));
 
   // The toolbar button itself: bare digits, from a click on the button part (not its arrow).
@@ -110,11 +110,11 @@ TEST_F(CopyTest, EachMenuCopiesItsColor)
 
   // The color context menu copies the color it was opened on, once.
   QTest::mouseClick(Find<ColorSwatch>("Shape4"), Qt::RightButton, {}, QPoint(10, 7));
-  ASSERT_TRUE(Window->ColorContextMenu()->isVisible());
-  TriggerEntry(Window->ColorContextCopyMenu(), QStringLiteral("HTML Code"));
-  Window->ColorContextMenu()->close();
+  ASSERT_TRUE(Find<QMenu>("CPopupMenu")->isVisible());
+  TriggerEntry(Find<QMenu>("CPopupCopyMenu"), QStringLiteral("HTML Code"));
+  Find<QMenu>("CPopupMenu")->close();
   EXPECT_EQ(ClipboardText(), QStringLiteral("#0000FF"));
-  TriggerEntry(Window->EditCopyMenu(), QStringLiteral("VB Code"));
+  TriggerEntry(Find<QMenu>("mnCopyToClipboard"), QStringLiteral("VB Code"));
   EXPECT_EQ(ClipboardText(), QStringLiteral("&HD27D3C"));
 }
 
@@ -122,14 +122,14 @@ TEST_F(CopyTest, ToolbarButtonCopiesTheMainColorAndLeavesTheArmedColor)
 {
   Open();
   QTest::mouseClick(Find<ColorSwatch>("Shape1"), Qt::RightButton, {}, QPoint(10, 7));
-  ASSERT_TRUE(Window->ColorContextMenu()->isVisible());
-  ASSERT_EQ(Window->Session().PendingCopySource(), CopySource::ColorContextMenu);
-  Window->ToolbarCopyAction()->trigger();
+  ASSERT_TRUE(Find<QMenu>("CPopupMenu")->isVisible());
+  ASSERT_EQ(Context->Session().PendingCopySource(), CopySource::ColorContextMenu);
+  Find<QAction>("bnCopyToClipboard")->trigger();
   EXPECT_EQ(ClipboardText(), QStringLiteral("3C7DD2"));
-  EXPECT_EQ(Window->Session().PendingCopySource(), CopySource::ColorContextMenu);
-  TriggerEntry(Window->ColorContextCopyMenu(), QStringLiteral("HTML Code"));
+  EXPECT_EQ(Context->Session().PendingCopySource(), CopySource::ColorContextMenu);
+  TriggerEntry(Find<QMenu>("CPopupCopyMenu"), QStringLiteral("HTML Code"));
   EXPECT_EQ(ClipboardText(), QStringLiteral("#FF0000"));
-  Window->ColorContextMenu()->close();
+  Find<QMenu>("CPopupMenu")->close();
 }
 
 TEST_F(CopyTest, AColorMenuClosedWithoutACopyLeavesTheMainColorToCopy)
@@ -143,23 +143,23 @@ TEST_F(CopyTest, AColorMenuClosedWithoutACopyLeavesTheMainColorToCopy)
     const char* Swatch;
     QPoint Point;
   } opens[] = {{"Shape4", {10, 7}}, {"Shape8", {10, 7}}, {"cB", {8, 8}}, {nullptr, {200, 119}}};
-  QMenu* menu = Window->ColorContextMenu();
-  QMenu* copy = Window->ColorContextCopyMenu();
+  QMenu* menu = Find<QMenu>("CPopupMenu");
+  QMenu* copy = Find<QMenu>("CPopupCopyMenu");
   for (const auto& open : opens) {
     SCOPED_TRACE(open.Swatch != nullptr ? open.Swatch : "wheel");
-    QWidget* target =
-        open.Swatch != nullptr ? static_cast<QWidget*>(Find<ColorSwatch>(open.Swatch)) : Window->Wheel();
+    QWidget* target = open.Swatch != nullptr ? static_cast<QWidget*>(Find<ColorSwatch>(open.Swatch))
+                                             : Find<WheelWidget>("PaintBox");
     const auto rightClick = [&] {
       QTest::mouseClick(target, Qt::RightButton, {}, open.Point);
       return menu->isVisible();
     };
     ASSERT_TRUE(rightClick());
-    const ColorRef armed = Window->Session().PendingCopyColor();
+    const ColorRef armed = Context->Session().PendingCopyColor();
     ASSERT_NE(armed, Main());
     QTest::keyClick(menu, Qt::Key_Escape);
     ASSERT_FALSE(menu->isVisible());
     QApplication::processEvents();
-    for (QMenu* mainColorMenu : {Window->EditCopyMenu(), Window->ToolbarCopyMenu()}) {
+    for (QMenu* mainColorMenu : {Find<QMenu>("mnCopyToClipboard"), Find<QMenu>("ToolbarCopyMenu")}) {
       TriggerEntry(mainColorMenu, QStringLiteral("HTML Code"));
       EXPECT_EQ(ClipboardText(), QStringLiteral("#3C7DD2")) << mainColorMenu->objectName().toStdString();
     }
@@ -172,7 +172,7 @@ TEST_F(CopyTest, AColorMenuClosedWithoutACopyLeavesTheMainColorToCopy)
     EXPECT_FALSE(menu->isVisible());
     EXPECT_EQ(ClipboardText(), HtmlCode(armed));
     QApplication::processEvents();
-    TriggerEntry(Window->EditCopyMenu(), QStringLiteral("HTML Code"));
+    TriggerEntry(Find<QMenu>("mnCopyToClipboard"), QStringLiteral("HTML Code"));
     EXPECT_EQ(ClipboardText(), QStringLiteral("#3C7DD2"));
   }
 }
@@ -186,9 +186,9 @@ TEST_F(CopyTest, FormatsComeFromTheDataFolder)
   Open();
   for (QMenu* menu : CopyMenus())
     EXPECT_EQ(EntryTexts(menu), (QStringList{"Hex", "RGB", "No template"}));
-  TriggerEntry(Window->EditCopyMenu(), QStringLiteral("RGB"));
+  TriggerEntry(Find<QMenu>("mnCopyToClipboard"), QStringLiteral("RGB"));
   EXPECT_EQ(ClipboardText(), QStringLiteral("rgb(60, 125, 210)"));
-  TriggerEntry(Window->EditCopyMenu(), QStringLiteral("No template"));
+  TriggerEntry(Find<QMenu>("mnCopyToClipboard"), QStringLiteral("No template"));
   EXPECT_EQ(ClipboardText(), QStringLiteral("rgb(60, 125, 210)"));
 }
 
@@ -196,7 +196,7 @@ TEST_F(CopyTest, OnlyOneFormatFileMeansTheDefaults)
 {
   WriteFile(CopyFormatNamesFileName, "Alone\r\n");
   Open();
-  EXPECT_EQ(EntryTexts(Window->EditCopyMenu()), DefaultNames);
+  EXPECT_EQ(EntryTexts(Find<QMenu>("mnCopyToClipboard")), DefaultNames);
   EXPECT_EQ(ReadFile(CopyFormatNamesFileName), QByteArray("Alone\r\n"));
 }
 
@@ -244,14 +244,14 @@ TEST_F(CopyTest, OptionsOkWithTheNameStillFocusedStoresIt)
   for (QMenu* menu : CopyMenus())
     EXPECT_EQ(EntryTexts(menu), expected);
   EXPECT_TRUE(ReadFile(CopyFormatNamesFileName).startsWith("Web\r\nHTML Code (without #)\r\n"));
-  TriggerEntry(Window->EditCopyMenu(), QStringLiteral("Web"));
+  TriggerEntry(Find<QMenu>("mnCopyToClipboard"), QStringLiteral("Web"));
   EXPECT_EQ(ClipboardText(), QStringLiteral("#3C7DD2"));
-  TriggerEntry(Window->ToolbarCopyMenu(), QStringLiteral("Percent"));
+  TriggerEntry(Find<QMenu>("ToolbarCopyMenu"), QStringLiteral("Percent"));
   EXPECT_EQ(ClipboardText(), QStringLiteral("82%"));
 
   // The files are read back at the next start.
   Restart();
-  EXPECT_EQ(EntryTexts(Window->EditCopyMenu()), expected);
+  EXPECT_EQ(EntryTexts(Find<QMenu>("mnCopyToClipboard")), expected);
 }
 
 TEST_F(CopyTest, ResetDefaultThenOkRestoresTheDefaults)
@@ -259,7 +259,7 @@ TEST_F(CopyTest, ResetDefaultThenOkRestoresTheDefaults)
   WriteFile(CopyFormatNamesFileName, "Mine\r\n");
   WriteFile(CopyFormatTextsFileName, "[{RGB.D.255.R}]\r\n");
   Open();
-  ASSERT_EQ(EntryTexts(Window->EditCopyMenu()), QStringList{"Mine"});
+  ASSERT_EQ(EntryTexts(Find<QMenu>("mnCopyToClipboard")), QStringList{"Mine"});
   bool asked = false;
   EditOptions([&asked](TFOptions* dialog) {
     WhenModalOpens<QMessageBox>([&asked](QMessageBox* question) {
@@ -275,7 +275,7 @@ TEST_F(CopyTest, ResetDefaultThenOkRestoresTheDefaults)
   EXPECT_TRUE(asked);
   for (QMenu* menu : CopyMenus())
     EXPECT_EQ(EntryTexts(menu), DefaultNames);
-  TriggerEntry(Window->EditCopyMenu(), QStringLiteral("HTML Code"));
+  TriggerEntry(Find<QMenu>("mnCopyToClipboard"), QStringLiteral("HTML Code"));
   EXPECT_EQ(ClipboardText(), QStringLiteral("#3C7DD2"));
   EXPECT_EQ(ReadFile(CopyFormatNamesFileName),
             QByteArray("HTML Code\r\nHTML Code (without #)\r\nC/C++ Code\r\nDelphi Code\r\nVB Code\r\nCSS "
@@ -301,6 +301,6 @@ TEST_F(CopyTest, RemovingEveryFormatLeavesEmptyMenusAfterARestart)
   Restart();
   for (QMenu* menu : CopyMenus())
     EXPECT_TRUE(menu->actions().isEmpty()) << menu->objectName().toStdString();
-  EXPECT_TRUE(Window->Session().Formats().FormatNames.isEmpty());
+  EXPECT_TRUE(Context->Session().Formats().FormatNames.isEmpty());
 }
 } // namespace

@@ -99,7 +99,7 @@ TEST_F(EditorsTest, HueAbove240IsIgnoredInHsv)
 {
   ShowTab("HSV");
   // Full saturation and value keep every typed hue as it is, so the keystrokes add up to 300.
-  Window->Session().SetMainColor(MakeColorRef(255, 0, 0));
+  Context->Session().SetMainColor(MakeColorRef(255, 0, 0));
   TypeInto("hvd", QStringLiteral("30"));
   const ColorRef afterThirty = Main();
   EXPECT_EQ(Text("hvd"), "30");
@@ -174,15 +174,15 @@ TEST_F(EditorsTest, HsvHexHueAboveTheLimitIsIgnored)
 TEST_F(EditorsTest, StepButtonsMoveAllThreeChannels)
 {
   ShowTab("RGB");
-  Window->Session().SetMainColor(MakeColorRef(250, 100, 0));
+  Context->Session().SetMainColor(MakeColorRef(250, 100, 0));
   QTest::mouseClick(Find<QToolButton>("JvXPButton3"), Qt::LeftButton);
   EXPECT_EQ(Main(), MakeColorRef(255, 110, 10));
-  Window->Session().SetMainColor(MakeColorRef(5, 100, 0));
+  Context->Session().SetMainColor(MakeColorRef(5, 100, 0));
   QTest::mouseClick(Find<QToolButton>("JvXPButton2"), Qt::LeftButton);
   EXPECT_EQ(Main(), MakeColorRef(0, 90, 0));
   // CMY ">" darkens.
   ShowTab("CMY");
-  Window->Session().SetMainColor(MakeColorRef(100, 100, 100));
+  Context->Session().SetMainColor(MakeColorRef(100, 100, 100));
   QTest::mouseClick(Find<QToolButton>("JvXPButton8"), Qt::LeftButton);
   EXPECT_EQ(Main(), MakeColorRef(90, 90, 90));
 }
@@ -216,7 +216,7 @@ TEST_F(EditorsTest, HsvAndHslStepsStopAtTheirLimits)
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.Tab) + " " + c.Button);
     ShowTab(c.Tab);
-    Window->Session().SetMainColor(c.From);
+    Context->Session().SetMainColor(c.From);
     QTest::mouseClick(Find<QToolButton>(c.Button), Qt::LeftButton);
     EXPECT_EQ(Main(), c.Expected);
     for (size_t row = 0; row < 3; ++row) {
@@ -231,7 +231,7 @@ TEST_F(EditorsTest, HsvAndHslStepsStopAtTheirLimits)
 TEST_F(EditorsTest, EscRestoresHexFieldsAndTheStatusHexField)
 {
   ShowTab("RGB");
-  Window->Session().SetMainColor(MakeColorRef(0x3C, 0x7D, 0xD2));
+  Context->Session().SetMainColor(MakeColorRef(0x3C, 0x7D, 0xD2));
   QLineEdit* green = Field("gh");
   green->setFocus();
   green->selectAll();
@@ -282,7 +282,7 @@ TEST_F(EditorsTest, SliderFollowsPressDragAndKeys)
 TEST_F(EditorsTest, HueSliderOfAGreySnapsBack)
 {
   ShowTab("HSV");
-  Window->Session().SetMainColor(MakeColorRef(128, 128, 128));
+  Context->Session().SetMainColor(MakeColorRef(128, 128, 128));
   auto* hue = Find<ChannelSlider>("hvn");
   QTest::mouseClick(hue, Qt::LeftButton, {}, QPoint(60, 6));
   EXPECT_EQ(Main(), MakeColorRef(128, 128, 128));
@@ -327,7 +327,7 @@ TEST_F(EditorsTest, StatusHexFieldTakesAPaste)
   QGuiApplication::clipboard()->setText(QStringLiteral("3c7dd2"));
   if (QGuiApplication::clipboard()->text() != QLatin1String("3c7dd2"))
     GTEST_SKIP() << "no clipboard on this platform";
-  Window->Session().SetMainColor(0);
+  Context->Session().SetMainColor(0);
   hex->setFocus();
   hex->selectAll();
   QTest::keyClick(hex, Qt::Key_V, Qt::ControlModifier);

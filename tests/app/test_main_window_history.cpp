@@ -47,42 +47,42 @@ TEST_F(HistoryTest, KeepsAtMost26EntriesNewestFirst)
 {
   Open();
   for (int n = 1; n <= 30; ++n)
-    Window->Session().SetMainColor(Nth(n));
+    Context->Session().SetMainColor(Nth(n));
   ASSERT_EQ(Box()->count(), 26);
-  EXPECT_EQ(Window->Session().History().At(0).Color, Nth(30));
-  EXPECT_EQ(Window->Session().History().At(25).Color, Nth(5));
+  EXPECT_EQ(Context->Session().History().At(0).Color, Nth(30));
+  EXPECT_EQ(Context->Session().History().At(25).Color, Nth(5));
   EXPECT_EQ(Box()->count(), 26);
   EXPECT_EQ(Box()->itemText(25), "RGB 5:0:0");
 
   // A color already present is selected where it is.
-  Window->Session().SetMainColor(Nth(10));
+  Context->Session().SetMainColor(Nth(10));
   EXPECT_EQ(Box()->count(), 26);
   EXPECT_EQ(Box()->currentIndex(), 20);
-  EXPECT_EQ(Window->Session().History().At(0).Color, Nth(30));
+  EXPECT_EQ(Context->Session().History().At(0).Color, Nth(30));
 }
 
 TEST_F(HistoryTest, PickingAnEntryMakesItTheMainColor)
 {
   Open();
   for (int n = 1; n <= 6; ++n)
-    Window->Session().SetMainColor(Nth(n));
+    Context->Session().SetMainColor(Nth(n));
   Box()->setCurrentIndex(3);
   EXPECT_EQ(Main(), Nth(3));
   EXPECT_TRUE(Button("tbNext")->isEnabled());
   EXPECT_TRUE(Button("tbBack")->isEnabled());
   // A new color goes on top; the newer entries stay.
-  Window->Session().SetMainColor(Nth(99));
-  EXPECT_EQ(Window->Session().History().At(0).Color, Nth(99));
-  EXPECT_EQ(Window->Session().History().At(1).Color, Nth(6));
-  EXPECT_EQ(Window->Session().History().At(4).Color, Nth(3));
+  Context->Session().SetMainColor(Nth(99));
+  EXPECT_EQ(Context->Session().History().At(0).Color, Nth(99));
+  EXPECT_EQ(Context->Session().History().At(1).Color, Nth(6));
+  EXPECT_EQ(Context->Session().History().At(4).Color, Nth(3));
   EXPECT_EQ(Box()->count(), 8);
 }
 
 TEST_F(HistoryTest, BackAndForwardStopAtBothEnds)
 {
   Open(); // entry: default
-  Window->Session().SetMainColor(Nth(1));
-  Window->Session().SetMainColor(Nth(2)); // [2, 1, default]
+  Context->Session().SetMainColor(Nth(1));
+  Context->Session().SetMainColor(Nth(2)); // [2, 1, default]
   EXPECT_FALSE(Button("tbNext")->isEnabled());
   EXPECT_TRUE(Button("tbBack")->isEnabled());
 
@@ -121,30 +121,30 @@ TEST_F(HistoryTest, BackAndForwardStopAtBothEnds)
 TEST_F(HistoryTest, ClearHistoryLeavesOneEntryAfterTheNextChange)
 {
   Open();
-  Window->Session().SetMainColor(Nth(1));
-  Window->Session().SetMainColor(Nth(2));
+  Context->Session().SetMainColor(Nth(1));
+  Context->Session().SetMainColor(Nth(2));
   const bool backEnabled = Button("tbBack")->isEnabled();
   Action("mnClearHistory")->trigger();
   EXPECT_EQ(Box()->count(), 0);
   EXPECT_EQ(Box()->count(), 0);
   EXPECT_EQ(Main(), Nth(2));
   EXPECT_EQ(Button("tbBack")->isEnabled(), backEnabled);
-  Window->Session().SetMainColor(Nth(3));
+  Context->Session().SetMainColor(Nth(3));
   ASSERT_EQ(Box()->count(), 1);
-  EXPECT_EQ(Window->Session().History().At(0).Color, Nth(3));
+  EXPECT_EQ(Context->Session().History().At(0).Color, Nth(3));
 }
 
 TEST_F(HistoryTest, SurvivesARestart)
 {
   Open();
   for (int n = 1; n <= 4; ++n)
-    Window->Session().SetMainColor(Nth(n));
+    Context->Session().SetMainColor(Nth(n));
   Box()->setCurrentIndex(2); // main color Nth(2)
   Window->ExitApplication();
   Restart();
   ASSERT_EQ(Box()->count(), 5);
-  EXPECT_EQ(Window->Session().History().At(0).Color, Nth(4));
-  EXPECT_EQ(Window->Session().History().At(3).Color, Nth(1));
+  EXPECT_EQ(Context->Session().History().At(0).Color, Nth(4));
+  EXPECT_EQ(Context->Session().History().At(3).Color, Nth(1));
   EXPECT_EQ(Box()->itemText(4), "RGB 60:125:210");
   EXPECT_EQ(Main(), Nth(2));
   EXPECT_EQ(Box()->currentIndex(), 2);
@@ -156,12 +156,12 @@ TEST_F(HistoryTest, FortyStoredEntriesAreAllLoadedAndKept)
   Open();
   ASSERT_EQ(Box()->count(), 40);
   EXPECT_EQ(Box()->currentIndex(), 0);
-  EXPECT_EQ(Window->Session().History().At(39).Color, MakeColorRef(39, 0, 7));
+  EXPECT_EQ(Context->Session().History().At(39).Color, MakeColorRef(39, 0, 7));
   // Above the limit an insertion drops only the last entry.
-  Window->Session().SetMainColor(Nth(200));
+  Context->Session().SetMainColor(Nth(200));
   EXPECT_EQ(Box()->count(), 40);
-  EXPECT_EQ(Window->Session().History().At(0).Color, Nth(200));
-  EXPECT_EQ(Window->Session().History().At(39).Color, MakeColorRef(38, 0, 7));
+  EXPECT_EQ(Context->Session().History().At(0).Color, Nth(200));
+  EXPECT_EQ(Context->Session().History().At(39).Color, MakeColorRef(38, 0, 7));
 }
 
 TEST_F(HistoryTest, LoadsAtMost256StoredEntries)
@@ -169,6 +169,6 @@ TEST_F(HistoryTest, LoadsAtMost256StoredEntries)
   WriteHistory(300);
   Open();
   ASSERT_EQ(Box()->count(), 256); // the names 0..255
-  EXPECT_EQ(Window->Session().History().At(255).Color, MakeColorRef(255, 0, 7));
+  EXPECT_EQ(Context->Session().History().At(255).Color, MakeColorRef(255, 0, 7));
 }
 } // namespace

@@ -51,7 +51,7 @@ TEST_F(PalettesTest, PanelIsTheDockContentBuiltOnce)
   // The upper squares follow the main color.
   for (const char* square : {"CDo", "CDo2", "CDo3"})
     EXPECT_EQ(Find<ColorSwatch>(square)->Color(), SessionModel::DefaultMainColor) << square;
-  Window->Session().SetMainColor(0x102030);
+  Context->Session().SetMainColor(0x102030);
   for (const char* square : {"CDo", "CDo2", "CDo3"})
     EXPECT_EQ(Find<ColorSwatch>(square)->Color(), 0x102030u) << square;
 }
@@ -79,7 +79,7 @@ TEST_F(PalettesTest, MoveShowsAndReleasePicksThePaletteColor)
   };
   for (const auto& pick : cases) {
     SCOPED_TRACE(pick.Image);
-    Window->Session().SetMainColor(0x123456);
+    Context->Session().SetMainColor(0x123456);
     auto* image = OnTop<PaletteImage>(pick.Image);
     QTest::mouseMove(image, pick.At);
     EXPECT_EQ(Find<ColorSwatch>(pick.Lower)->Color(), pick.Expected);
@@ -109,7 +109,7 @@ TEST_F(PalettesTest, MonochromeSwatchesFollowTheMainColor)
     EXPECT_EQ(Tabs->DarkerSwatch(step)->Color(), shown.Darker[size_t(step - 1)]) << step;
   }
   // White: the lighter row stays white, the darker row steps down by 13.
-  Window->Session().SetMainColor(0xFFFFFF);
+  Context->Session().SetMainColor(0xFFFFFF);
   EXPECT_EQ(Find<ColorSwatch>("L10")->Color(), 0xFFFFFFu);
   EXPECT_EQ(Find<ColorSwatch>("S1")->Color(), 0xFFFFFFu);
   EXPECT_EQ(Find<ColorSwatch>("S2")->Color(), MakeColorRef(242, 242, 242));
@@ -134,12 +134,12 @@ TEST_F(PalettesTest, MonochromeSwatchRightClickArmsAndDragCarries)
   auto* swatch = OnTop<ColorSwatch>("L6");
   const ColorRef color = swatch->Color();
   QTest::mouseClick(swatch, Qt::RightButton, {}, QPoint(5, 5));
-  ASSERT_TRUE(Window->ColorContextMenu()->isVisible());
-  EXPECT_EQ(Window->Session().PendingCopyColor(), color);
-  EXPECT_EQ(Window->Session().PendingCopySource(), CopySource::ColorContextMenu);
+  ASSERT_TRUE(Find<QMenu>("CPopupMenu")->isVisible());
+  EXPECT_EQ(Context->Session().PendingCopyColor(), color);
+  EXPECT_EQ(Context->Session().PendingCopySource(), CopySource::ColorContextMenu);
   EXPECT_EQ(Main(), SessionModel::DefaultMainColor);
-  TriggerEntry(Window->ColorContextCopyMenu(), QStringLiteral("HTML Code (without #)"));
-  Window->ColorContextMenu()->close();
+  TriggerEntry(Find<QMenu>("CPopupCopyMenu"), QStringLiteral("HTML Code (without #)"));
+  Find<QMenu>("CPopupMenu")->close();
   EXPECT_EQ(ClipboardText(), HtmlCode(color).mid(1));
 
   std::vector<ColorRef> dragged;
@@ -149,7 +149,7 @@ TEST_F(PalettesTest, MonochromeSwatchRightClickArmsAndDragCarries)
   QTest::mouseMove(swatch, away);
   QTest::mouseRelease(swatch, Qt::LeftButton, {}, away);
   EXPECT_EQ(dragged, std::vector<ColorRef>{color});
-  EXPECT_EQ(Window->Session().DragColor(), color);
+  EXPECT_EQ(Context->Session().DragColor(), color);
   EXPECT_EQ(Main(), SessionModel::DefaultMainColor);
 }
 } // namespace

@@ -84,7 +84,7 @@ protected:
 
   QAction* TrayEntry(const char* name) const
   {
-    auto* entry = Window->Tray()->PopupMenu()->findChild<QAction*>(QLatin1String(name));
+    auto* entry = Window->findChild<TrayIcon*>()->PopupMenu()->findChild<QAction*>(QLatin1String(name));
     EXPECT_NE(entry, nullptr) << name;
     return entry;
   }
@@ -150,7 +150,8 @@ TEST_F(ShellTest, ActivationPutsTheWindowBackInTheChosenBand)
 TEST_F(ShellTest, RestoredStayOnTopIsInForceBeforeTheFirstShow)
 {
   WriteSettings(true, QStringLiteral("Default"));
-  Window = std::make_unique<TGetcol>(*Store, Folder.path());
+  Context = std::make_unique<AppContext>(*Store, DataLocations::InFolder(Folder.path()));
+  Window = std::make_unique<TGetcol>(*Context);
   EXPECT_TRUE(Find<QAction>("bnStayonTop")->isChecked());
   EXPECT_TRUE(TrayEntry("mnStayOnTop")->isChecked());
   EXPECT_TRUE(OnTop());
@@ -242,14 +243,14 @@ TEST_F(ShellTest, HexFieldShowsAllSixDigitsInEveryTheme)
 TEST_F(ShellTest, TrayMenuCommandsReachTheWindow)
 {
   Open();
-  QMenu* menu = Window->Tray()->PopupMenu();
+  QMenu* menu = Window->findChild<TrayIcon*>()->PopupMenu();
   QStringList entries;
   for (QAction* action : menu->actions())
     entries << (action->isSeparator() ? QStringLiteral("-") : action->text());
   EXPECT_EQ(entries, (QStringList{"Open Pigmentra Pro", "Screen Color Picker", "-",
                                   TrayIcon::HomePageCaption(), "-", "Stay on top", "Close  Program"}));
-  EXPECT_EQ(Window->Tray()->Icon()->toolTip(), Window->windowTitle());
-  EXPECT_FALSE(Window->Tray()->Icon()->icon().isNull());
+  EXPECT_EQ(Window->findChild<TrayIcon*>()->Icon()->toolTip(), Window->windowTitle());
+  EXPECT_FALSE(Window->findChild<TrayIcon*>()->Icon()->icon().isNull());
 
   // The screen picker entry is the toolbar button's command.
   QSignalSpy picker(Find<QAction>("bnScreenColorPicker"), &QAction::triggered);
@@ -263,7 +264,7 @@ TEST_F(ShellTest, TrayMenuCommandsReachTheWindow)
 
   // A double click on the icon opens the window too.
   Window->hide();
-  emit Window->Tray()->Icon()->activated(QSystemTrayIcon::DoubleClick);
+  emit Window->findChild<TrayIcon*>()->Icon()->activated(QSystemTrayIcon::DoubleClick);
   EXPECT_TRUE(Window->isVisible());
 
   {
@@ -272,7 +273,7 @@ TEST_F(ShellTest, TrayMenuCommandsReachTheWindow)
     EXPECT_EQ(recorder.Opened, QList<QUrl>{HomePageUrl()});
   }
 
-  Window->Session().SetMainColor(MakeColorRef(7, 8, 9));
+  Context->Session().SetMainColor(MakeColorRef(7, 8, 9));
   TrayEntry("mnTrayClose")->trigger();
   RegistryStore reread(Folder.filePath(QStringLiteral("settings.ini")));
   EXPECT_EQ(reread.ReadInteger(QStringLiteral("MainColor")), std::int32_t(MakeColorRef(7, 8, 9)));

@@ -50,7 +50,7 @@ TEST_F(StartupTest, FirstStartUsesTheDefaults)
   EXPECT_EQ(Window->ThemeName(), "Default");
   EXPECT_TRUE(Checked("mnThemeDefault"));
   EXPECT_EQ(Box()->count(), 1);
-  EXPECT_EQ(Window->Session().PendingCopySource(), CopySource::None);
+  EXPECT_EQ(Context->Session().PendingCopySource(), CopySource::None);
   EXPECT_EQ(Window->windowTitle(), "Pigmentra v1.5 Pro");
 }
 
@@ -102,7 +102,7 @@ TEST_F(StartupTest, OneBadValueFallsBackAloneAndTheRestIsRead)
     EXPECT_EQ(Main(), name == QLatin1String("MainColor") ? 0xD27D3Cu : MakeColorRef(7, 8, 9));
     EXPECT_EQ(Window->ThemeName(), "Dream");
     // The stored history is there, with the main color entered at the top when it was new.
-    const HistoryList& history = Window->Session().History();
+    const HistoryList& history = Context->Session().History();
     ASSERT_GE(history.Count(), 2);
     EXPECT_EQ(history.At(history.Count() - 2).Color, MakeColorRef(1, 2, 3));
     EXPECT_EQ(history.At(history.Count() - 1).Color, MakeColorRef(4, 5, 6));
@@ -126,8 +126,8 @@ TEST_F(StartupTest, TextInTheHistoryKeepsTheEntriesReadSoFar)
   EXPECT_EQ(Main(), MakeColorRef(4, 5, 6));
   EXPECT_EQ(Window->ThemeName(), "Monai");
   ASSERT_EQ(Box()->count(), 2);
-  EXPECT_EQ(Window->Session().History().At(0).Color, MakeColorRef(4, 5, 6));
-  EXPECT_EQ(Window->Session().History().At(1).Color, MakeColorRef(1, 2, 3));
+  EXPECT_EQ(Context->Session().History().At(0).Color, MakeColorRef(4, 5, 6));
+  EXPECT_EQ(Context->Session().History().At(1).Color, MakeColorRef(1, 2, 3));
 }
 
 // A restart gives the window the commands left before the exit: the same size, without empty room
@@ -189,7 +189,7 @@ TEST_F(StartupTest, UnknownThemeMeansDefault)
 TEST_F(StartupTest, ExitSavesEverySetting)
 {
   Open();
-  Window->Session().SetMainColor(MakeColorRef(9, 8, 7));
+  Context->Session().SetMainColor(MakeColorRef(9, 8, 7));
   Find<QAction>("mnFav")->trigger(); // hides the Favorites panel
   Find<QAction>("mnThemeWhidbey")->trigger();
   Find<QAction>("mnExit")->trigger();
@@ -257,7 +257,7 @@ TEST_F(StartupTest, FilesTheStartCouldNotReadAreToldAboutAndTheFavoritesFileIsKe
 TEST_F(StartupTest, CloseBoxSavesNothingAndKeepsRunning)
 {
   Open();
-  Window->Session().SetMainColor(MakeColorRef(9, 8, 7));
+  Context->Session().SetMainColor(MakeColorRef(9, 8, 7));
   EXPECT_FALSE(Window->close());
   EXPECT_FALSE(Store->KeyExists(QString()));
 }
@@ -265,7 +265,7 @@ TEST_F(StartupTest, CloseBoxSavesNothingAndKeepsRunning)
 TEST_F(StartupTest, EndOfSessionSavesLikeAnExit)
 {
   Open();
-  Window->Session().SetMainColor(MakeColorRef(9, 8, 7));
+  Context->Session().SetMainColor(MakeColorRef(9, 8, 7));
   Window->SessionEndQuery();
   // Once the session ends, the close box ends the program instead of hiding it.
   EXPECT_TRUE(Window->close());
@@ -276,4 +276,33 @@ TEST_F(StartupTest, EndOfSessionSavesLikeAnExit)
   // A session end that was cancelled afterwards lets the close box really close.
   EXPECT_TRUE(Window->close());
 }
+// The web template belongs to the program's store and project: its window, opened from the main window,
+// writes its colors into the store the program was started with, and colors a project gave it while its
+// window was never opened are there at the next start too.
+TEST_F(StartupTest, TheWebTemplateKeepsItsColorsInTheProgramsStore)
+{
+  Open();
+  Find<QAction>("mnWebTemplate")->trigger();
+  auto* templateWindow = Window->findChild<QWidget*>(QStringLiteral("FTemplate"));
+  ASSERT_NE(templateWindow, nullptr);
+  ASSERT_TRUE(templateWindow->isVisible());
+  const ColorRef hover = MakeColorRef(0x12, 0x34, 0x56);
+  Context->Project().DropTemplateColor(HoverLink, hover);
+  templateWindow->close();
+  {
+    RegistryStore reread(Folder.filePath(QStringLiteral("settings.ini")));
+    ASSERT_TRUE(reread.OpenKey(QStringLiteral("Template"), false));
+    EXPECT_EQ(reread.ReadInteger(QStringLiteral("Hover")), std::int32_t(hover));
+  }
+
+  TemplateColors colors = DefaultTemplateColors;
+  colors[TMenu] = MakeColorRef(0xAB, 0xCD, 0xEF);
+  Restart();
+  EXPECT_EQ(Context->Project().Template().RoleColor(HoverLink), hover);
+  Context->Project().Template().SetColors(colors);
+  Find<QAction>("mnExit")->trigger();
+  Restart();
+  EXPECT_EQ(Context->Project().Template().Colors(), colors);
+}
+
 } // namespace

@@ -22,7 +22,7 @@ protected:
   void Trigger(const char* action) { Find<QAction>(action)->trigger(); }
   void CloseMenu()
   {
-    Window->ColorContextMenu()->close();
+    Find<QMenu>("CPopupMenu")->close();
     QApplication::processEvents();
   }
 };
@@ -37,11 +37,11 @@ TEST_F(SwatchesTest, AdjustCommandsFromTheDefaultColor)
                {"mnLighten", MakeColorRef(81, 139, 215)},     {"mnDarken", MakeColorRef(46, 111, 198)},
                {"mnSaturate", MakeColorRef(54, 124, 216)},    {"mnDesaturate", MakeColorRef(66, 125, 204)}};
   for (const auto& adjustment : cases) {
-    Window->Session().SetMainColor(0xD27D3C);
+    Context->Session().SetMainColor(0xD27D3C);
     Trigger(adjustment.Action);
     EXPECT_EQ(Main(), adjustment.Expected) << adjustment.Action;
   }
-  Window->Session().SetMainColor(MakeColorRef(76, 127, 229));
+  Context->Session().SetMainColor(MakeColorRef(76, 127, 229));
   QTest::mouseClick(Find<QToolButton>("btMakeWebsafe"), Qt::LeftButton);
   EXPECT_EQ(Main(), MakeColorRef(102, 153, 255));
 }
@@ -77,10 +77,10 @@ TEST_F(SwatchesTest, LeftAndMiddleClicksSelectAQuickColor)
 TEST_F(SwatchesTest, RightClickArmsTheContextMenu)
 {
   QTest::mouseClick(Swatch("Shape4"), Qt::RightButton, {}, QPoint(10, 7));
-  QMenu* menu = Window->ColorContextMenu();
+  QMenu* menu = Find<QMenu>("CPopupMenu");
   ASSERT_TRUE(menu->isVisible());
-  EXPECT_EQ(Window->Session().PendingCopyColor(), 0xFF0000u);
-  EXPECT_EQ(Window->Session().PendingCopySource(), CopySource::ColorContextMenu);
+  EXPECT_EQ(Context->Session().PendingCopyColor(), 0xFF0000u);
+  EXPECT_EQ(Context->Session().PendingCopySource(), CopySource::ColorContextMenu);
   EXPECT_EQ(Main(), 0xD27D3Cu);
   auto* setMain = Find<QAction>("TBXItem40");
   EXPECT_TRUE(setMain->isVisible());
@@ -98,13 +98,13 @@ TEST_F(SwatchesTest, RightClickArmsTheContextMenu)
 TEST_F(SwatchesTest, MainColorBoxMenuOnlyCopies)
 {
   QTest::mouseClick(Swatch("icShow"), Qt::RightButton, {}, QPoint(20, 20));
-  ASSERT_TRUE(Window->ColorContextMenu()->isVisible());
+  ASSERT_TRUE(Find<QMenu>("CPopupMenu")->isVisible());
   EXPECT_FALSE(Find<QAction>("TBXItem40")->isVisible());
-  EXPECT_EQ(Window->Session().PendingCopyColor(), 0xD27D3Cu);
+  EXPECT_EQ(Context->Session().PendingCopyColor(), 0xD27D3Cu);
   CloseMenu();
   EXPECT_TRUE(Find<QAction>("TBXItem40")->isVisible());
   // The middle button does nothing on the main color box.
-  Window->Session().SetMainColor(0x123456);
+  Context->Session().SetMainColor(0x123456);
   Swatch("icShow")->SetColor(0x654321);
   QTest::mouseClick(Swatch("icShow"), Qt::MiddleButton, {}, QPoint(20, 20));
   EXPECT_EQ(Main(), 0x123456u);
@@ -120,7 +120,7 @@ TEST_F(SwatchesTest, DraggingASwatchCarriesItsColorWithoutSelecting)
   QTest::mouseRelease(lime, Qt::LeftButton, {}, QPoint(3 + QApplication::startDragDistance() + 2, 3));
   ASSERT_EQ(dragged.size(), 1u);
   EXPECT_EQ(dragged[0], 0x00FF00u);
-  EXPECT_EQ(Window->Session().DragColor(), 0x00FF00u);
+  EXPECT_EQ(Context->Session().DragColor(), 0x00FF00u);
   EXPECT_EQ(Main(), 0xD27D3Cu);
 
   // A small wobble below the drag distance is still a click.

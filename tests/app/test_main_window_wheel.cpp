@@ -68,7 +68,7 @@ TEST_F(WheelTest, SitsInItsSlotAndShowsTheStartColor)
 {
   EXPECT_EQ(Wheel->parentWidget(), Find<QWidget>("WheelSlot"));
   EXPECT_EQ(Wheel->geometry(), QRect(0, 0, 242, 239));
-  EXPECT_EQ(Window->DragSource(), Wheel);
+  EXPECT_EQ(Find<QWidget>("PaintBox"), Wheel);
   EXPECT_EQ(Wheel->SchemeColors(), ComputeSchemeColors(SessionModel::DefaultMainColor));
   EXPECT_EQ(Wheel->Picture(), Expected(SessionModel::DefaultMainColor, SchemeNone));
   auto* lock = Find<QCheckBox>("cbLock");
@@ -101,25 +101,25 @@ TEST_F(WheelTest, RightClickArmsTheSegmentWhileItsMenuIsOpen)
 {
   const ColorRef segment = ComputeSchemeColors(SessionModel::DefaultMainColor)[8];
   Click(Segment9, Qt::RightButton);
-  QMenu* menu = Window->ColorContextMenu();
+  QMenu* menu = Find<QMenu>("CPopupMenu");
   ASSERT_TRUE(menu->isVisible());
   EXPECT_TRUE(Find<QAction>("TBXItem40")->isVisible());
-  EXPECT_EQ(Window->Session().PendingCopyColor(), segment);
-  EXPECT_EQ(Window->Session().PendingCopySource(), CopySource::ColorContextMenu);
+  EXPECT_EQ(Context->Session().PendingCopyColor(), segment);
+  EXPECT_EQ(Context->Session().PendingCopySource(), CopySource::ColorContextMenu);
   EXPECT_EQ(Main(), SessionModel::DefaultMainColor);
   menu->close();
   QApplication::processEvents();
 
   // Closed without a choice: the Edit menu's copy copies the main color, not the segment.
-  QMenu* edit = Window->EditCopyMenu();
-  EXPECT_EQ(Window->Session().PendingCopySource(), CopySource::None);
+  QMenu* edit = Find<QMenu>("mnCopyToClipboard");
+  EXPECT_EQ(Context->Session().PendingCopySource(), CopySource::None);
   TriggerEntry(edit, QStringLiteral("HTML Code"));
   EXPECT_EQ(ClipboardText(), QStringLiteral("#3C7DD2"));
 
   // A format chosen in the menu's Copy to Clipboard copies the segment, once.
   Click(Segment9, Qt::RightButton);
   ASSERT_TRUE(menu->isVisible());
-  QMenu* copy = Window->ColorContextCopyMenu();
+  QMenu* copy = Find<QMenu>("CPopupCopyMenu");
   menu->setActiveAction(copy->menuAction());
   ASSERT_TRUE(QTest::qWaitFor([copy] { return copy->isVisible(); }));
   QTest::mouseClick(copy, Qt::LeftButton, {},
@@ -135,19 +135,19 @@ TEST_F(WheelTest, RightClickSetAsMainColorTakesTheQuadrant)
 {
   const ColorRef quadrant = ComputeSchemeColors(SessionModel::DefaultMainColor)[15];
   Click(Quadrant16, Qt::RightButton);
-  ASSERT_TRUE(Window->ColorContextMenu()->isVisible());
+  ASSERT_TRUE(Find<QMenu>("CPopupMenu")->isVisible());
   Find<QAction>("TBXItem40")->trigger();
-  Window->ColorContextMenu()->close();
+  Find<QMenu>("CPopupMenu")->close();
   EXPECT_EQ(Main(), quadrant);
 }
 
 TEST_F(WheelTest, RightClickOutsideTheColorsOpensNothing)
 {
-  Window->Session().ArmCopy(0, CopySource::None);
+  Context->Session().ArmCopy(0, CopySource::None);
   for (const QPoint inert : {WhiteDisc, OnDivision, QPoint(5, 230)}) {
     Click(inert, Qt::RightButton);
-    EXPECT_FALSE(Window->ColorContextMenu()->isVisible()) << inert.x() << "," << inert.y();
-    EXPECT_EQ(Window->Session().PendingCopySource(), CopySource::None);
+    EXPECT_FALSE(Find<QMenu>("CPopupMenu")->isVisible()) << inert.x() << "," << inert.y();
+    EXPECT_EQ(Context->Session().PendingCopySource(), CopySource::None);
   }
 }
 
@@ -174,7 +174,7 @@ TEST_F(WheelTest, LockedWheelLetsSuccessiveClicksPickFromTheFrozenPicture)
   QTest::mouseClick(lock, Qt::LeftButton, {}, QPoint(8, lock->height() / 2));
   ASSERT_FALSE(lock->isChecked());
   EXPECT_EQ(Wheel->Picture(), picture);
-  Window->Session().SetMainColor(0x123456);
+  Context->Session().SetMainColor(0x123456);
   EXPECT_EQ(Wheel->Picture(), Expected(0x123456, SchemeNone));
 }
 
@@ -185,7 +185,7 @@ TEST_F(WheelTest, DragCarriesTheSegmentWithoutSelecting)
   Drag(Segment9);
   ASSERT_EQ(Dragged, std::vector<ColorRef>{segment});
   EXPECT_EQ(SourceOfDrag, Wheel);
-  EXPECT_EQ(Window->Session().DragColor(), segment);
+  EXPECT_EQ(Context->Session().DragColor(), segment);
   EXPECT_EQ(Main(), SessionModel::DefaultMainColor);
 
   // A drag begun on a division starts nothing.
@@ -210,7 +210,7 @@ TEST_F(WheelTest, DragFromTheWhiteDiscCarriesTheWindowsLastDragColor)
   EXPECT_EQ(Dragged, (std::vector<ColorRef>{0x00FF00, 0x00FF00}));
 
   // ...and so does a drag from any other source of the program, through the session.
-  Window->Session().SetDragColor(0x445566);
+  Context->Session().SetDragColor(0x445566);
   Drag(WhiteDisc);
   ASSERT_EQ(Dragged.size(), 3u);
   EXPECT_EQ(Dragged.back(), 0x445566u);
@@ -224,7 +224,7 @@ TEST_F(WheelTest, SchemeMenuRedrawsUnlessLocked)
   EXPECT_EQ(Find<QToolButton>("ColorSchemesButton")->menu(), schemes);
   EXPECT_EQ(schemes->title(), QStringLiteral("Color Schemes"));
 
-  Window->Session().SetMainColor(MakeColorRef(200, 100, 50));
+  Context->Session().SetMainColor(MakeColorRef(200, 100, 50));
   schemes->SchemeAction(SchemeComplementary)->trigger();
   EXPECT_EQ(Wheel->SchemeKind(), SchemeComplementary);
   EXPECT_EQ(Wheel->Picture(), Expected(MakeColorRef(200, 100, 50), SchemeComplementary));
@@ -238,7 +238,7 @@ TEST_F(WheelTest, SchemeMenuRedrawsUnlessLocked)
   EXPECT_TRUE(schemes->SchemeAction(SchemeTriadic)->isChecked());
   EXPECT_EQ(Wheel->Picture(), frozen);
   lock->setChecked(false);
-  Window->Session().SetMainColor(Main());
+  Context->Session().SetMainColor(Main());
   EXPECT_EQ(Wheel->Picture(), Expected(MakeColorRef(200, 100, 50), SchemeTriadic));
 }
 } // namespace

@@ -15,12 +15,12 @@ TEST_F(ColorExchangeTest, StandardColorDataFromAnotherProgramBecomesANewEntry)
   FavoritesTreeView& tree = *Panel->ColorTree();
   const QModelIndex set = AddColorNode(Set(QStringLiteral("Web")));
   const QModelIndex entry = AddColorNode(Entry(QStringLiteral("Sky"), MakeColorRef(1, 1, 1)));
-  Session.SetProjectChanged(false);
+  Project.SetChanged(false);
 
   QMimeData asColor;
   asColor.setColorData(QColor(0x3C, 0x7D, 0xD2));
   ASSERT_TRUE(DragAndDrop(tree.viewport(), RowPoint(tree, set), asColor, Qt::CopyAction));
-  EXPECT_TRUE(Session.ProjectChanged());
+  EXPECT_TRUE(Project.Changed());
   EXPECT_EQ(Session.DragColor(), MakeColorRef(0x3C, 0x7D, 0xD2));
 
   QMimeData asBytes;

@@ -123,7 +123,7 @@ TEST_F(PaletteCommandsTest, AnExportedGimpPaletteImportsAsANewSetWithTheSameColo
                                            "  0   0 128\tWeb/Dunkel/Navy\n"
                                            "255   0   0\tRot\n"));
 
-  Session.SetProjectChanged(false);
+  Project.SetChanged(false);
   Panel->ImportPaletteAction()->trigger();
   EXPECT_FALSE(Asked[1].Save);
   EXPECT_EQ(Outline(Colors),
@@ -134,7 +134,7 @@ TEST_F(PaletteCommandsTest, AnExportedGimpPaletteImportsAsANewSetWithTheSameColo
                                MakeColorRef(0xFF, 0, 0)};
   for (int row = 0; row < 3; ++row)
     EXPECT_EQ(Colors.RecordAt(Colors.index(row, 0, imported))->Color, expected[row]) << row;
-  EXPECT_TRUE(Session.ProjectChanged());
+  EXPECT_TRUE(Project.Changed());
   EXPECT_EQ(Panel->ColorTree()->SelectedIndex(), imported);
   EXPECT_TRUE(Panel->ColorTree()->isExpanded(imported));
 }
@@ -166,7 +166,7 @@ TEST_F(PaletteCommandsTest, ABadPaletteNamesTheLineAndChangesNothing)
 {
   BuildNestedTree();
   const QString before = Outline(Colors);
-  Session.SetProjectChanged(false);
+  Project.SetChanged(false);
   struct Case
   {
     const char* File;
@@ -187,7 +187,7 @@ TEST_F(PaletteCommandsTest, ABadPaletteNamesTheLineAndChangesNothing)
     EXPECT_TRUE(shown.contains(QLatin1StringView(test.Shown))) << test.File << ": " << shown.toStdString();
     EXPECT_TRUE(shown.contains(QString::fromLatin1(test.File))) << shown.toStdString();
     EXPECT_EQ(Outline(Colors), before) << test.File;
-    EXPECT_FALSE(Session.ProjectChanged()) << test.File;
+    EXPECT_FALSE(Project.Changed()) << test.File;
   }
   // A file that is gone.
   NextPath = PathFor(QStringLiteral("missing.gpl"));

@@ -26,7 +26,7 @@ TEST_F(FavoritesPanelTest, AColorDroppedOnTheEmptyTreeBecomesASelectedEntryNamed
   EXPECT_EQ(ImagePixel(added, 0, 0), qRgb(255, 255, 255));
   EXPECT_EQ(ImagePixel(added, 1, 1), qRgb(0, 0, 0));
   EXPECT_EQ(ImagePixel(added, 8, 8), qRgb(255, 0, 0));
-  EXPECT_TRUE(Session.ProjectChanged());
+  EXPECT_TRUE(Project.Changed());
 }
 
 TEST_F(FavoritesPanelTest, TheSelectedEntryShowsItsSwatchUntinted)
@@ -83,7 +83,7 @@ TEST_F(FavoritesPanelTest, DragsWithoutAColorAreRefusedAndTheTemplatesTreeTakesN
   EXPECT_FALSE(DropColor(templates, BelowRows(templates), Red));
   EXPECT_EQ(Colors.rowCount(), 0);
   EXPECT_EQ(Templates.rowCount(), 0);
-  EXPECT_FALSE(Session.ProjectChanged());
+  EXPECT_FALSE(Project.Changed());
 }
 
 TEST_F(FavoritesPanelTest, NodesMovedInsideTheTreeFollowTheDropRules)
@@ -106,7 +106,7 @@ TEST_F(FavoritesPanelTest, NodesMovedInsideTheTreeFollowTheDropRules)
   for (const Case& test : cases) {
     SCOPED_TRACE(std::string(test.source) + " -> " + test.target);
     Colors.Clear();
-    Session.SetProjectChanged(false);
+    Project.SetChanged(false);
     QMap<QString, QModelIndex> nodes;
     nodes["Warm"] = AddColorNode(Set(QStringLiteral("Warm")));
     nodes["a"] = AddColorNode(Entry(QStringLiteral("a"), 1), nodes["Warm"]);
@@ -117,12 +117,12 @@ TEST_F(FavoritesPanelTest, NodesMovedInsideTheTreeFollowTheDropRules)
     nodes["x"] = AddColorNode(Entry(QStringLiteral("x"), 4));
     FavoritesTreeView& tree = *Panel->ColorTree();
     tree.expandAll();
-    Session.SetProjectChanged(false);
+    Project.SetChanged(false);
     const QString target = QString::fromLatin1(test.target);
     const QPoint point = target.isEmpty() ? BelowRows(tree) : RowPoint(tree, nodes[target]);
     ASSERT_TRUE(MoveNode(tree, nodes[QString::fromLatin1(test.source)], point));
     EXPECT_EQ(Outline(Colors), QString::fromLatin1(test.expected));
-    EXPECT_TRUE(Session.ProjectChanged()); // also where nothing moved
+    EXPECT_TRUE(Project.Changed()); // also where nothing moved
     EXPECT_EQ(tree.SelectedIndex().data().toString(), QString::fromLatin1(test.source));
   }
 }
@@ -175,7 +175,7 @@ TEST_F(FavoritesPanelTest, CreateSetPlacesTheNewSetByTheSelectionAndOpensItsName
   for (const Case& test : cases) {
     SCOPED_TRACE(test.selected);
     Colors.Clear();
-    Session.SetProjectChanged(false);
+    Project.SetChanged(false);
     const QModelIndex warm = AddColorNode(Set(QStringLiteral("Warm")));
     AddColorNode(Entry(QStringLiteral("a"), 1), warm);
     const QModelIndex b = AddColorNode(Entry(QStringLiteral("b"), 2));
@@ -196,7 +196,7 @@ TEST_F(FavoritesPanelTest, CreateSetPlacesTheNewSetByTheSelectionAndOpensItsName
     ASSERT_TRUE(Colors.RecordAt(added));
     EXPECT_TRUE(Colors.RecordAt(added)->IsSet());
     EXPECT_EQ(Colors.RecordAt(added)->Color, ColorRef(0));
-    EXPECT_TRUE(Session.ProjectChanged());
+    EXPECT_TRUE(Project.Changed());
     QLineEdit* editor = OpenEditor(tree);
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->text(), QStringLiteral("New Set"));
@@ -218,7 +218,7 @@ TEST_F(FavoritesPanelTest, TheNameTypedIntoANewSetBecomesItsName)
 TEST_F(FavoritesPanelTest, RenameMarksTheProjectAtOnceAndEscapeKeepsTheName)
 {
   QTest::mouseClick(Button("fbtRename"), Qt::LeftButton); // nothing selected
-  EXPECT_TRUE(Session.ProjectChanged());
+  EXPECT_TRUE(Project.Changed());
   const QModelIndex entry = AddColorNode(Entry(QStringLiteral("Sky"), 5));
   FavoritesTreeView& tree = *Panel->ColorTree();
   SelectByClick(tree, entry);
@@ -237,7 +237,7 @@ TEST_F(FavoritesPanelTest, DeletingAnEntryAsksNothing)
   FavoritesTreeView& tree = *Panel->ColorTree();
   tree.expandAll();
   SelectByClick(tree, entry);
-  Session.SetProjectChanged(false);
+  Project.SetChanged(false);
   // Any question that came up would be answered No and counted.
   int questions = 0;
   QTimer watch;
@@ -252,7 +252,7 @@ TEST_F(FavoritesPanelTest, DeletingAnEntryAsksNothing)
   QTest::mouseClick(Button("fbtDelete"), Qt::LeftButton);
   EXPECT_EQ(questions, 0);
   EXPECT_EQ(Outline(Colors), QStringLiteral("Warm"));
-  EXPECT_TRUE(Session.ProjectChanged());
+  EXPECT_TRUE(Project.Changed());
 }
 
 TEST_F(FavoritesPanelTest, DeletingASetAsksAndNoKeepsIt)
@@ -262,19 +262,19 @@ TEST_F(FavoritesPanelTest, DeletingASetAsksAndNoKeepsIt)
   AddColorNode(Entry(QStringLiteral("b"), 2));
   FavoritesTreeView& tree = *Panel->ColorTree();
   SelectByClick(tree, warm);
-  Session.SetProjectChanged(false);
+  Project.SetChanged(false);
   QString question;
   AnswerNextMessageBox(QMessageBox::No, [&question](QMessageBox& box) { question = box.text(); });
   QTest::mouseClick(Button("fbtDelete"), Qt::LeftButton);
   EXPECT_EQ(question, QStringLiteral("Do you want to delete this set?"));
   EXPECT_EQ(Outline(Colors), QStringLiteral("Warm[a] b"));
-  EXPECT_FALSE(Session.ProjectChanged());
+  EXPECT_FALSE(Project.Changed());
 
   FocusTree(tree);
   AnswerNextMessageBox(QMessageBox::Yes);
   QTest::keyClick(&tree, Qt::Key_Delete); // the same command from the keyboard
   EXPECT_EQ(Outline(Colors), QStringLiteral("b"));
-  EXPECT_TRUE(Session.ProjectChanged());
+  EXPECT_TRUE(Project.Changed());
 }
 
 TEST_F(FavoritesPanelTest, MakeWebsafeRenamesOnlyAutomaticNamesAndMarksTheSwatch)
@@ -289,7 +289,7 @@ TEST_F(FavoritesPanelTest, MakeWebsafeRenamesOnlyAutomaticNamesAndMarksTheSwatch
   const QModelIndex other = AddColorNode(Entry(QStringLiteral("#3C7DD2"), blue));
   FavoritesTreeView& tree = *Panel->ColorTree();
   SelectByClick(tree, warm);
-  Session.SetProjectChanged(false);
+  Project.SetChanged(false);
   QTest::mouseClick(Button("fbtMakeWebsafe"), Qt::LeftButton);
 
   EXPECT_EQ(Colors.RecordAt(automatic)->Color, websafe);
@@ -303,19 +303,19 @@ TEST_F(FavoritesPanelTest, MakeWebsafeRenamesOnlyAutomaticNamesAndMarksTheSwatch
   EXPECT_EQ(ImagePixel(automatic, 0, 0), qRgb(206, 211, 223));
   EXPECT_EQ(ImagePixel(automatic, 8, 8), qRgb(RedOf(websafe), GreenOf(websafe), BlueOf(websafe)));
   EXPECT_EQ(ImagePixel(other, 0, 0), qRgb(255, 255, 255));
-  EXPECT_TRUE(Session.ProjectChanged());
+  EXPECT_TRUE(Project.Changed());
 }
 
 TEST_F(FavoritesPanelTest, MakeWebsafeMarksTheProjectWhereItConvertsNothing)
 {
   QTest::mouseClick(Button("fbtMakeWebsafe"), Qt::LeftButton);
-  EXPECT_TRUE(Session.ProjectChanged());
-  Session.SetProjectChanged(false);
+  EXPECT_TRUE(Project.Changed());
+  Project.SetChanged(false);
   const QModelIndex empty = AddColorNode(Set(QStringLiteral("Empty")));
-  Session.SetProjectChanged(false);
+  Project.SetChanged(false);
   SelectByClick(*Panel->ColorTree(), empty);
   QTest::mouseClick(Button("fbtMakeWebsafe"), Qt::LeftButton);
-  EXPECT_TRUE(Session.ProjectChanged());
+  EXPECT_TRUE(Project.Changed());
 }
 
 TEST_F(FavoritesPanelTest, DoubleClickOnAnEntryMakesItTheMainColorAndOnASetOnlyOpensIt)

@@ -48,7 +48,9 @@ TEST_F(FavoritesPanelTest, AddToFavoritePlacesTheNewTemplateByTheSelection)
       colors[role] = MakeColorRef(int(role * 20), 7, 200);
     Window()->SetColors(colors);
     Window()->ApplyLayout(5);
-    Panel->AddTemplateFavorite();
+    const int shownBefore = FavoritesShown;
+    Project.AddTemplateFavorite();
+    EXPECT_EQ(FavoritesShown, shownBefore + 1) << "the panel asks to be shown to take the name";
 
     EXPECT_EQ(Outline(Templates), QString::fromLatin1(test.expected));
     EXPECT_EQ(Panel->CurrentTab(), FavoritesPanel::TemplateTab);
@@ -66,8 +68,7 @@ TEST_F(FavoritesPanelTest, AddToFavoritePlacesTheNewTemplateByTheSelection)
 
 TEST_F(FavoritesPanelTest, AddToFavoriteFromTheTemplateWindowsButton)
 {
-  QObject::connect(Window(), &TFTemplate::AddToFavoriteRequested, Panel.get(),
-                   &FavoritesPanel::AddTemplateFavorite);
+  Panel->SetCurrentTab(FavoritesPanel::ColorTab);
   auto* toolBar = Window()->findChild<QToolBar*>(QStringLiteral("TemplateToolBar"));
   ASSERT_NE(toolBar, nullptr);
   QAction* add = nullptr;
@@ -79,6 +80,9 @@ TEST_F(FavoritesPanelTest, AddToFavoriteFromTheTemplateWindowsButton)
   EXPECT_EQ(Outline(Templates), QStringLiteral("new template"));
   EXPECT_EQ(Templates.RecordAt(Templates.index(0, 0))->Layout, 1);
   EXPECT_EQ(Templates.RecordAt(Templates.index(0, 0))->Colors, Window()->Colors());
+  EXPECT_EQ(FavoritesShown, 1);
+  EXPECT_EQ(Panel->CurrentTab(), FavoritesPanel::TemplateTab);
+  EXPECT_EQ(Panel->TemplateTree()->SelectedIndex(), Templates.index(0, 0));
 }
 
 TEST_F(FavoritesPanelTest, DoubleClickOnATemplateLoadsItIntoTheShownTemplateWindow)
@@ -94,7 +98,7 @@ TEST_F(FavoritesPanelTest, DoubleClickOnATemplateLoadsItIntoTheShownTemplateWind
   EXPECT_FALSE(Window()->isVisible()); // a set loads nothing
   EXPECT_EQ(Window()->Colors(), before);
 
-  Session.SetProjectChanged(false);
+  Project.SetChanged(false);
   DoubleClick(tree, page);
   EXPECT_TRUE(Window()->isVisible());
   EXPECT_EQ(Window()->CurrentLayout(), 3);
@@ -107,7 +111,7 @@ TEST_F(FavoritesPanelTest, DoubleClickOnATemplateLoadsItIntoTheShownTemplateWind
     ArrangeLayout(expected, 3);
     return expected;
   }());
-  EXPECT_FALSE(Session.ProjectChanged());
+  EXPECT_FALSE(Project.Changed());
   Window()->hide();
 }
 
@@ -138,10 +142,10 @@ TEST_F(FavoritesPanelTest, TemplateCreateSetRenameAndMoves)
   ASSERT_TRUE(MoveNode(tree, Templates.index(0, 0, pagesNow), RowPoint(tree, Templates.index(1, 0))));
   EXPECT_EQ(Outline(Templates), QStringLiteral("Pages[p] Later[q]"));
   // Into its own subtree: nothing moves, the project still counts as changed.
-  Session.SetProjectChanged(false);
+  Project.SetChanged(false);
   ASSERT_TRUE(MoveNode(tree, pagesNow, RowPoint(tree, Templates.index(0, 0, pagesNow))));
   EXPECT_EQ(Outline(Templates), QStringLiteral("Pages[p] Later[q]"));
-  EXPECT_TRUE(Session.ProjectChanged());
+  EXPECT_TRUE(Project.Changed());
 }
 
 TEST_F(FavoritesPanelTest, TemplateImagesShowTheSelectedSet)
@@ -161,17 +165,17 @@ TEST_F(FavoritesPanelTest, DeletingATemplateAsksWithTwoBlanks)
   const QModelIndex page = AddTemplateNode(Template(QStringLiteral("p"), 1, 0x10));
   FavoritesTreeView& tree = *Panel->TemplateTree();
   SelectByClick(tree, page);
-  Session.SetProjectChanged(false);
+  Project.SetChanged(false);
   QString question;
   AnswerNextMessageBox(QMessageBox::No, [&question](QMessageBox& box) { question = box.text(); });
   QTest::mouseClick(Button("fbtDelete"), Qt::LeftButton);
   EXPECT_EQ(question, QStringLiteral("Do you want to delete this  Template(s)?"));
   EXPECT_EQ(Outline(Templates), QStringLiteral("p"));
-  EXPECT_FALSE(Session.ProjectChanged());
+  EXPECT_FALSE(Project.Changed());
   AnswerNextMessageBox(QMessageBox::Yes);
   QTest::mouseClick(Button("fbtDelete"), Qt::LeftButton);
   EXPECT_EQ(Outline(Templates), QString());
-  EXPECT_TRUE(Session.ProjectChanged());
+  EXPECT_TRUE(Project.Changed());
 }
 
 TEST_F(FavoritesPanelTest, TemplateMakeWebsafeConvertsTheSubtreeOnly)
@@ -184,12 +188,12 @@ TEST_F(FavoritesPanelTest, TemplateMakeWebsafeConvertsTheSubtreeOnly)
   const TemplateColors original = Templates.RecordAt(nested)->Colors;
   ASSERT_NE(Websafe(original), original);
   SelectByClick(*Panel->TemplateTree(), pages);
-  Session.SetProjectChanged(false);
+  Project.SetChanged(false);
   QTest::mouseClick(Button("fbtMakeWebsafe"), Qt::LeftButton);
   EXPECT_EQ(Templates.RecordAt(nested)->Colors, Websafe(original));
   EXPECT_EQ(Templates.RecordAt(outside)->Colors, original);
   EXPECT_EQ(Templates.RecordAt(pages)->Colors, TemplateColors{});
-  EXPECT_TRUE(Session.ProjectChanged());
+  EXPECT_TRUE(Project.Changed());
 }
 
 TEST_F(FavoritesPanelTest, NodesDroppedOnToolbarButtonsRunTheirCommands)
@@ -288,16 +292,14 @@ TEST_F(FavoritesPanelTest, APanelOutlivingItsCopyMenusAndModelsGoesQuietly)
 {
   // At program end the main window's own objects may go before the widgets it holds.
   auto menus = std::make_unique<CopyFormatMenus>(Session);
-  auto colors = std::make_unique<FavoriteColorsModel>();
-  auto templates = std::make_unique<FavoriteTemplatesModel>();
-  auto panel = std::make_unique<FavoritesPanel>(Session, *menus, *colors, *templates, [] { return nullptr; });
-  colors->InsertRecordAt(Set(QStringLiteral("Warm")), {}, -1);
+  auto project = std::make_unique<ProjectModel>();
+  auto panel = std::make_unique<FavoritesPanel>(Session, *menus, *project, *this);
+  project->Colors().InsertRecordAt(Set(QStringLiteral("Warm")), {}, -1);
   panel->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(panel.get()));
   auto* copyDropDown = panel->findChild<QMenu*>(QStringLiteral("FavCopyDropDown"));
   ASSERT_NE(copyDropDown, nullptr);
   ASSERT_FALSE(copyDropDown->actions().isEmpty());
-  const bool changedBefore = Session.ProjectChanged();
 
   static QStringList warnings;
   warnings.clear();
@@ -307,8 +309,7 @@ TEST_F(FavoritesPanelTest, APanelOutlivingItsCopyMenusAndModelsGoesQuietly)
           warnings.append(message);
       });
   menus.reset();
-  colors.reset();
-  templates.reset();
+  project.reset();
   QCoreApplication::processEvents();
   // The copy entries went with the menus that made them.
   EXPECT_TRUE(copyDropDown->actions().isEmpty());
@@ -316,7 +317,6 @@ TEST_F(FavoritesPanelTest, APanelOutlivingItsCopyMenusAndModelsGoesQuietly)
   QCoreApplication::processEvents();
   qInstallMessageHandler(previous);
   EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
-  // Nothing it did on the way out reached the session.
-  EXPECT_EQ(Session.ProjectChanged(), changedBefore);
+  // Nothing it did on the way out armed a copy in the session.
   EXPECT_EQ(Session.PendingCopySource(), CopySource::None);
 }

@@ -10,8 +10,11 @@
 #include "favorites/qt_printing.h"
 #include "favorites/ui/favorites_panel.h"
 #include "favorites/ui/favorites_tree_view.h"
+#include "project/project_model.h"
+#include "project/window_shell.h"
 #include "session/session_model.h"
 #include "settings/data_folder.h"
+#include "settings/data_locations.h"
 #include "settings/registry_store.h"
 #include "support/color_drop.h"
 #include "webtemplate/ui/template_window.h"
@@ -27,8 +30,9 @@
 #include <memory>
 
 /// A Favorites panel as the main window wires it, in a 138-pixel column, over a temporary settings
-/// file and data folder (the template window reads and writes its colors there).
-class FavoritesPanelTest : public ::testing::Test
+/// file and data folder (the template window writes its colors there). The test stands for the shell:
+/// it makes the template window when the panel asks for it and counts the calls for the panel.
+class FavoritesPanelTest : public ::testing::Test, public WindowShell
 {
 protected:
   using ColorNode = FavoriteNode<TDRec>;
@@ -38,10 +42,9 @@ protected:
   {
     ASSERT_TRUE(Folder.isValid());
     RegistryStore::SetTestFile(Folder.filePath(QStringLiteral("Tintwork.ini")));
-    DataFolder::SetOverride(Folder.filePath(QStringLiteral("data")));
-    QObject::connect(&Colors, &FavoritesModelBase::Changed, &Session, &SessionModel::MarkProjectChanged);
-    QObject::connect(&Templates, &FavoritesModelBase::Changed, &Session, &SessionModel::MarkProjectChanged);
-    Panel = std::make_unique<FavoritesPanel>(Session, Menus, Colors, Templates, [this] { return Window(); });
+    Store = std::make_unique<RegistryStore>();
+    Project.Template().Load(*Store);
+    Panel = std::make_unique<FavoritesPanel>(Session, Menus, Project, *this);
     Panel->resize(138, 400);
     Panel->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Panel.get()));
@@ -61,16 +64,25 @@ protected:
   {
     Panel.reset();
     TemplateWindow.reset();
+    Store.reset();
     RegistryStore::SetTestFile(QString());
-    DataFolder::SetOverride(QString());
   }
 
   TFTemplate* Window()
   {
     if (!TemplateWindow)
-      TemplateWindow = std::make_unique<TFTemplate>(Session, Menus);
+      TemplateWindow = std::make_unique<TFTemplate>(
+          Session, Menus, Project, *Store, DataLocations::InFolder(Folder.filePath(QStringLiteral("data"))));
     return TemplateWindow.get();
   }
+
+  void ShowTemplateWindow() override
+  {
+    Window()->show();
+    Window()->raise();
+  }
+
+  void ShowFavorites() override { ++FavoritesShown; }
 
   // ---- building trees (the setup, not the behaviour under test) ----
   static TDRec Entry(const QString& name, ColorRef color)
@@ -223,8 +235,12 @@ protected:
   QTemporaryDir Folder;
   SessionModel Session;
   CopyFormatMenus Menus{Session};
-  FavoriteColorsModel Colors;
-  FavoriteTemplatesModel Templates;
+  ProjectModel Project;
+  FavoriteColorsModel& Colors = Project.Colors();
+  FavoriteTemplatesModel& Templates = Project.Templates();
+  std::unique_ptr<RegistryStore> Store;
+  /// How often the panel asked to be shown.
+  int FavoritesShown = 0;
   std::unique_ptr<TFTemplate> TemplateWindow;
   std::unique_ptr<FavoritesPanel> Panel;
 };

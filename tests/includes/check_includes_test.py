@@ -42,7 +42,7 @@ def violations_of(source, included):
     """What the check finds in a tree whose one file source includes included."""
     with tempfile.TemporaryDirectory() as root:
         make_tree(root, source, included)
-        return CHECK.check_tree(root)[0]
+        return CHECK.check_tree(root)
 
 
 def run_check(source, included):
@@ -72,6 +72,8 @@ class CheckIncludes(unittest.TestCase):
             ("support/ui/a.cpp", "support/thing.h"),
             ("app/a.cpp", "favorites/ui/widget.h"),  # app takes everything
             ("app/ui/a.cpp", "project/thing.h"),
+            ("favorites/ui/a.cpp", "project/thing.h"),  # the project's views change it through its model
+            ("webtemplate/ui/a.cpp", "project/thing.h"),
             ("color/a.cpp", "pigmentra_version.h"),  # not one of the features' headers
             ("color/a.cpp", "thing.h"),  # beside the file itself
         ]
@@ -98,6 +100,10 @@ class CheckIncludes(unittest.TestCase):
             ("color/ui/a.cpp", "copyformat/ui/widget.h",
              "color/ui may include only lower tiers, and copyformat/ui is not lower"),
             ("color/a.cpp", "../color/ui/widget.h", "a feature's core never includes a ui/ folder"),
+            ("favorites/a.cpp", "project/thing.h", "favorites may include only lower tiers, and project is not lower"),
+            ("webtemplate/a.cpp", "project/thing.h",
+             "webtemplate may include only lower tiers, and project is not lower"),
+            ("wheel/ui/a.cpp", "project/thing.h", "wheel/ui may include only lower tiers, and project is not lower"),
         ]
         for source, included, rule in wrong:
             with self.subTest(source=source, included=included):
@@ -113,14 +119,6 @@ class CheckIncludes(unittest.TestCase):
         code, output = run_check("app/a.cpp", "color/thing.h")
         self.assertEqual(code, 0, output)
         self.assertNotIn("#include", output)
-
-    def test_the_temporary_exceptions_pass_only_their_own_include(self):
-        if not CHECK.TEMPORARY_EXCEPTIONS:
-            self.skipTest("no temporary exceptions left")
-        source, included = sorted(CHECK.TEMPORARY_EXCEPTIONS)[0]
-        self.assertEqual(violations_of(source, included), [])
-        other = source.rsplit("/", 1)[0] + "/other.cpp"
-        self.assertEqual(len(violations_of(other, included)), 1)
 
     def test_a_feature_missing_from_the_table_is_reported(self):
         with tempfile.TemporaryDirectory() as root:

@@ -1,5 +1,6 @@
 #include "app/help.h"
 #include "settings/data_folder.h"
+#include "settings/data_locations.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -16,9 +17,7 @@ protected:
   {
     ASSERT_TRUE(Root.isValid());
     ASSERT_TRUE(QDir().mkpath(Bin()));
-    DataFolder::SetProgramFolder(Bin());
   }
-  void TearDown() override { DataFolder::SetProgramFolder(QString()); }
 
   QString Bin() const { return Root.filePath(QStringLiteral("usr/bin")); }
   QString Shared() const { return Root.filePath(QStringLiteral("usr/share/pigmentra")); }
@@ -62,7 +61,7 @@ TEST_F(InstalledHelpTest, NoHelpAnywhereOpensNothing)
 {
   // The install is there, its help is not.
   ASSERT_TRUE(QDir().mkpath(QDir(Shared()).filePath(QStringLiteral("template"))));
-  ASSERT_TRUE(DataFolder::IsInstalled());
+  ASSERT_TRUE(DataLocations().WithProgramFolder(Bin()).IsInstalled());
   QList<QUrl> opened;
   EXPECT_FALSE(Open(&opened));
   EXPECT_TRUE(opened.isEmpty());

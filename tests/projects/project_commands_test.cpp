@@ -16,14 +16,13 @@ TEST_F(ProjectTest, TitleNamesTheProject)
   // The title follows the session's project name through opening, a first save and New Project.
   const QString path = WriteSampleProject(QStringLiteral("Spring 2027.v2.tvpj"));
   OpenAsUser(path);
-  EXPECT_EQ(ProjectCommands::WindowTitle(Session.ProjectName()),
+  EXPECT_EQ(ProjectCommands::WindowTitle(Project.Name()),
             QStringLiteral("Pigmentra v1.5 Pro - Spring 2027.v2"));
   Commands->NewProject();
-  EXPECT_EQ(ProjectCommands::WindowTitle(Session.ProjectName()), QStringLiteral("Pigmentra v1.5 Pro"));
+  EXPECT_EQ(ProjectCommands::WindowTitle(Project.Name()), QStringLiteral("Pigmentra v1.5 Pro"));
   SaveAnswers.push_back(PathOf(QStringLiteral("Autumn")));
   Commands->SaveProject();
-  EXPECT_EQ(ProjectCommands::WindowTitle(Session.ProjectName()),
-            QStringLiteral("Pigmentra v1.5 Pro - Autumn"));
+  EXPECT_EQ(ProjectCommands::WindowTitle(Project.Name()), QStringLiteral("Pigmentra v1.5 Pro - Autumn"));
 }
 
 TEST_F(ProjectTest, EveryTreeEditMarksTheProjectChanged)
@@ -52,9 +51,9 @@ TEST_F(ProjectTest, EveryTreeEditMarksTheProjectChanged)
       {"template deleted", [&] { Templates.RemoveNode(Templates.index(0, 0)); }},
   };
   for (const auto& edit : edits) {
-    Session.SetProjectChanged(false);
+    Project.SetChanged(false);
     edit.Run();
-    EXPECT_TRUE(Session.ProjectChanged()) << edit.Edit;
+    EXPECT_TRUE(Project.Changed()) << edit.Edit;
   }
 }
 
@@ -62,12 +61,12 @@ TEST_F(ProjectTest, SavedProjectOpensWithBothTreesAndTemplateColorsByteForByte)
 {
   Colors.ReplaceTree(SampleColors());
   Templates.ReplaceTree(SampleTemplates());
-  Session.SetProjectChanged(true);
+  Project.SetChanged(true);
   SaveAnswers.push_back(PathOf(QStringLiteral("work/Brand"))); // the extension is added
   Commands->SaveProject();
   const QString path = PathOf(QStringLiteral("work/Brand.tvpj"));
-  ASSERT_EQ(Session.ProjectPath(), path);
-  EXPECT_FALSE(Session.ProjectChanged());
+  ASSERT_EQ(Project.Path(), path);
+  EXPECT_FALSE(Project.Changed());
   const QByteArray saved = FileBytes(path);
   ASSERT_EQ(saved, WriteFavoritesStream(SampleColors(), SampleTemplates(), WindowStart));
 
@@ -75,7 +74,7 @@ TEST_F(ProjectTest, SavedProjectOpensWithBothTreesAndTemplateColorsByteForByte)
   Commands->NewProject();
   EXPECT_EQ(Colors.Nodes().Count(), 0);
   EXPECT_EQ(Templates.Nodes().Count(), 0);
-  Window = DefaultTemplateColors;
+  SetWindowColors(DefaultTemplateColors);
   OpenAsUser(path);
   EXPECT_EQ(Colors.Nodes(), SampleColors());
   EXPECT_EQ(Templates.Nodes(), SampleTemplates());
@@ -115,8 +114,8 @@ TEST_F(ProjectTest, PromptCancelStopsNewAndOpen)
       Commands->OpenProject();
     EXPECT_EQ(StartFolders.size(), dialogs) << command << ": no dialog after Cancel";
     EXPECT_EQ(TreeBytes(), before) << command;
-    EXPECT_TRUE(Session.ProjectChanged()) << command;
-    EXPECT_EQ(Session.ProjectPath(), path) << command;
+    EXPECT_TRUE(Project.Changed()) << command;
+    EXPECT_EQ(Project.Path(), path) << command;
     OpenAnswers.clear();
   }
   EXPECT_EQ(FileBytes(path), WriteFavoritesStream(SampleColors(), SampleTemplates(), WindowStart));
@@ -139,9 +138,9 @@ TEST_F(ProjectTest, PromptNoGoesOnWithoutSaving)
   Commands->NewProject();
   EXPECT_EQ(Colors.Nodes().Count(), 0);
   EXPECT_EQ(Templates.Nodes().Count(), 0);
-  EXPECT_TRUE(Session.ProjectPath().isEmpty());
-  EXPECT_FALSE(Session.ProjectChanged());
-  EXPECT_EQ(Window, WindowStart) << "the template window keeps its colors";
+  EXPECT_TRUE(Project.Path().isEmpty());
+  EXPECT_FALSE(Project.Changed());
+  EXPECT_EQ(Window(), WindowStart) << "the template window keeps its colors";
   EXPECT_EQ(FileBytes(path), WriteFavoritesStream(SampleColors(), SampleTemplates(), WindowStart));
 
   // Open after No: the other project replaces the changed trees.
@@ -150,7 +149,7 @@ TEST_F(ProjectTest, PromptNoGoesOnWithoutSaving)
   const QString other = WriteSampleProject(QStringLiteral("Other.tvpj"));
   OpenAnswers.push_back(other);
   Commands->OpenProject();
-  EXPECT_EQ(Session.ProjectPath(), other);
+  EXPECT_EQ(Project.Path(), other);
   EXPECT_EQ(Colors.Nodes(), SampleColors());
   EXPECT_EQ(Boxes.Boxes.size(), 2u);
 }
@@ -167,9 +166,9 @@ TEST_F(ProjectTest, PromptYesSavesTheNamedProjectThenGoesOn)
   Commands->OpenProject();
   EXPECT_EQ(FileBytes(path), changed) << "the change was saved before the other project came";
   EXPECT_EQ(StartFolders.size(), 2) << "a named project is saved without a dialog: two open dialogs only";
-  EXPECT_EQ(Session.ProjectPath(), other);
-  EXPECT_FALSE(Session.ProjectChanged());
-  EXPECT_EQ(Window, DefaultTemplateColors);
+  EXPECT_EQ(Project.Path(), other);
+  EXPECT_FALSE(Project.Changed());
+  EXPECT_EQ(Window(), DefaultTemplateColors);
 }
 
 TEST_F(ProjectTest, PromptYesOnAnUnnamedProjectAsksForAFile)
@@ -181,7 +180,7 @@ TEST_F(ProjectTest, PromptYesOnAnUnnamedProjectAsksForAFile)
   Commands->NewProject();
   EXPECT_EQ(FileBytes(PathOf(QStringLiteral("Named.tvpj"))), changed);
   EXPECT_EQ(Colors.Nodes().Count(), 0);
-  EXPECT_TRUE(Session.ProjectPath().isEmpty());
+  EXPECT_TRUE(Project.Path().isEmpty());
 
   // The user cancels the save dialog: that is their choice, the command goes on.
   AddColor(0x0000FF);
@@ -190,7 +189,7 @@ TEST_F(ProjectTest, PromptYesOnAnUnnamedProjectAsksForAFile)
   OpenAnswers.push_back(other);
   SaveAnswers.push_back(QString());
   Commands->OpenProject();
-  EXPECT_EQ(Session.ProjectPath(), other);
+  EXPECT_EQ(Project.Path(), other);
   EXPECT_EQ(StartFolders.size(), 3) << "save dialog, save dialog, open dialog";
 }
 
@@ -212,24 +211,24 @@ TEST_F(ProjectTest, SaveAsksForAFileOnlyWithoutAProjectAndAddsTheExtension)
     SaveAnswers.push_back(PathOf(QString::fromLatin1(saved.Typed)));
     Commands->SaveProject();
     const QString written = PathOf(QString::fromLatin1(saved.Written));
-    EXPECT_EQ(Session.ProjectPath(), written) << saved.Typed;
+    EXPECT_EQ(Project.Path(), written) << saved.Typed;
     EXPECT_EQ(FileBytes(written), TreeBytes()) << saved.Typed;
-    EXPECT_FALSE(Session.ProjectChanged()) << saved.Typed;
+    EXPECT_FALSE(Project.Changed()) << saved.Typed;
   }
   // Named: Save Project writes at once; the dialog starts in the project's folder next time.
   const qsizetype dialogs = StartFolders.size();
   AddColor(0x111111);
   Commands->SaveProject();
   EXPECT_EQ(StartFolders.size(), dialogs);
-  EXPECT_EQ(FileBytes(Session.ProjectPath()), TreeBytes());
+  EXPECT_EQ(FileBytes(Project.Path()), TreeBytes());
   EXPECT_EQ(StartFolders.back(), QDir(Folder.path()).absolutePath());
 
   // A cancelled dialog saves nothing and keeps the flag.
   Commands->NewProject();
   AddColor();
   Commands->SaveProject();
-  EXPECT_TRUE(Session.ProjectPath().isEmpty());
-  EXPECT_TRUE(Session.ProjectChanged());
+  EXPECT_TRUE(Project.Path().isEmpty());
+  EXPECT_TRUE(Project.Changed());
 }
 
 TEST_F(ProjectTest, FailedSaveIsReportedAndKeepsTheChanges)
@@ -242,8 +241,8 @@ TEST_F(ProjectTest, FailedSaveIsReportedAndKeepsTheChanges)
   AddColor();
   Boxes.Answer(QStringLiteral("Cancel"));
   Commands->SaveProject();
-  EXPECT_TRUE(Session.ProjectChanged()) << "a failed save must not pass for a save";
-  EXPECT_EQ(Session.ProjectPath(), path);
+  EXPECT_TRUE(Project.Changed()) << "a failed save must not pass for a save";
+  EXPECT_EQ(Project.Path(), path);
   ASSERT_EQ(Boxes.Boxes.size(), 1u);
   const BoxAnswerer::Seen& failure = Boxes.Boxes.front();
   EXPECT_EQ(failure.ObjectName, QStringLiteral("ProjectSaveFailed"));
@@ -256,9 +255,9 @@ TEST_F(ProjectTest, FailedSaveIsReportedAndKeepsTheChanges)
   Boxes.Answer(QStringLiteral("Save As..."));
   SaveAnswers.push_back(PathOf(QStringLiteral("Rescued")));
   Commands->SaveProject();
-  EXPECT_EQ(Session.ProjectPath(), PathOf(QStringLiteral("Rescued.tvpj")));
-  EXPECT_FALSE(Session.ProjectChanged());
-  EXPECT_EQ(FileBytes(Session.ProjectPath()), changed);
+  EXPECT_EQ(Project.Path(), PathOf(QStringLiteral("Rescued.tvpj")));
+  EXPECT_FALSE(Project.Changed());
+  EXPECT_EQ(FileBytes(Project.Path()), changed);
 }
 
 TEST_F(ProjectTest, FirstSaveThatFailsLeavesTheProjectUnnamed)
@@ -268,8 +267,8 @@ TEST_F(ProjectTest, FirstSaveThatFailsLeavesTheProjectUnnamed)
   SaveAnswers.push_back(PathOf(QStringLiteral("file/inside.tvpj"))); // its folder is a file
   Boxes.Answer(QStringLiteral("Cancel"));
   Commands->SaveProject();
-  EXPECT_TRUE(Session.ProjectPath().isEmpty());
-  EXPECT_TRUE(Session.ProjectChanged());
+  EXPECT_TRUE(Project.Path().isEmpty());
+  EXPECT_TRUE(Project.Changed());
   EXPECT_EQ(Boxes.Boxes.size(), 1u);
 }
 
@@ -285,8 +284,8 @@ TEST_F(ProjectTest, FailedSaveFromThePromptStopsTheCommand)
   Boxes.Answer(QStringLiteral("Cancel"));
   Commands->NewProject();
   EXPECT_EQ(TreeBytes(), changed) << "the changes the save was meant to keep are still there";
-  EXPECT_TRUE(Session.ProjectChanged());
-  EXPECT_EQ(Session.ProjectPath(), path);
+  EXPECT_TRUE(Project.Changed());
+  EXPECT_EQ(Project.Path(), path);
 
   Boxes.Answer(QStringLiteral("Yes"));
   Boxes.Answer(QStringLiteral("Cancel"));
@@ -322,6 +321,8 @@ TEST_F(ProjectTest, OpenFailuresAreReportedAndChangeNothing)
       {"cut.tvpj", "not a Pigmentra project"},
       {"<a href=\"https:x\">Click.tvpj", "not a Pigmentra project"},
   };
+  // The good project's colors differ from the template's, so applying them shows.
+  SetWindowColors(DefaultTemplateColors);
   OpenAsUser(current);
   AddColor();
   const QByteArray before = TreeBytes();
@@ -332,8 +333,8 @@ TEST_F(ProjectTest, OpenFailuresAreReportedAndChangeNothing)
     OpenAnswers.push_back(path);
     Commands->OpenProject();
     EXPECT_EQ(TreeBytes(), before) << failing.File;
-    EXPECT_EQ(Session.ProjectPath(), current) << failing.File;
-    EXPECT_TRUE(Session.ProjectChanged()) << failing.File;
+    EXPECT_EQ(Project.Path(), current) << failing.File;
+    EXPECT_TRUE(Project.Changed()) << failing.File;
     ASSERT_FALSE(Boxes.Boxes.empty());
     const BoxAnswerer::Seen& told = Boxes.Boxes.back();
     EXPECT_EQ(told.ObjectName, QStringLiteral("ProjectOpenFailed")) << failing.File;
@@ -366,8 +367,8 @@ TEST_F(ProjectTest, ProjectWithDamagedTemplatesOpensAsAnUnsavedCopy)
   EXPECT_EQ(Colors.Nodes(), SampleColors());
   EXPECT_EQ(Templates.Nodes().Count(), 0);
   EXPECT_TRUE(Applied.empty());
-  EXPECT_TRUE(Session.ProjectPath().isEmpty()) << "a save must not write the part over the whole";
-  EXPECT_TRUE(Session.ProjectChanged());
+  EXPECT_TRUE(Project.Path().isEmpty()) << "a save must not write the part over the whole";
+  EXPECT_TRUE(Project.Changed());
   ASSERT_EQ(Boxes.Boxes.size(), 1u);
   EXPECT_TRUE(Boxes.Boxes.front().Text.contains(QStringLiteral("damaged")));
   EXPECT_EQ(FileBytes(path), colorsOnly + QByteArray("\x01\x02", 2));

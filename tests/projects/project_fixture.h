@@ -8,7 +8,7 @@
 #include "favorites/favorites_file.h"
 #include "favorites/qt_printing.h"
 #include "favorites/ui/project_commands.h"
-#include "session/session_model.h"
+#include "project/project_model.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -121,13 +121,12 @@ protected:
   void SetUp() override
   {
     ASSERT_TRUE(Folder.isValid());
-    Commands = std::make_unique<ProjectCommands>(
-        Session, Colors, Templates, [this] { return Window; },
-        [this](const TemplateColors& colors) {
-          Applied.push_back(colors);
-          Window = colors;
-        },
-        FavoritesPath(), FavoritesPath(), &Parent);
+    Project.Template().SetColors(WindowStart);
+    QObject::connect(&Project.Template(), &TemplateModel::ColorsChanged, &Parent, [this] {
+      if (Recording)
+        Applied.push_back(Project.Template().Colors());
+    });
+    Commands = std::make_unique<ProjectCommands>(Project, FavoritesPath(), FavoritesPath(), &Parent);
     Commands->SetOpenPathChooser([this](const QString& folder) { return Take(OpenAnswers, folder); });
     Commands->SetSavePathChooser([this](const QString& folder) { return Take(SaveAnswers, folder); });
   }
@@ -157,11 +156,21 @@ protected:
     ASSERT_EQ(file.write(bytes), bytes.size());
   }
 
-  /// Both trees and the window's colors as a file would hold them now.
+  /// Both trees and the web template's colors as a file would hold them now.
   QByteArray TreeBytes() const
   {
-    return WriteFavoritesStream(Colors.Nodes(), Templates.Nodes(), Window.value_or(DefaultTemplateColors));
+    return WriteFavoritesStream(Colors.Nodes(), Templates.Nodes(), Project.Template().Colors());
   }
+
+  /// The web template's colors as the user set them, not recorded in Applied.
+  void SetWindowColors(const TemplateColors& colors)
+  {
+    Recording = false;
+    Project.Template().SetColors(colors);
+    Recording = true;
+  }
+
+  const TemplateColors& Window() const { return Project.Template().Colors(); }
 
   /// Sets within sets, colors of every integer width, long and non-ASCII names, templates and
   /// template sets.
@@ -206,8 +215,8 @@ protected:
   {
     OpenAnswers.push_back(path);
     Commands->OpenProject();
-    ASSERT_EQ(Session.ProjectPath(), path);
-    ASSERT_FALSE(Session.ProjectChanged());
+    ASSERT_EQ(Project.Path(), path);
+    ASSERT_FALSE(Project.Changed());
   }
 
   /// A change the user makes: a color dropped at the end of the colors tree.
@@ -224,14 +233,13 @@ protected:
   }
 
   QTemporaryDir Folder;
-  SessionModel Session;
-  FavoriteColorsModel Colors;
-  FavoriteTemplatesModel Templates;
+  ProjectModel Project;
+  FavoriteColorsModel& Colors = Project.Colors();
+  FavoriteTemplatesModel& Templates = Project.Templates();
   QWidget Parent;
-  /// The web template window's colors; nullopt while it does not exist.
-  std::optional<TemplateColors> Window = WindowStart;
-  /// Every set of colors the commands applied to the window.
+  /// Every set of colors the commands gave the web template.
   std::vector<TemplateColors> Applied;
+  bool Recording = true;
   /// What the open and the save dialog return, in order; "" or nothing left: cancelled.
   std::deque<QString> OpenAnswers;
   std::deque<QString> SaveAnswers;

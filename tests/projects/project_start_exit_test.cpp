@@ -11,13 +11,13 @@ TEST_F(ProjectTest, StartOpensTheRecordedProjectWithoutItsTemplateColors)
   WriteBytes(FavoritesPath(), WriteFavoritesStream({}, {}, DefaultTemplateColors));
   const QString path = WriteSampleProject(QStringLiteral("Recorded.tvpj"), DefaultTemplateColors);
   Commands->OpenAtStart(path);
-  EXPECT_EQ(Session.ProjectPath(), path);
-  EXPECT_EQ(Session.ProjectName(), QStringLiteral("Recorded"));
-  EXPECT_FALSE(Session.ProjectChanged());
+  EXPECT_EQ(Project.Path(), path);
+  EXPECT_EQ(Project.Name(), QStringLiteral("Recorded"));
+  EXPECT_FALSE(Project.Changed());
   EXPECT_EQ(Colors.Nodes(), SampleColors());
   EXPECT_EQ(Templates.Nodes(), SampleTemplates());
   EXPECT_TRUE(Applied.empty()) << "the template window restores its own colors at start";
-  EXPECT_EQ(Window, WindowStart);
+  EXPECT_EQ(Window(), WindowStart);
 }
 
 TEST_F(ProjectTest, StartReadsTheFavoritesFileWithoutAUsableProject)
@@ -34,8 +34,8 @@ TEST_F(ProjectTest, StartReadsTheFavoritesFileWithoutAUsableProject)
     Commands->OpenAtStart(path);
     EXPECT_EQ(Colors.Nodes(), SampleColors()) << name;
     EXPECT_EQ(Templates.Nodes(), SampleTemplates()) << name;
-    EXPECT_TRUE(Session.ProjectPath().isEmpty()) << name << ": no project is current";
-    EXPECT_FALSE(Session.ProjectChanged()) << name;
+    EXPECT_TRUE(Project.Path().isEmpty()) << name << ": no project is current";
+    EXPECT_FALSE(Project.Changed()) << name;
   }
   EXPECT_TRUE(Applied.empty());
   EXPECT_EQ(FileBytes(PathOf(QStringLiteral("damaged.tvpj"))), damaged) << "left as it was";
@@ -52,7 +52,7 @@ TEST_F(ProjectTest, StartWithoutFilesIsSilentAndEmpty)
   EXPECT_EQ(Colors.Nodes().Count(), 0);
   EXPECT_EQ(Templates.Nodes().Count(), 0);
   EXPECT_TRUE(Boxes.Boxes.empty());
-  EXPECT_EQ(ProjectCommands::WindowTitle(Session.ProjectName()), QStringLiteral("Pigmentra v1.5 Pro"));
+  EXPECT_EQ(ProjectCommands::WindowTitle(Project.Name()), QStringLiteral("Pigmentra v1.5 Pro"));
   EXPECT_EQ(QDir(Folder.filePath(QStringLiteral("data"))).entryList(QDir::Files),
             QStringList{QStringLiteral("FavData.tvd")});
 }
@@ -181,7 +181,7 @@ TEST_F(ProjectTest, ARecordedProjectReadInPartIsNamedAndLeftAsItIs)
     EXPECT_EQ(told.TextFormat, Qt::PlainText);
     EXPECT_EQ(told.DetailsFormat, Qt::PlainText);
     EXPECT_EQ(Colors.Nodes(), SampleColors()) << "the favorites of the last exit are shown";
-    EXPECT_TRUE(Session.ProjectPath().isEmpty());
+    EXPECT_TRUE(Project.Path().isEmpty());
     AddColor();
     EXPECT_TRUE(Commands->SaveOnExit(true));
   }
@@ -198,8 +198,8 @@ TEST_F(ProjectTest, ExitSavesAChangedNamedProjectWithoutAskingAndTheFavoritesFil
   EXPECT_TRUE(Commands->SaveOnExit(true));
   EXPECT_EQ(FileBytes(path), expected);
   EXPECT_EQ(FileBytes(FavoritesPath()), expected);
-  EXPECT_FALSE(Session.ProjectChanged());
-  EXPECT_EQ(Session.ProjectPath(), path) << "recorded for the next start";
+  EXPECT_FALSE(Project.Changed());
+  EXPECT_EQ(Project.Path(), path) << "recorded for the next start";
   EXPECT_TRUE(Boxes.Boxes.empty());
   EXPECT_TRUE(QDir(Folder.filePath(QStringLiteral("data"))).entryList(QDir::Files) ==
               QStringList{QStringLiteral("FavData.tvd")})
@@ -218,17 +218,17 @@ TEST_F(ProjectTest, ExitWritesOnlyTheFavoritesFileForAnUnchangedOrUnnamedProject
   EXPECT_EQ(FileBytes(FavoritesPath()), TreeBytes());
 
   // Changed unnamed project: only the favorites file has the change.
-  Commands = std::make_unique<ProjectCommands>(
-      Session, Colors, Templates, [] { return std::optional<TemplateColors>(); },
-      [](const TemplateColors&) {}, FavoritesPath(), FavoritesPath(), &Parent);
+  Commands = std::make_unique<ProjectCommands>(Project, FavoritesPath(), FavoritesPath(), &Parent);
   Commands->SetSavePathChooser([this](const QString& folder) { return Take(SaveAnswers, folder); });
   Commands->NewProject();
   AddColor(0x123456);
   const qsizetype dialogs = StartFolders.size();
   EXPECT_TRUE(Commands->SaveOnExit(true));
   EXPECT_EQ(StartFolders.size(), dialogs) << "no dialog at exit";
-  EXPECT_TRUE(Session.ProjectChanged());
-  // Without a template window the defaults are written after the templates.
+  EXPECT_TRUE(Project.Changed());
+  // The web template's colors are written after the templates, whether or not its window was made.
+  SetWindowColors(DefaultTemplateColors);
+  EXPECT_TRUE(Commands->SaveOnExit(true));
   EXPECT_EQ(FileBytes(FavoritesPath()),
             WriteFavoritesStream(Colors.Nodes(), Templates.Nodes(), DefaultTemplateColors));
 }
@@ -253,7 +253,7 @@ TEST_F(ProjectTest, ExitThatCannotSaveAsksAndMayBeCancelled)
   EXPECT_TRUE(asked.Details.contains(QDir::toNativeSeparators(FavoritesPath())));
   EXPECT_EQ(asked.Buttons,
             (QStringList{QStringLiteral("Cancel"), QStringLiteral("Exit Anyway"), QStringLiteral("Retry")}));
-  EXPECT_TRUE(Session.ProjectChanged());
+  EXPECT_TRUE(Project.Changed());
 
   // The user frees the places and tries again: both files are written.
   const QByteArray expected = TreeBytes();
@@ -264,7 +264,7 @@ TEST_F(ProjectTest, ExitThatCannotSaveAsksAndMayBeCancelled)
   EXPECT_TRUE(Commands->SaveOnExit(true));
   EXPECT_EQ(FileBytes(path), expected);
   EXPECT_EQ(FileBytes(FavoritesPath()), expected);
-  EXPECT_FALSE(Session.ProjectChanged());
+  EXPECT_FALSE(Project.Changed());
 }
 
 TEST_F(ProjectTest, ExitAnywayEndsAfterAFailure)

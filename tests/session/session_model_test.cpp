@@ -121,20 +121,9 @@ TEST(SessionModel, AnArmingIsTakenBackOnlyWhileItIsStillInForce)
   EXPECT_EQ(session.PendingCopySource(), CopySource::FavoritesToolbar);
 }
 
-TEST(SessionModel, ProjectStateAnnouncesRealChangesOnly)
+TEST(SessionModel, DragColorIsKept)
 {
   SessionModel session;
-  QSignalSpy changed(&session, &SessionModel::ProjectStateChanged);
-  EXPECT_FALSE(session.ProjectChanged());
-  session.MarkProjectChanged();
-  session.MarkProjectChanged();
-  EXPECT_TRUE(session.ProjectChanged());
-  EXPECT_EQ(changed.count(), 1);
-  session.SetProjectPath(QStringLiteral("/home/ann/work/Spring colors.tvpj"));
-  EXPECT_EQ(session.ProjectName(), QStringLiteral("Spring colors"));
-  session.SetProjectPath(QString());
-  EXPECT_TRUE(session.ProjectName().isEmpty());
-  EXPECT_EQ(changed.count(), 3);
   session.SetDragColor(0x445566);
   EXPECT_EQ(session.DragColor(), 0x445566u);
 }

@@ -1,4 +1,5 @@
 #include "settings/data_folder.h"
+#include "settings/data_locations.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -22,18 +23,15 @@ QByteArray ReadAll(const QString& path)
 class DataFolderTest : public ::testing::Test
 {
 protected:
-  void SetUp() override { DataFolder::SetOverride(Folder.path()); }
-  void TearDown() override { DataFolder::SetOverride(QString()); }
-
   QTemporaryDir Folder;
+  DataLocations Locations = DataLocations::InFolder(Folder.path());
 };
 
 TEST_F(DataFolderTest, OverrideDecidesBothDirections)
 {
-  EXPECT_EQ(DataFolder::WritableFolder(), Folder.path());
-  EXPECT_EQ(DataFolder::PathForReading(QStringLiteral("ifd.tvd")),
-            Folder.filePath(QStringLiteral("ifd.tvd")));
-  EXPECT_EQ(DataFolder::PathForWriting(QStringLiteral("FavData.tvd")),
+  EXPECT_EQ(Locations.WritableFolder(), Folder.path());
+  EXPECT_EQ(Locations.PathForReading(QStringLiteral("ifd.tvd")), Folder.filePath(QStringLiteral("ifd.tvd")));
+  EXPECT_EQ(Locations.PathForWriting(QStringLiteral("FavData.tvd")),
             Folder.filePath(QStringLiteral("FavData.tvd")));
 }
 
@@ -65,16 +63,38 @@ TEST_F(DataFolderTest, FailedAtomicWriteLeavesTheOldFile)
 
 TEST(DataFolderWithoutOverride, ProgramFolderIsTheExecutablesFolder)
 {
-  DataFolder::SetOverride(QString());
-  if (!DataFolder::Override().isEmpty()) {
+  const DataLocations locations = DataLocations::ForThisProgram();
+  if (!locations.Override().isEmpty()) {
     GTEST_SKIP() << "PIGMENTRA_DATA_DIR is set in the environment";
   }
-  const QString program = DataFolder::ProgramFolder();
+  const QString program = locations.ProgramFolder();
   EXPECT_FALSE(program.isEmpty());
   // The build folder is writable, so files are read from and written to it.
-  EXPECT_EQ(DataFolder::WritableFolder(), program);
-  EXPECT_EQ(DataFolder::PathForReading(QStringLiteral("ifd.tvd")),
+  EXPECT_EQ(locations.WritableFolder(), program);
+  EXPECT_EQ(locations.PathForReading(QStringLiteral("ifd.tvd")),
             QDir(program).filePath(QStringLiteral("ifd.tvd")));
+}
+
+TEST(DataFolderWithoutOverride, TheEnvironmentNamesOneFolderForEverything)
+{
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QByteArray saved = qgetenv("PIGMENTRA_DATA_DIR");
+  qputenv("PIGMENTRA_DATA_DIR", folder.path().toLocal8Bit());
+  const DataLocations locations = DataLocations::ForThisProgram();
+  if (saved.isNull())
+    qunsetenv("PIGMENTRA_DATA_DIR");
+  else
+    qputenv("PIGMENTRA_DATA_DIR", saved);
+  EXPECT_EQ(locations.Override(), folder.path());
+  EXPECT_EQ(locations.WritableFolder(), folder.path());
+  // The help stays beside the program; a folder a test names takes it too.
+  EXPECT_EQ(locations.HelpFolder(), locations.ProgramFolder());
+  EXPECT_EQ(DataLocations::InFolder(folder.path()).HelpFolder(), folder.path());
+  EXPECT_EQ(locations.PathForWriting(QStringLiteral("FavData.tvd")),
+            folder.filePath(QStringLiteral("FavData.tvd")));
+  // The value keeps what it was made with: the environment is read once, when the program starts.
+  EXPECT_EQ(locations.PathForReading(QStringLiteral("ifn.tvd")), folder.filePath(QStringLiteral("ifn.tvd")));
 }
 
 // The program laid out in a temporary folder: an install under a prefix, or a portable folder. The
@@ -89,13 +109,11 @@ protected:
     SavedOverride = qgetenv("PIGMENTRA_DATA_DIR");
     qputenv("XDG_DATA_HOME", Root.filePath(QStringLiteral("home/data")).toLocal8Bit());
     qunsetenv("PIGMENTRA_DATA_DIR");
-    DataFolder::SetOverride(QString());
-    ASSERT_TRUE(DataFolder::UserFolder().startsWith(Root.path())) << DataFolder::UserFolder().toStdString();
+    ASSERT_TRUE(DataLocations::UserFolder().startsWith(Root.path()))
+        << DataLocations::UserFolder().toStdString();
   }
   void TearDown() override
   {
-    DataFolder::SetProgramFolder(QString());
-    DataFolder::SetOverride(QString());
     Restore("XDG_DATA_HOME", SavedDataHome);
     Restore("PIGMENTRA_DATA_DIR", SavedOverride);
   }
@@ -117,12 +135,12 @@ protected:
 
   /// An install under prefix (relative to Root): bin/ with the program's folder, share/pigmentra/ with
   /// a layout page and the help. Makes bin/ the program's folder.
-  void LayOutInstall(const QString& prefix) const
+  void LayOutInstall(const QString& prefix)
   {
     ASSERT_TRUE(QDir().mkpath(Path(prefix + QStringLiteral("/bin"))));
     Write(prefix + QStringLiteral("/share/pigmentra/template/layout1.htm"), "shipped layout");
     Write(prefix + QStringLiteral("/share/pigmentra/help/Pigmentra Pro Help.html"), "help");
-    DataFolder::SetProgramFolder(Path(prefix + QStringLiteral("/bin")));
+    Locations = Locations.WithProgramFolder(Path(prefix + QStringLiteral("/bin")));
   }
 
   /// Every file under folder with its bytes, to show that nothing was added or changed there.
@@ -138,6 +156,8 @@ protected:
   }
 
   QTemporaryDir Root;
+  /// The locations under test: the real program folder until a test lays out another one.
+  DataLocations Locations;
   QByteArray SavedDataHome;
   QByteArray SavedOverride;
 };
@@ -148,9 +168,9 @@ TEST_F(DataFolderLayoutTest, AnyInstallPrefixFindsItsSharedData)
                                 QStringLiteral("home/someone/.local"), QStringLiteral("with blanks/and ü")}) {
     SCOPED_TRACE(prefix.toStdString());
     LayOutInstall(prefix);
-    EXPECT_TRUE(DataFolder::IsInstalled());
-    EXPECT_EQ(DataFolder::InstalledDataFolder(), Path(prefix + QStringLiteral("/share/pigmentra")));
-    EXPECT_EQ(DataFolder::PathForReading(QStringLiteral("template/layout1.htm")),
+    EXPECT_TRUE(Locations.IsInstalled());
+    EXPECT_EQ(Locations.InstalledDataFolder(), Path(prefix + QStringLiteral("/share/pigmentra")));
+    EXPECT_EQ(Locations.PathForReading(QStringLiteral("template/layout1.htm")),
               Path(prefix + QStringLiteral("/share/pigmentra/template/layout1.htm")));
   }
 }
@@ -163,19 +183,19 @@ TEST_F(DataFolderLayoutTest, InstalledProgramWritesOnlyToTheUserFolder)
   ASSERT_TRUE(QFileInfo(Path(QStringLiteral("usr/bin"))).isWritable());
   const QMap<QString, QByteArray> installedBefore = Contents(Path(QStringLiteral("usr")));
 
-  const QString user = DataFolder::UserFolder();
+  const QString user = DataLocations::UserFolder();
   EXPECT_FALSE(QFileInfo::exists(user));
-  EXPECT_EQ(DataFolder::WritableFolder(), user);
+  EXPECT_EQ(Locations.WritableFolder(), user);
   EXPECT_TRUE(QFileInfo(user).isDir()) << "the per-user folder is made on demand";
   for (const QString& name :
        {QStringLiteral("ifd.tvd"), QStringLiteral("ifn.tvd"), QStringLiteral("FavData.tvd")}) {
     SCOPED_TRACE(name.toStdString());
     const QString target = QDir(user).filePath(name);
     // Before the first save, reading looks where the save will go, so both agree on one folder.
-    EXPECT_EQ(DataFolder::PathForReading(name), target);
-    EXPECT_EQ(DataFolder::PathForWriting(name), target);
-    ASSERT_TRUE(WriteFileAtomically(DataFolder::PathForWriting(name), "saved"));
-    EXPECT_EQ(DataFolder::PathForReading(name), target);
+    EXPECT_EQ(Locations.PathForReading(name), target);
+    EXPECT_EQ(Locations.PathForWriting(name), target);
+    ASSERT_TRUE(WriteFileAtomically(Locations.PathForWriting(name), "saved"));
+    EXPECT_EQ(Locations.PathForReading(name), target);
   }
   EXPECT_EQ(Contents(Path(QStringLiteral("usr"))), installedBefore);
 }
@@ -185,17 +205,17 @@ TEST_F(DataFolderLayoutTest, UsersOwnFileHidesTheShippedOne)
   LayOutInstall(QStringLiteral("usr"));
   const QString name = QStringLiteral("template/layout1.htm");
   const QString shipped = Path(QStringLiteral("usr/share/pigmentra/template/layout1.htm"));
-  EXPECT_EQ(DataFolder::PathForReading(name), shipped);
+  EXPECT_EQ(Locations.PathForReading(name), shipped);
   // A file the shipped data does not have is looked for where the user's would be.
-  EXPECT_EQ(DataFolder::PathForReading(QStringLiteral("template/layout9.htm")),
-            QDir(DataFolder::UserFolder()).filePath(QStringLiteral("template/layout9.htm")));
+  EXPECT_EQ(Locations.PathForReading(QStringLiteral("template/layout9.htm")),
+            QDir(DataLocations::UserFolder()).filePath(QStringLiteral("template/layout9.htm")));
 
-  const QString own = QDir(DataFolder::UserFolder()).filePath(name);
+  const QString own = QDir(DataLocations::UserFolder()).filePath(name);
   ASSERT_TRUE(WriteFileAtomically(own, "my layout"));
-  EXPECT_EQ(DataFolder::PathForReading(name), own);
+  EXPECT_EQ(Locations.PathForReading(name), own);
   EXPECT_EQ(ReadAll(shipped), QByteArray("shipped layout"));
   // The user's file is not touched by finding the shipped one again elsewhere.
-  EXPECT_EQ(DataFolder::PathForReading(name), own);
+  EXPECT_EQ(Locations.PathForReading(name), own);
   EXPECT_EQ(ReadAll(own), QByteArray("my layout"));
 }
 
@@ -203,17 +223,17 @@ TEST_F(DataFolderLayoutTest, OverrideStillFindsTheShippedData)
 {
   LayOutInstall(QStringLiteral("usr"));
   const QString override = Path(QStringLiteral("override"));
-  DataFolder::SetOverride(override);
+  Locations = DataLocations::InFolder(override).WithProgramFolder(Locations.ProgramFolder());
   // Written files and files the shipped data lacks go to the override alone.
-  EXPECT_EQ(DataFolder::PathForWriting(QStringLiteral("FavData.tvd")),
+  EXPECT_EQ(Locations.PathForWriting(QStringLiteral("FavData.tvd")),
             QDir(override).filePath(QStringLiteral("FavData.tvd")));
-  EXPECT_EQ(DataFolder::PathForReading(QStringLiteral("ifd.tvd")),
+  EXPECT_EQ(Locations.PathForReading(QStringLiteral("ifd.tvd")),
             QDir(override).filePath(QStringLiteral("ifd.tvd")));
   // A layout page the override lacks comes from the install; one it has comes from it.
-  EXPECT_EQ(DataFolder::PathForReading(QStringLiteral("template/layout1.htm")),
+  EXPECT_EQ(Locations.PathForReading(QStringLiteral("template/layout1.htm")),
             Path(QStringLiteral("usr/share/pigmentra/template/layout1.htm")));
   Write(QStringLiteral("override/template/layout1.htm"), "test layout");
-  EXPECT_EQ(DataFolder::PathForReading(QStringLiteral("template/layout1.htm")),
+  EXPECT_EQ(Locations.PathForReading(QStringLiteral("template/layout1.htm")),
             QDir(override).filePath(QStringLiteral("template/layout1.htm")));
 }
 
@@ -222,15 +242,15 @@ TEST_F(DataFolderLayoutTest, PortableFolderKeepsEverythingBesideTheProgram)
   // A build or portable folder: the shipped data beside the program, no share/pigmentra above it.
   Write(QStringLiteral("portable/template/layout1.htm"), "layout");
   const QString program = Path(QStringLiteral("portable"));
-  DataFolder::SetProgramFolder(program);
-  EXPECT_FALSE(DataFolder::IsInstalled());
-  EXPECT_EQ(DataFolder::InstalledDataFolder(), QString());
-  EXPECT_EQ(DataFolder::WritableFolder(), program);
-  EXPECT_EQ(DataFolder::PathForReading(QStringLiteral("template/layout1.htm")),
+  Locations = Locations.WithProgramFolder(program);
+  EXPECT_FALSE(Locations.IsInstalled());
+  EXPECT_EQ(Locations.InstalledDataFolder(), QString());
+  EXPECT_EQ(Locations.WritableFolder(), program);
+  EXPECT_EQ(Locations.PathForReading(QStringLiteral("template/layout1.htm")),
             QDir(program).filePath(QStringLiteral("template/layout1.htm")));
-  EXPECT_EQ(DataFolder::PathForWriting(QStringLiteral("FavData.tvd")),
+  EXPECT_EQ(Locations.PathForWriting(QStringLiteral("FavData.tvd")),
             QDir(program).filePath(QStringLiteral("FavData.tvd")));
-  EXPECT_FALSE(QFileInfo::exists(DataFolder::UserFolder()));
+  EXPECT_FALSE(QFileInfo::exists(DataLocations::UserFolder()));
 }
 
 TEST_F(DataFolderLayoutTest, OnlyASharedFolderMakesAnInstall)
@@ -243,9 +263,9 @@ TEST_F(DataFolderLayoutTest, OnlyASharedFolderMakesAnInstall)
   for (const QString& prefix : {QStringLiteral("a"), QStringLiteral("b")}) {
     SCOPED_TRACE(prefix.toStdString());
     const QString program = Path(prefix + QStringLiteral("/bin"));
-    DataFolder::SetProgramFolder(program);
-    EXPECT_FALSE(DataFolder::IsInstalled());
-    EXPECT_EQ(DataFolder::WritableFolder(), program);
+    Locations = Locations.WithProgramFolder(program);
+    EXPECT_FALSE(Locations.IsInstalled());
+    EXPECT_EQ(Locations.WritableFolder(), program);
   }
 }
 
@@ -257,14 +277,14 @@ TEST_F(DataFolderLayoutTest, ReadOnlyPortableFolderWritesToTheUserFolder)
   Write(QStringLiteral("portable/ifn.tvd"), "shipped");
   const QString program = Path(QStringLiteral("portable"));
   ASSERT_TRUE(QFile::setPermissions(program, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-  DataFolder::SetProgramFolder(program);
-  const QString user = DataFolder::UserFolder();
-  EXPECT_EQ(DataFolder::WritableFolder(), user);
+  Locations = Locations.WithProgramFolder(program);
+  const QString user = DataLocations::UserFolder();
+  EXPECT_EQ(Locations.WritableFolder(), user);
   // Until the user saves, the file beside the program is read; afterwards the user's.
-  EXPECT_EQ(DataFolder::PathForReading(QStringLiteral("ifn.tvd")),
+  EXPECT_EQ(Locations.PathForReading(QStringLiteral("ifn.tvd")),
             QDir(program).filePath(QStringLiteral("ifn.tvd")));
-  ASSERT_TRUE(WriteFileAtomically(DataFolder::PathForWriting(QStringLiteral("ifn.tvd")), "mine"));
-  EXPECT_EQ(DataFolder::PathForReading(QStringLiteral("ifn.tvd")),
+  ASSERT_TRUE(WriteFileAtomically(Locations.PathForWriting(QStringLiteral("ifn.tvd")), "mine"));
+  EXPECT_EQ(Locations.PathForReading(QStringLiteral("ifn.tvd")),
             QDir(user).filePath(QStringLiteral("ifn.tvd")));
   QFile::setPermissions(program, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }

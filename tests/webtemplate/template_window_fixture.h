@@ -3,8 +3,10 @@
 #include "color/color_mime.h"
 #include "color/color_text.h"
 #include "copyformat/ui/copy_menu.h"
+#include "project/project_model.h"
 #include "session/session_model.h"
 #include "settings/data_folder.h"
+#include "settings/data_locations.h"
 #include "settings/registry_store.h"
 #include "support/color_drop.h"
 #include "webtemplate/ui/template_role_control.h"
@@ -18,6 +20,7 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 #include <memory>
+#include <vector>
 
 /// A template window over a temporary settings file and data folder, with its own session.
 class TemplateWindowTest : public ::testing::Test
@@ -27,20 +30,25 @@ protected:
   {
     ASSERT_TRUE(Folder.isValid());
     RegistryStore::SetTestFile(SettingsPath());
-    DataFolder::SetOverride(Folder.filePath(QStringLiteral("data")));
+    Store = std::make_unique<RegistryStore>(SettingsPath());
   }
 
   void TearDown() override
   {
+    Store.reset();
     RegistryStore::SetTestFile(QString());
-    DataFolder::SetOverride(QString());
   }
 
   QString SettingsPath() const { return Folder.filePath(QStringLiteral("Tintwork.ini")); }
 
+  /// Each window comes with a run of its own: a new project whose web template is read from the store.
   std::unique_ptr<TFTemplate> MakeWindow(bool show = true)
   {
-    auto window = std::make_unique<TFTemplate>(Session, Menus);
+    Runs.push_back(std::make_unique<ProjectModel>());
+    Runs.back()->Template().Load(*Store);
+    auto window =
+        std::make_unique<TFTemplate>(Session, Menus, *Runs.back(), *Store,
+                                     DataLocations::InFolder(Folder.filePath(QStringLiteral("data"))));
     if (show) {
       window->show();
       EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
@@ -88,7 +96,12 @@ protected:
     return Drop(window, pagePoint, *mimeData);
   }
 
+  /// The project of the window made last.
+  ProjectModel& Project() { return *Runs.back(); }
+
   QTemporaryDir Folder;
   SessionModel Session;
   CopyFormatMenus Menus{Session};
+  std::unique_ptr<RegistryStore> Store;
+  std::vector<std::unique_ptr<ProjectModel>> Runs;
 };

@@ -143,13 +143,13 @@ TEST_F(TemplateWindowTest, DropsColorEachRoleAndMarkTheProjectExceptForTheConten
   const auto window = MakeWindow();
   for (const TemplateRoleInfo& info : TemplateRoleTable()) {
     const ColorRef color = MakeColorRef(10 + int(info.Role), 100, 200);
-    Session.SetProjectChanged(false);
+    Project().SetChanged(false);
     const TemplateColors before = window->Colors();
     ASSERT_TRUE(DropColor(*window, PointOn(*window, info.Role), color)) << info.ControlName;
     TemplateColors expected = before;
     expected[info.Role] = color;
     EXPECT_EQ(window->Colors(), expected) << info.ControlName;
-    EXPECT_EQ(Session.ProjectChanged(), info.Role != ContentHeader) << info.ControlName;
+    EXPECT_EQ(Project().Changed(), info.Role != ContentHeader) << info.ControlName;
   }
   // The dropped color is what the control shows.
   const QImage menu = window->RoleControl(TMenu)->grab().toImage();
@@ -167,7 +167,7 @@ TEST_F(TemplateWindowTest, DragsThatCarryNoColorAreRefused)
     EXPECT_FALSE(Drop(*window, PointOn(*window, HoverLink), *data));
   }
   EXPECT_EQ(window->Colors(), DefaultTemplateColors);
-  EXPECT_FALSE(Session.ProjectChanged());
+  EXPECT_FALSE(Project().Changed());
   // Text that names a color as hexadecimal is a color drag from another program.
   QMimeData hex;
   hex.setText(QStringLiteral("#3C7DD2"));
@@ -189,7 +189,7 @@ TEST_F(TemplateWindowTest, ClicksMakeTheRoleColorTheMainColor)
   Session.SetMainColor(0);
   QTest::mouseClick(window->RoleControl(NormalLink), Qt::MiddleButton);
   EXPECT_EQ(Session.MainColorRef(), ColorRef(0));
-  EXPECT_FALSE(Session.ProjectChanged());
+  EXPECT_FALSE(Project().Changed());
 }
 
 TEST_F(TemplateWindowTest, RightClickArmsTheRoleColorForCopyAndOffersSetAsMainColor)
@@ -298,7 +298,7 @@ TEST_F(TemplateWindowTest, LayoutEntriesArrangeTheMockUpAndCheckOneEntry)
   EXPECT_EQ(page->childAt(window->RoleControl(NormalLink)->geometry().center()),
             window->RoleControl(TContent));
   EXPECT_EQ(page->childAt(QPoint(280, 158)), window->RoleControl(TContent));
-  EXPECT_FALSE(Session.ProjectChanged());
+  EXPECT_FALSE(Project().Changed());
 }
 
 TEST_F(TemplateWindowTest, ALayoutNumberFromAFileWithoutAnEntryKeepsTheMockUp)
@@ -327,7 +327,7 @@ TEST_F(TemplateWindowTest, ResetColorsAnsweredNoChangesNothing)
   QTest::mouseClick(ButtonFor(*window, "ResetColors"), Qt::LeftButton);
   EXPECT_EQ(question, QStringLiteral("Do you want to reset template color?"));
   EXPECT_EQ(window->Colors(), colors);
-  EXPECT_FALSE(Session.ProjectChanged());
+  EXPECT_FALSE(Project().Changed());
 }
 
 TEST_F(TemplateWindowTest, ResetColorsAnsweredYesGivesTheDefaultsAndMarksTheProject)
@@ -339,7 +339,7 @@ TEST_F(TemplateWindowTest, ResetColorsAnsweredYesGivesTheDefaultsAndMarksTheProj
   AnswerNextMessageBox(QMessageBox::Yes);
   QTest::mouseClick(ButtonFor(*window, "ResetColors"), Qt::LeftButton);
   EXPECT_EQ(window->Colors(), DefaultTemplateColors);
-  EXPECT_TRUE(Session.ProjectChanged());
+  EXPECT_TRUE(Project().Changed());
 }
 
 TEST_F(TemplateWindowTest, ResetQuestionTakesEscapeAsNo)
@@ -369,15 +369,28 @@ TEST_F(TemplateWindowTest, MakeWebsafeConvertsEveryRoleWithoutMarkingTheProject)
   QTest::mouseClick(ButtonFor(*window, "MakeWebsafe"), Qt::LeftButton);
   EXPECT_EQ(window->Colors(), WebsafeTemplateColors(colors));
   EXPECT_EQ(window->RoleColor(TxtFooter), MakeColorRef(255, 153, 255)); // from 231, 130, 250
-  EXPECT_FALSE(Session.ProjectChanged());
+  EXPECT_FALSE(Project().Changed());
 }
 
-TEST_F(TemplateWindowTest, AddToFavoriteAsksForANewFavoriteTemplate)
+TEST_F(TemplateWindowTest, AddToFavoriteAddsTheColorsAndLayoutAsANewFavoriteTemplate)
 {
   const auto window = MakeWindow();
-  QSignalSpy requests(window.get(), &TFTemplate::AddToFavoriteRequested);
+  TemplateColors colors{};
+  for (std::size_t index = 0; index < colors.size(); ++index)
+    colors[index] = MakeColorRef(int(index * 9), 40, 200);
+  window->SetColors(colors);
+  window->ApplyLayout(5);
+  QSignalSpy added(&Project(), &ProjectModel::TemplateFavoriteAdded);
   QTest::mouseClick(ButtonFor(*window, "AddToFavorite"), Qt::LeftButton);
-  EXPECT_EQ(requests.count(), 1);
+  ASSERT_EQ(added.count(), 1);
+  const FavoriteTemplatesModel& templates = Project().Templates();
+  ASSERT_EQ(templates.rowCount(), 1);
+  const TWRec* record = templates.RecordAt(templates.index(0, 0));
+  ASSERT_NE(record, nullptr);
+  EXPECT_EQ(record->Name, FavoriteTemplatesModel::NewTemplateName());
+  EXPECT_EQ(record->Colors, colors);
+  EXPECT_EQ(record->Layout, 5);
+  EXPECT_TRUE(Project().Changed());
 }
 
 TEST_F(TemplateWindowTest, ColorsAreKeptOnCloseAndRestoredWithLayoutOne)

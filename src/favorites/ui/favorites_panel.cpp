@@ -5,9 +5,10 @@
 #include "favorites/favorite_colors_model.h"
 #include "favorites/favorite_templates_model.h"
 #include "favorites/ui/favorites_tree_view.h"
+#include "project/project_model.h"
+#include "project/window_shell.h"
 #include "session/session_model.h"
 #include "support/ui/icons.h"
-#include "webtemplate/ui/template_window.h"
 
 #include <QAction>
 #include <QDragEnterEvent>
@@ -59,11 +60,10 @@ template <class Model> void FollowExpansion(FavoritesTreeView& view, Model& mode
 
 } // namespace
 
-FavoritesPanel::FavoritesPanel(SessionModel& session, CopyFormatMenus& copyMenus, FavoriteColorsModel& colors,
-                               FavoriteTemplatesModel& templates, std::function<TFTemplate*()> templateWindow,
-                               QWidget* parent)
-    : QWidget(parent), Session(session), CopyMenus(copyMenus), Colors(colors), Templates(templates),
-      TemplateWindow(std::move(templateWindow)), AskPaletteFile(DefaultPaletteFile)
+FavoritesPanel::FavoritesPanel(SessionModel& session, CopyFormatMenus& copyMenus, ProjectModel& project,
+                               WindowShell& shell, QWidget* parent)
+    : QWidget(parent), Session(session), CopyMenus(copyMenus), Project(project), Shell(shell),
+      Colors(project.Colors()), Templates(project.Templates()), AskPaletteFile(DefaultPaletteFile)
 {
   setObjectName(QStringLiteral("FavoritesPanel"));
   BuildTrees();
@@ -83,6 +83,7 @@ FavoritesPanel::FavoritesPanel(SessionModel& session, CopyFormatMenus& copyMenus
     ImportPaletteCommand->setEnabled(tab == ColorTab);
   });
   SetCurrentTab(ColorTab);
+  connect(&Project, &ProjectModel::TemplateFavoriteAdded, this, &FavoritesPanel::ShowAddedTemplate);
 }
 
 void FavoritesPanel::BuildTrees()
@@ -122,6 +123,8 @@ void FavoritesPanel::BuildTrees()
   FavTTV = new FavoritesTreeView(QStringLiteral("application/x-pigmentra-favorite-template-node"), false);
   FavTTV->setObjectName(QStringLiteral("FavTTV"));
   FavTTV->setModel(&Templates);
+  // The selected template is where the web template window's "Add to Favorite" puts a new one.
+  FavTTV->setSelectionModel(&Project.TemplateSelection());
   FollowExpansion(*FavTTV, Templates);
   ExpandMarkedSets(*FavTTV, Templates);
   connect(FavTTV, &FavoritesTreeView::NodeDropped, this,
@@ -282,13 +285,10 @@ bool FavoritesPanel::SelectedColorIsSet() const
   return record != nullptr && record->IsSet();
 }
 
-void FavoritesPanel::AddTemplateFavorite()
+void FavoritesPanel::ShowAddedTemplate(const QModelIndex& added)
 {
-  TFTemplate* window = TemplateWindow ? TemplateWindow() : nullptr;
-  if (window == nullptr)
-    return;
-  const QModelIndex added =
-      Templates.AddTemplate(window->Colors(), window->CurrentLayout(), FavTTV->SelectedIndex());
+  // The new template is named in place: the panel must be there to type into.
+  Shell.ShowFavorites();
   SetCurrentTab(TemplateTab);
   // The command comes from the template window; the name is typed here, so this window takes the keys.
   if (isVisible())
@@ -299,18 +299,17 @@ void FavoritesPanel::AddTemplateFavorite()
 
 void FavoritesPanel::CreateSet()
 {
-  Session.MarkProjectChanged();
   FavoritesTreeView* tree = ActiveTree();
   const QModelIndex selected = tree->SelectedIndex();
-  const QModelIndex added = tree == FavTTV ? Templates.CreateSet(selected) : Colors.CreateSet(selected);
+  const QModelIndex added =
+      tree == FavTTV ? Project.CreateTemplateSet(selected) : Project.CreateColorSet(selected);
   tree->setFocus();
   tree->EditCaption(added);
 }
 
 void FavoritesPanel::Rename()
 {
-  // Asking for a new name counts as an edit of the project, whatever the edit ends with.
-  Session.MarkProjectChanged();
+  Project.BeginRename();
   FavoritesTreeView* tree = ActiveTree();
   const QModelIndex selected = tree->SelectedIndex();
   if (!selected.isValid())
@@ -337,13 +336,13 @@ void FavoritesPanel::Delete()
   if (tree == FavTTV) {
     if (!AskDeletion(QStringLiteral("Do you want to delete this  Template(s)?")) || !selected.isValid())
       return;
-    Templates.RemoveNode(selected);
+    Project.RemoveTemplateNode(selected);
   } else {
     const TDRec* record = Colors.RecordAt(selected);
     if (record != nullptr && record->IsSet() &&
         (!AskDeletion(QStringLiteral("Do you want to delete this set?")) || !selected.isValid()))
       return;
-    Colors.RemoveNode(selected);
+    Project.RemoveColorNode(selected);
   }
   // The node that took the deleted one's place is the one the next command acts on.
   const QModelIndex next = tree->currentIndex();
@@ -353,16 +352,14 @@ void FavoritesPanel::Delete()
 
 void FavoritesPanel::MakeWebsafe()
 {
-  Session.MarkProjectChanged();
   FavoritesTreeView* tree = ActiveTree();
   const QModelIndex selected = tree->SelectedIndex();
-  if (!selected.isValid())
-    return;
   if (tree == FavTTV)
-    Templates.MakeWebsafe(selected);
+    Project.MakeTemplatesWebsafe(selected);
   else
-    Colors.MakeWebsafe(selected);
-  tree->viewport()->update();
+    Project.MakeColorsWebsafe(selected);
+  if (selected.isValid())
+    tree->viewport()->update();
 }
 
 void FavoritesPanel::ActivateSelected()
@@ -378,35 +375,22 @@ void FavoritesPanel::ActivateSelected()
 
 void FavoritesPanel::LoadTemplate(const QModelIndex& index)
 {
-  const TWRec* record = Templates.RecordAt(index);
-  if (record == nullptr || record->Layout < 0)
-    return;
-  TFTemplate* window = TemplateWindow ? TemplateWindow() : nullptr;
-  if (window == nullptr)
-    return;
-  const TemplateColors colors = record->Colors;
-  window->ApplyLayout(record->Layout);
-  window->SetColors(colors);
-  window->show();
-  window->raise();
+  if (Project.LoadTemplateFavorite(index))
+    Shell.ShowTemplateWindow();
 }
 
 void FavoritesPanel::ColorDropped(ColorRef color, const QModelIndex& target)
 {
-  Session.MarkProjectChanged();
   Session.SetDragColor(color);
-  const QModelIndex added = Colors.AddColor(color, target);
+  const QModelIndex added = Project.AddColor(color, target);
   FavCTV->SelectIndex(added);
 }
 
 void FavoritesPanel::NodeDropped(FavoritesTreeView* tree, const QModelIndex& target)
 {
-  // A drop counts as an edit even where it moves nothing (onto the node itself or into its own sets).
-  Session.MarkProjectChanged();
   const QPersistentModelIndex moved = tree->SelectedIndex();
-  if (!moved.isValid())
-    return;
-  const bool done = tree == FavTTV ? Templates.MoveNode(moved, target) : Colors.MoveNode(moved, target);
+  const bool done =
+      tree == FavTTV ? Project.MoveTemplateNode(moved, target) : Project.MoveColorNode(moved, target);
   if (done && moved.isValid())
     tree->SelectIndex(moved);
 }

@@ -12,6 +12,7 @@ class CopyFormatMenus;
 class FavoriteColorsModel;
 class FavoriteTemplatesModel;
 class FavoritesTreeView;
+class ProjectModel;
 class QAction;
 class QFileDialog;
 class QMenu;
@@ -19,14 +20,14 @@ class QTabWidget;
 class QToolBar;
 class QToolButton;
 class SessionModel;
-class TFTemplate;
+class WindowShell;
 
 /// The content of the Favorites panel: the tabs "Color" (the favorite colors tree `FavCTV`) and
 /// "Template" (the favorite templates tree `FavTTV`) above one small toolbar whose commands act on the
 /// tree of the active tab. Colors dragged from the main window become named entries; nodes are
 /// arranged by dragging them inside their tree or run a command when dropped on a toolbar button. The
-/// models belong to the main window, which marks the project changed on their Changed(); the panel
-/// marks it itself where a command counts as an edit without changing a model.
+/// trees are the project's, and every command goes through the project model, which decides what marks
+/// the project changed.
 class FavoritesPanel : public QWidget
 {
   Q_OBJECT
@@ -39,18 +40,10 @@ public:
   /// where the dialog starts.
   using PaletteFileAsker = std::function<QString(QWidget* parent, bool save, const QString& suggestedPath)>;
 
-  /// templateWindow gives the web template window (made at first use); it may give nullptr.
-  FavoritesPanel(SessionModel& session, CopyFormatMenus& copyMenus, FavoriteColorsModel& colors,
-                 FavoriteTemplatesModel& templates, std::function<TFTemplate*()> templateWindow,
+  /// shell shows the web template window when a favorite template is loaded, and this panel when a
+  /// template is added to the favorites from elsewhere.
+  FavoritesPanel(SessionModel& session, CopyFormatMenus& copyMenus, ProjectModel& project, WindowShell& shell,
                  QWidget* parent = nullptr);
-  /// Asks nothing of the session, the copy menus or the models when it goes: at program end the
-  /// main window may have taken them apart first.
-  ~FavoritesPanel() override = default;
-
-  /// The template window's "Add to Favorite": its colors and layout become a new template "new
-  /// template" at the selected node (into a set, before a template, or at the end), shown on the
-  /// Template tab with its name open for typing.
-  void AddTemplateFavorite();
 
   // The commands of the toolbar and the context menu, on the tree of the active tab.
   /// "Create a new set": a set "New Set" by the selection (into an open set, before a closed set or an
@@ -106,6 +99,9 @@ private:
   void NodeDropped(FavoritesTreeView* tree, const QModelIndex& target);
   void ShowContextMenu(QPoint position);
   void LoadTemplate(const QModelIndex& index);
+  /// A template added to the favorites (the web template window's "Add to Favorite"): shown on the
+  /// Template tab with its name open for typing.
+  void ShowAddedTemplate(const QModelIndex& added);
   /// The toolbar button a node dragged to toolBarPoint would run, or nullptr when the drop is refused.
   QToolButton* DropButtonAt(QPoint toolBarPoint, const QMimeData* mimeData) const;
   void RunDroppedOn(QToolButton* button);
@@ -114,9 +110,10 @@ private:
 
   SessionModel& Session;
   CopyFormatMenus& CopyMenus;
+  ProjectModel& Project;
+  WindowShell& Shell;
   FavoriteColorsModel& Colors;
   FavoriteTemplatesModel& Templates;
-  std::function<TFTemplate*()> TemplateWindow;
   PaletteFileAsker AskPaletteFile;
   /// Where the last palette was read or written: the next dialog starts there.
   QString LastPalettePath;

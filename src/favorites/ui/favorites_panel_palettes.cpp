@@ -3,7 +3,7 @@
 #include "favorites/palette_files.h"
 #include "favorites/ui/favorites_panel.h"
 #include "favorites/ui/favorites_tree_view.h"
-#include "session/session_model.h"
+#include "project/project_model.h"
 #include "settings/data_folder.h"
 #include "settings/regular_file.h"
 #include "support/ui/plain_message_box.h"
@@ -204,9 +204,8 @@ void FavoritesPanel::ImportPalette()
   QString setName = QFileInfo(path).completeBaseName();
   if (setName.trimmed().isEmpty())
     setName = FavoriteColorsModel::NewSetName();
-  Session.MarkProjectChanged();
   SetCurrentTab(ColorTab);
-  const QModelIndex added = Colors.AppendSet(setName, read.Entries);
+  const QModelIndex added = Project.ImportPalette(setName, read.Entries);
   FavCTV->expand(added);
   FavCTV->SelectIndex(added);
 }

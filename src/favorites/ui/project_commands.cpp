@@ -1,9 +1,7 @@
 #include "favorites/ui/project_commands.h"
 
-#include "favorites/favorite_colors_model.h"
-#include "favorites/favorite_templates_model.h"
 #include "favorites/favorites_file.h"
-#include "session/session_model.h"
+#include "project/project_model.h"
 #include "support/ui/plain_message_box.h"
 
 #include <QDir>
@@ -57,24 +55,14 @@ QString DefaultSavePath(QWidget* parent, const QString& startFolder)
 
 } // namespace
 
-ProjectCommands::ProjectCommands(SessionModel& session, FavoriteColorsModel& colors,
-                                 FavoriteTemplatesModel& templates,
-                                 std::function<std::optional<TemplateColors>()> windowColors,
-                                 std::function<void(const TemplateColors&)> applyWindowColors,
-                                 QString favoritesFilePathForReading, QString favoritesFilePathForWriting,
-                                 QWidget* dialogParent)
-    : QObject(dialogParent), Session(session), Colors(colors), Templates(templates),
-      WindowColors(std::move(windowColors)), ApplyWindowColors(std::move(applyWindowColors)),
+ProjectCommands::ProjectCommands(ProjectModel& project, QString favoritesFilePathForReading,
+                                 QString favoritesFilePathForWriting, QWidget* dialogParent)
+    : QObject(dialogParent), Project(project),
       FavoritesPathForReading(std::move(favoritesFilePathForReading)),
       FavoritesPathForWriting(std::move(favoritesFilePathForWriting)), DialogParent(dialogParent)
 {
   OpenPathChooser = [this](const QString& folder) { return DefaultOpenPath(DialogParent, folder); };
   SavePathChooser = [this](const QString& folder) { return DefaultSavePath(DialogParent, folder); };
-  // Every edit of a tree is a change of the project; the commands below clear the flag themselves
-  // after they replaced the trees. The session receives the signal itself, so trees that are taken
-  // apart after it at program end reach nothing.
-  connect(&Colors, &FavoritesModelBase::Changed, &Session, &SessionModel::MarkProjectChanged);
-  connect(&Templates, &FavoritesModelBase::Changed, &Session, &SessionModel::MarkProjectChanged);
 }
 
 void ProjectCommands::SetOpenPathChooser(PathChooser chooser)
@@ -103,11 +91,11 @@ void ProjectCommands::OpenAtStart(const QString& projectPath)
     FavoriteTemplateTree templateTree;
     const FavoritesReadResult result = ReadFavoritesFile(projectPath, colorTree, templateTree);
     if (result.Ok) {
-      // The template window restores its own colors at start; those of the file are not applied.
-      Colors.ReplaceTree(std::move(colorTree));
-      Templates.ReplaceTree(std::move(templateTree));
-      Session.SetProjectPath(projectPath);
-      Session.SetProjectChanged(false);
+      // The web template keeps the colors of the last run at start; those of the file are not applied.
+      Project.Colors().ReplaceTree(std::move(colorTree));
+      Project.Templates().ReplaceTree(std::move(templateTree));
+      Project.SetPath(projectPath);
+      Project.SetChanged(false);
       return;
     }
     // A recorded project that is gone says nothing (it may lie on a drive that is not there now); one
@@ -122,10 +110,11 @@ void ProjectCommands::OpenAtStart(const QString& projectPath)
     }
   }
   // The favorites file holds the trees as they were at the last exit.
-  Session.SetProjectPath(QString());
+  Project.SetPath(QString());
   FavoritesFileUnkept = false;
   if (!FavoritesPathForReading.isEmpty()) {
-    const FavoritesReadResult result = LoadFavoritesFile(FavoritesPathForReading, Colors, Templates);
+    const FavoritesReadResult result =
+        LoadFavoritesFile(FavoritesPathForReading, Project.Colors(), Project.Templates());
     // The next exit writes what could be read: the whole file goes aside first, so nothing is lost.
     if (!result.Ok && HoldsUnreadData(FavoritesPathForReading)) {
       const QString kept = SetDamagedFileAside(FavoritesPathForReading);
@@ -143,7 +132,7 @@ void ProjectCommands::OpenAtStart(const QString& projectPath)
       reasons << result.ErrorText;
     }
   }
-  Session.SetProjectChanged(false);
+  Project.SetChanged(false);
   if (!notices.isEmpty())
     ShowStartNotice(notices.join(QStringLiteral("\n\n")), reasons.join(QStringLiteral("\n")));
 }
@@ -163,12 +152,12 @@ bool ProjectCommands::SaveOnExit(bool interactive)
 {
   for (;;) {
     QStringList failures;
-    if (Session.ProjectChanged() && !Session.ProjectPath().isEmpty()) {
+    if (Project.Changed() && !Project.Path().isEmpty()) {
       QString reason;
-      if (WriteProjectFile(Session.ProjectPath(), &reason))
-        Session.SetProjectChanged(false);
+      if (WriteProjectFile(Project.Path(), &reason))
+        Project.SetChanged(false);
       else
-        failures << QStringLiteral("The project %1: %2").arg(Shown(Session.ProjectPath()), reason);
+        failures << QStringLiteral("The project %1: %2").arg(Shown(Project.Path()), reason);
     }
     QString reason;
     // A favorites file that could not be read whole nor be kept aside stays as it is.
@@ -209,11 +198,11 @@ void ProjectCommands::NewProject()
   const auto release = qScopeGuard([this] { Busy = false; });
   if (!ConfirmDiscard())
     return;
-  Colors.Clear();
-  Templates.Clear();
-  // The template window keeps its colors.
-  Session.SetProjectPath(QString());
-  Session.SetProjectChanged(false);
+  Project.Colors().Clear();
+  Project.Templates().Clear();
+  // The web template keeps its colors.
+  Project.SetPath(QString());
+  Project.SetChanged(false);
 }
 
 void ProjectCommands::OpenProject()
@@ -233,12 +222,12 @@ void ProjectCommands::OpenProject()
   FavoriteTemplateTree templateTree;
   const FavoritesReadResult result = ReadFavoritesFile(path, colorTree, templateTree);
   if (result.Ok) {
-    Colors.ReplaceTree(std::move(colorTree));
-    Templates.ReplaceTree(std::move(templateTree));
-    if (result.WindowColors && ApplyWindowColors)
-      ApplyWindowColors(*result.WindowColors);
-    Session.SetProjectPath(path);
-    Session.SetProjectChanged(false);
+    Project.Colors().ReplaceTree(std::move(colorTree));
+    Project.Templates().ReplaceTree(std::move(templateTree));
+    if (result.WindowColors)
+      Project.Template().SetColors(*result.WindowColors);
+    Project.SetPath(path);
+    Project.SetChanged(false);
     return;
   }
   if (!result.ColorsRead) {
@@ -253,11 +242,11 @@ void ProjectCommands::OpenProject()
   }
   // The colors are whole, the templates only in part. The user gets what could be read, as a new
   // unsaved project, so that no save writes this part over the file that holds the rest.
-  Colors.ReplaceTree(std::move(colorTree));
+  Project.Colors().ReplaceTree(std::move(colorTree));
   if (result.TemplatesReached)
-    Templates.ReplaceTree(std::move(templateTree));
-  Session.SetProjectPath(QString());
-  Session.SetProjectChanged(true);
+    Project.Templates().ReplaceTree(std::move(templateTree));
+  Project.SetPath(QString());
+  Project.SetChanged(true);
   ShowWarning(QStringLiteral("ProjectOpenFailed"), QStringLiteral("Open Project"),
               QStringLiteral("The project %1 is damaged. Its favorite colors were loaded, its templates "
                              "only in part.\n\nThe file was left as it is; save the project under a new "
@@ -277,7 +266,7 @@ void ProjectCommands::SaveProject()
 
 bool ProjectCommands::ConfirmDiscard()
 {
-  if (!Session.ProjectChanged())
+  if (!Project.Changed())
     return true;
   QMessageBox box(QMessageBox::Warning, QStringLiteral("Project Alert"),
                   QStringLiteral("Current project has changed. Do you want to save data?"),
@@ -297,7 +286,7 @@ bool ProjectCommands::ConfirmDiscard()
 
 ProjectCommands::SaveOutcome ProjectCommands::SaveProjectFile(bool ask)
 {
-  QString path = Session.ProjectPath();
+  QString path = Project.Path();
   if (path.isEmpty()) {
     if (!ask)
       return SaveOutcome::NotAsked;
@@ -309,9 +298,9 @@ ProjectCommands::SaveOutcome ProjectCommands::SaveProjectFile(bool ask)
     QString reason;
     if (WriteProjectFile(path, &reason)) {
       // Only a file written whole makes the project saved; a first save names it.
-      if (path != Session.ProjectPath())
-        Session.SetProjectPath(path);
-      Session.SetProjectChanged(false);
+      if (path != Project.Path())
+        Project.SetPath(path);
+      Project.SetChanged(false);
       return SaveOutcome::Saved;
     }
     if (!ask || !OfferAnotherFile(path, reason) || Ending)
@@ -324,9 +313,8 @@ ProjectCommands::SaveOutcome ProjectCommands::SaveProjectFile(bool ask)
 
 bool ProjectCommands::WriteProjectFile(const QString& path, QString* errorText) const
 {
-  const TemplateColors windowColors =
-      WindowColors ? WindowColors().value_or(DefaultTemplateColors) : DefaultTemplateColors;
-  return WriteFavoritesFile(path, Colors.Nodes(), Templates.Nodes(), windowColors, errorText);
+  return WriteFavoritesFile(path, Project.Colors().Nodes(), Project.Templates().Nodes(),
+                            Project.Template().Colors(), errorText);
 }
 
 QString ProjectCommands::ChooseSavePath()
@@ -345,8 +333,8 @@ QString ProjectCommands::ChooseSavePath()
 
 QString ProjectCommands::StartFolder() const
 {
-  if (!Session.ProjectPath().isEmpty())
-    return QFileInfo(Session.ProjectPath()).absolutePath();
+  if (!Project.Path().isEmpty())
+    return QFileInfo(Project.Path()).absolutePath();
   if (!LastFolder.isEmpty())
     return LastFolder;
   const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);

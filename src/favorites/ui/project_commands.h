@@ -1,24 +1,19 @@
 #pragma once
 
-#include "favorites/template_colors.h"
-
 #include <QObject>
 #include <QString>
 #include <functional>
-#include <optional>
 
-class FavoriteColorsModel;
-class FavoriteTemplatesModel;
+class ProjectModel;
 class QWidget;
-class SessionModel;
 
 /// The project commands of the File menu (New, Open and Save Project) and the favorites file that
 /// every exit writes and the next start reads back. A project file and the favorites file share one
-/// format: both favorites trees and the web template window's twelve colors.
+/// format: both favorites trees and the web template's twelve colors.
 ///
-/// The session holds the project's state (path, name, changed flag); this class changes it only
-/// once a file was really read or completely written, so a failure never passes for success. Any
-/// change of either tree marks the project changed.
+/// The project model holds the project's content and state (path, name, changed flag); this class
+/// changes the state only once a file was really read or completely written, so a failure never passes
+/// for success.
 class ProjectCommands : public QObject
 {
   Q_OBJECT
@@ -32,15 +27,10 @@ public:
   /// Asks for a file; gets the folder to start in; returns the chosen path, "" when cancelled.
   using PathChooser = std::function<QString(const QString& startFolder)>;
 
-  /// windowColors gives the web template window's colors, nullopt while there is no window (the
-  /// defaults are written then); applyWindowColors sets them from an opened project. The two paths of
-  /// the favorites file are where it is read at start and written at exit. Dialogs and message boxes
-  /// open over dialogParent.
-  ProjectCommands(SessionModel& session, FavoriteColorsModel& colors, FavoriteTemplatesModel& templates,
-                  std::function<std::optional<TemplateColors>()> windowColors,
-                  std::function<void(const TemplateColors&)> applyWindowColors,
-                  QString favoritesFilePathForReading, QString favoritesFilePathForWriting,
-                  QWidget* dialogParent);
+  /// The two paths of the favorites file are where it is read at start and written at exit. Dialogs
+  /// and message boxes open over dialogParent.
+  ProjectCommands(ProjectModel& project, QString favoritesFilePathForReading,
+                  QString favoritesFilePathForWriting, QWidget* dialogParent);
 
   /// Replaces the open dialog (a file dialog by default), so tests and other front ends choose paths.
   void SetOpenPathChooser(PathChooser chooser);
@@ -99,11 +89,7 @@ private:
   /// A failed save the user asked for: offers another file. True when the user chose one.
   bool OfferAnotherFile(const QString& path, const QString& reason);
 
-  SessionModel& Session;
-  FavoriteColorsModel& Colors;
-  FavoriteTemplatesModel& Templates;
-  std::function<std::optional<TemplateColors>()> WindowColors;
-  std::function<void(const TemplateColors&)> ApplyWindowColors;
+  ProjectModel& Project;
   QString FavoritesPathForReading;
   QString FavoritesPathForWriting;
   QWidget* DialogParent;

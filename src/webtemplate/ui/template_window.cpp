@@ -2,8 +2,8 @@
 
 #include "copyformat/copy_format_state.h"
 #include "copyformat/ui/copy_menu.h"
+#include "project/project_model.h"
 #include "session/session_model.h"
-#include "settings/data_folder.h"
 #include "settings/registry_store.h"
 #include "support/ui/icons.h"
 #include "support/ui/plain_message_box.h"
@@ -82,11 +82,12 @@ QString DefaultSavePath(QWidget* parent, const QString& suggestedPath)
 
 } // namespace
 
-TFTemplate::TFTemplate(SessionModel& session, CopyFormatMenus& copyMenus, QWidget* parent)
+TFTemplate::TFTemplate(SessionModel& session, CopyFormatMenus& copyMenus, ProjectModel& project,
+                       RegistryStore& store, DataLocations locations, QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint |
                           Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      Session(session), CopyMenus(copyMenus), AskSavePath(DefaultSavePath),
-      OpenUrl([](const QUrl& url) { return QDesktopServices::openUrl(url); })
+      Session(session), CopyMenus(copyMenus), Project(project), Store(store), Locations(std::move(locations)),
+      AskSavePath(DefaultSavePath), OpenUrl([](const QUrl& url) { return QDesktopServices::openUrl(url); })
 {
   setObjectName(QStringLiteral("FTemplate"));
   setWindowTitle(QStringLiteral("Template"));
@@ -126,13 +127,16 @@ TFTemplate::TFTemplate(SessionModel& session, CopyFormatMenus& copyMenus, QWidge
   BuildCommands();
   BuildContextMenu();
 
-  RegistryStore store;
-  SetColors(LoadTemplateColors(store));
-  SetContrastShown(LoadContrastShown(store));
-  ApplyLayout(FirstLayout);
+  ShowColors();
+  SetContrastShown(LoadContrastShown(Store));
+  ShowLayout();
   // Until a layout is chosen the content texts stand where the window was designed with them.
-  Arrangement = CreationGeometry();
-  PlaceControls();
+  if (!Project.Template().LayoutChosen()) {
+    Arrangement = CreationGeometry();
+    PlaceControls();
+  }
+  connect(&Project.Template(), &TemplateModel::ColorsChanged, this, &TFTemplate::ShowColors);
+  connect(&Project.Template(), &TemplateModel::LayoutChanged, this, &TFTemplate::ShowLayout);
 
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     move(screen->availableGeometry().center() - QPoint(WindowWidth / 2, WindowHeight / 2));
@@ -220,7 +224,7 @@ void TFTemplate::BuildCommands()
     auto* action = new QAction(QStringLiteral("Layout %1").arg(layout), LayoutGroup);
     action->setObjectName(QStringLiteral("Layout%1").arg(layout));
     action->setCheckable(true);
-    connect(action, &QAction::triggered, this, [this, layout] { ApplyLayout(layout); });
+    connect(action, &QAction::triggered, this, [this, layout] { Project.ChooseTemplateLayout(layout); });
     WebLayoutMenu->addAction(action);
     LayoutActions[static_cast<std::size_t>(layout - FirstLayout)] = action;
   }
@@ -234,7 +238,7 @@ void TFTemplate::BuildCommands()
   toolBar->addWidget(WebLayoutButton);
 
   AddToFavoriteAction = makeAction("AddToFavorite", "Add to Favorite", "add-favorite");
-  connect(AddToFavoriteAction, &QAction::triggered, this, &TFTemplate::AddToFavoriteRequested);
+  connect(AddToFavoriteAction, &QAction::triggered, this, [this] { Project.AddTemplateFavorite(); });
   toolBar->addAction(AddToFavoriteAction);
 
   // Its picture is drawn from the ratings, so it tells at a glance whether any text falls below AA.
@@ -268,33 +272,45 @@ void TFTemplate::BuildContextMenu()
 
 TemplateColors TFTemplate::Colors() const
 {
-  TemplateColors colors{};
-  for (std::size_t role = 0; role < TemplateRoleCount; ++role)
-    colors[role] = Controls[role]->Color();
-  return colors;
+  return Project.Template().Colors();
 }
 
 void TFTemplate::SetColors(const TemplateColors& colors)
 {
+  Project.Template().SetColors(colors);
+}
+
+ColorRef TFTemplate::RoleColor(TemplateRole role) const
+{
+  return Project.Template().RoleColor(role);
+}
+
+void TFTemplate::SetRoleColor(TemplateRole role, ColorRef color)
+{
+  Project.Template().SetRoleColor(role, color);
+}
+
+int TFTemplate::CurrentLayout() const
+{
+  return Project.Template().Layout();
+}
+
+void TFTemplate::ApplyLayout(int layout)
+{
+  Project.ChooseTemplateLayout(layout);
+}
+
+void TFTemplate::ShowColors()
+{
+  const TemplateColors& colors = Project.Template().Colors();
   for (std::size_t role = 0; role < TemplateRoleCount; ++role)
     Controls[role]->SetColor(colors[role]);
   RefreshContrast();
 }
 
-ColorRef TFTemplate::RoleColor(TemplateRole role) const
+void TFTemplate::ShowLayout()
 {
-  return Controls[role]->Color();
-}
-
-void TFTemplate::SetRoleColor(TemplateRole role, ColorRef color)
-{
-  Controls[role]->SetColor(color);
-  RefreshContrast();
-}
-
-void TFTemplate::ApplyLayout(int layout)
-{
-  Layout = layout;
+  const int layout = Project.Template().Layout();
   const bool known = ArrangeLayout(Arrangement, layout);
   for (int entry = FirstLayout; entry <= LastLayout; ++entry)
     LayoutActions[static_cast<std::size_t>(entry - FirstLayout)]->setChecked(known && entry == layout);
@@ -352,10 +368,7 @@ void TFTemplate::PlaceControls()
 
 void TFTemplate::RoleColorDropped(TemplateRole role, ColorRef color)
 {
-  SetRoleColor(role, color);
-  // The content title does not count as a change to the project; every other role does.
-  if (role != ContentHeader)
-    Session.MarkProjectChanged();
+  Project.DropTemplateColor(role, color);
 }
 
 void TFTemplate::RoleReleased(TemplateRole role, Qt::MouseButton button, QPoint globalPosition)
@@ -391,13 +404,12 @@ void TFTemplate::ResetColors()
   question.setEscapeButton(QMessageBox::No);
   if (question.exec() == QMessageBox::No)
     return;
-  Session.MarkProjectChanged();
-  SetColors(DefaultTemplateColors);
+  Project.ResetTemplateColors();
 }
 
 void TFTemplate::MakeWebsafe()
 {
-  SetColors(WebsafeTemplateColors(Colors()));
+  Project.MakeTemplateWebsafe();
 }
 
 QFileDialog* TFTemplate::CreateSaveDialog(QWidget* parent, const QString& suggestedPath)
@@ -421,7 +433,7 @@ void TFTemplate::ExportWebPage(bool preview)
   if (target.isEmpty())
     return;
   LastExportPath = target;
-  const QString layoutPath = DataFolder::PathForReading(LayoutPageFileName(Layout));
+  const QString layoutPath = Locations.PathForReading(LayoutPageFileName(CurrentLayout()));
   QString error;
   if (!ExportLayoutPage(layoutPath, target, Colors(), &error)) {
     ShowExportFailure(error);
@@ -448,10 +460,9 @@ void TFTemplate::ShowExportFailure(const QString& reason)
 
 bool TFTemplate::SaveColors()
 {
-  RegistryStore store;
-  const bool colorsKept = SaveTemplateColors(store, Colors());
+  const bool colorsKept = Project.Template().Save(Store);
   // Whether the ratings show is a preference of the window, kept beside its colors.
-  return SaveContrastShown(store, ContrastShown()) && colorsKept;
+  return SaveContrastShown(Store, ContrastShown()) && colorsKept;
 }
 
 void TFTemplate::closeEvent(QCloseEvent* event)

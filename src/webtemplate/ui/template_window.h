@@ -1,7 +1,8 @@
 #pragma once
 
 #include "color/color_types.h"
-#include "favorites/template_colors.h"
+#include "settings/data_locations.h"
+#include "webtemplate/template_colors.h"
 #include "webtemplate/template_contrast.h"
 #include "webtemplate/template_layout.h"
 
@@ -21,13 +22,16 @@ class QMenu;
 class QStatusBar;
 class QTabWidget;
 class QToolButton;
+class ProjectModel;
+class RegistryStore;
 class SessionModel;
 class TemplateRoleControl;
 
 /// The web template window "Template": a small web page mock-up whose twelve colors the user sets by
 /// dropping colors from the main window, in one of six layouts, exported as an HTML page through the
-/// layout pages beside the program. Created once, hidden, and only shown and hidden afterwards; it keeps
-/// its colors under the "Template" settings key, read at creation and written on every close.
+/// layout pages beside the program. It shows the project's web template (colors and layout) and changes
+/// it only through the project's commands. Created once, hidden, and only shown and hidden afterwards;
+/// every close writes the template's colors under the "Template" settings key of the store it is given.
 class TFTemplate : public QWidget
 {
   Q_OBJECT
@@ -38,10 +42,12 @@ public:
   /// Opens a saved page for preview; false when nothing could be started.
   using UrlOpener = std::function<bool(const QUrl& url)>;
 
-  TFTemplate(SessionModel& session, CopyFormatMenus& copyMenus, QWidget* parent = nullptr);
+  /// Layout pages are read from locations; the colors and the contrast preference are kept in store.
+  TFTemplate(SessionModel& session, CopyFormatMenus& copyMenus, ProjectModel& project, RegistryStore& store,
+             DataLocations locations, QWidget* parent = nullptr);
   ~TFTemplate() override;
 
-  // The twelve role colors, as favorites, projects and the export read and set them.
+  // The twelve role colors of the template the window shows; setting them sets the template's.
   TemplateColors Colors() const;
   void SetColors(const TemplateColors& colors);
   ColorRef RoleColor(TemplateRole role) const;
@@ -50,9 +56,10 @@ public:
   /// The page layout, 1..6 (1 when the program starts). A favorite template may carry another number:
   /// it is kept and exported as it is, but the mock-up keeps its arrangement and no layout entry is
   /// checked.
-  int CurrentLayout() const { return Layout; }
+  int CurrentLayout() const;
   /// CurrentLayout := layout; for 1..6 the mock-up is arranged as that layout and its entry in the Web
   /// Layout drop-down is checked.
+  /// Chooses layout for the template, as the Web Layout drop-down does.
   void ApplyLayout(int layout);
   void SetCurrentLayout(int layout) { ApplyLayout(layout); }
 
@@ -71,7 +78,8 @@ public:
   /// The ratings as they stand for the colors and the arranged layout.
   const TemplateContrastRows& ContrastRatings() const;
 
-  /// Writes the colors under the "Template" key; false when the store failed. Done on every close.
+  /// Writes the template's colors under the "Template" key; false when the store failed. Done on every
+  /// close.
   bool SaveColors();
 
   /// Tests and the shell replace how the save path is asked and how a page is opened.
@@ -86,10 +94,6 @@ public:
   /// The geometry the mock-up shows now.
   MockupGeometry Geometry() const { return Arrangement; }
 
-signals:
-  /// "Add to Favorite": the favorite templates tree takes Colors() and CurrentLayout().
-  void AddToFavoriteRequested();
-
 protected:
   void closeEvent(QCloseEvent* event) override;
 
@@ -98,6 +102,9 @@ private:
   void BuildCommands();
   void BuildContextMenu();
   void PlaceControls();
+  /// Writes the template's colors into the controls, or arranges the mock-up for its layout.
+  void ShowColors();
+  void ShowLayout();
   void RoleColorDropped(TemplateRole role, ColorRef color);
   void RoleReleased(TemplateRole role, Qt::MouseButton button, QPoint globalPosition);
   void ShowContextMenu(QPoint globalPosition);
@@ -107,9 +114,11 @@ private:
 
   SessionModel& Session;
   CopyFormatMenus& CopyMenus;
+  ProjectModel& Project;
+  RegistryStore& Store;
+  DataLocations Locations;
   std::array<TemplateRoleControl*, TemplateRoleCount> Controls{};
   MockupGeometry Arrangement = CreationGeometry();
-  int Layout = FirstLayout;
   /// The last layout 1..6 the mock-up was arranged as: a number without a layout keeps it.
   int ArrangedLayout = FirstLayout;
   ColorRef ContextRoleColor = 0;
