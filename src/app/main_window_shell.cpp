@@ -48,8 +48,7 @@ void TGetcol::BuildShell()
   });
   Actions.ThemeGroup =
       BuildThemeMenu(Actions.mnTheme, CurrentTheme, [this](const QString& name) { ApplyTheme(name); });
-  connect(Actions.mnHelp, &QAction::triggered, this,
-          [this] { OpenHelp(Context.Locations().HelpFolder()); });
+  connect(Actions.mnHelp, &QAction::triggered, this, [this] { OpenHelp(Context.Locations().HelpFolder()); });
   connect(Actions.mnWebsite, &QAction::triggered, this, [] { OpenHomePage(); });
   ApplyTheme(QStringLiteral("Default"));
 }
