@@ -65,6 +65,10 @@ TGetcol::~TGetcol()
   FavPanel->disconnect(this);
   SelectColorPanel->disconnect(this);
   HisColorBox->disconnect(this);
+  // The session and the project outlive this window, and they may still change while its children go:
+  // a name being edited in the favorites tree is committed when the focus leaves it.
+  SharedState.disconnect(this);
+  ProjectContent.disconnect(this);
 }
 
 // The close box never ends the program: the window goes to the tray, or is minimised where there is
