@@ -3,6 +3,7 @@
 #include "color/ui/color_swatch.h"
 #include "color/ui/main_color_panel.h"
 #include "support/color_drop.h"
+#include "support/color_mime_samples.h"
 
 #include <QApplication>
 #include <QColor>
@@ -13,26 +14,6 @@
 #include <memory>
 
 namespace {
-
-QByteArray Channels(quint16 red, quint16 green, quint16 blue, quint16 alpha)
-{
-  const quint16 values[4] = {red, green, blue, alpha};
-  return QByteArray(reinterpret_cast<const char*>(values), sizeof(values));
-}
-
-std::unique_ptr<QMimeData> RawColor(const QByteArray& bytes)
-{
-  auto mimeData = std::make_unique<QMimeData>();
-  mimeData->setData(QStringLiteral("application/x-color"), bytes);
-  return mimeData;
-}
-
-std::unique_ptr<QMimeData> Text(const char* text)
-{
-  auto mimeData = std::make_unique<QMimeData>();
-  mimeData->setText(QString::fromUtf8(text));
-  return mimeData;
-}
 
 bool Drop(QWidget* target, const QMimeData& mimeData)
 {

@@ -2,6 +2,7 @@
 // that take colors read from drops of this program and of others.
 #include "color/color_mime.h"
 #include "color/color_text.h"
+#include "support/color_mime_samples.h"
 
 #include <QColor>
 #include <QMimeData>
@@ -9,26 +10,6 @@
 #include <memory>
 
 namespace {
-
-QByteArray Channels(quint16 red, quint16 green, quint16 blue, quint16 alpha)
-{
-  const quint16 values[4] = {red, green, blue, alpha};
-  return QByteArray(reinterpret_cast<const char*>(values), sizeof(values));
-}
-
-std::unique_ptr<QMimeData> RawColor(const QByteArray& bytes)
-{
-  auto mimeData = std::make_unique<QMimeData>();
-  mimeData->setData(QStringLiteral("application/x-color"), bytes);
-  return mimeData;
-}
-
-std::unique_ptr<QMimeData> Text(const char* text)
-{
-  auto mimeData = std::make_unique<QMimeData>();
-  mimeData->setText(QString::fromUtf8(text));
-  return mimeData;
-}
 
 TEST(ColorText, MimeDataCarriesTheColorBothWays)
 {
