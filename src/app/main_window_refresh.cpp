@@ -16,7 +16,7 @@ void TGetcol::RefreshColorViews()
   if (SelectColorTabs)
     SelectColorTabs->ShowMonochrome(Shown.Lighter, Shown.Darker);
   ColorPanel->ShowFields(Shown);
-  Status->ShowHexText(Shown.HexText);
+  Status->ShowHexText(Shown.HexText, Shown.Color);
   ColorPanel->ShowSwatches(Shown);
   if (SelectColorTabs)
     SelectColorTabs->ShowCurrentColor(Shown.Color);

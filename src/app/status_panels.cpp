@@ -67,18 +67,15 @@ StatusPanels::StatusPanels(QStatusBar* bar) : QObject(bar)
   });
 }
 
-void StatusPanels::ShowHexText(const QString& hexText)
+void StatusPanels::ShowHexText(const QString& hexText, ColorRef color)
 {
   Hex->ShowRefreshed(hexText);
-  // The refresh writes the main color's hex digits here, so the name follows them; it is made again
-  // only when the color changes.
-  const std::optional<ColorRef> color = ParseHexColorText(hexText);
-  if (color == NamedColor)
+  // The name is made again only when the color changes.
+  if (NamedColor == color)
     return;
   NamedColor = color;
-  StatusRest->setText(
-      color ? tr("%1 (%2)").arg(ColorNamePhrase(ColorRefToRgb(*color)), DescribeColor(ColorRefToRgb(*color)))
-            : QString());
+  const RgbTriple rgb = ColorRefToRgb(color);
+  StatusRest->setText(tr("%1 (%2)").arg(ColorNamePhrase(rgb), DescribeColor(rgb)));
 }
 
 void StatusPanels::ShowStatusText(const QString& statusText)

@@ -21,8 +21,9 @@ public:
   /// Builds the panels into bar.
   explicit StatusPanels(QStatusBar* bar);
 
-  /// The refresh writes the two apart, in its fixed order.
-  void ShowHexText(const QString& hexText);
+  /// The refresh writes the two apart, in its fixed order: the main color's hex digits with the color
+  /// they stand for (which the last panel names), then the status text.
+  void ShowHexText(const QString& hexText, ColorRef color);
   void ShowStatusText(const QString& statusText);
   void ShowPointerColor(const QString& text);
   RefreshedLineEdit* HexField() const { return Hex; }

@@ -38,7 +38,7 @@ TEST(StatusPanels, TheRestPanelNamesAndDescribesTheMainColor)
       {MakeColorRef(0x46, 0x82, 0xB4), "steelblue (medium muted blue)"},
   };
   for (const Case& c : cases) {
-    panels.ShowHexText(HexColorText(c.Color));
+    panels.ShowHexText(HexColorText(c.Color), c.Color);
     panels.ShowStatusText(ColorStatusText(c.Color));
     EXPECT_EQ(name->text(), QLatin1String(c.Text)) << HexColorText(c.Color).toStdString();
   }
