@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 namespace {
@@ -37,6 +38,27 @@ constexpr Matrix D65ToD50{{
 
 // The D50 white from its chromaticity 0.3457, 0.3585.
 constexpr CssCoordinates D50White{0.3457 / 0.3585, 1.0, (1.0 - 0.3457 - 0.3585) / 0.3585};
+
+/// The inverse of an invertible matrix, by its cofactors.
+constexpr Matrix Inverse(const Matrix& m)
+{
+  const double c00 = m[1][1] * m[2][2] - m[1][2] * m[2][1];
+  const double c01 = m[1][2] * m[2][0] - m[1][0] * m[2][2];
+  const double c02 = m[1][0] * m[2][1] - m[1][1] * m[2][0];
+  const double determinant = m[0][0] * c00 + m[0][1] * c01 + m[0][2] * c02;
+  return {{
+      {c00 / determinant, (m[0][2] * m[2][1] - m[0][1] * m[2][2]) / determinant,
+       (m[0][1] * m[1][2] - m[0][2] * m[1][1]) / determinant},
+      {c01 / determinant, (m[0][0] * m[2][2] - m[0][2] * m[2][0]) / determinant,
+       (m[0][2] * m[1][0] - m[0][0] * m[1][2]) / determinant},
+      {c02 / determinant, (m[0][1] * m[2][0] - m[0][0] * m[2][1]) / determinant,
+       (m[0][0] * m[1][1] - m[0][1] * m[1][0]) / determinant},
+  }};
+}
+
+// The way back from CIELAB: the same matrices inverted, so a color goes there and back unchanged.
+constexpr Matrix D50ToD65 = Inverse(D65ToD50);
+constexpr Matrix XyzToLinearSrgb = Inverse(LinearSrgbToXyz);
 
 CssCoordinates Multiply(const Matrix& matrix, const CssCoordinates& vector)
 {
@@ -123,6 +145,38 @@ CssCoordinates RgbToCieLab(RgbTriple color)
     lab[2] = 0.0;
   }
   return lab;
+}
+
+RgbTriple CieLabToRgb(const CssCoordinates& lab)
+{
+  constexpr double epsilon = 216.0 / 24389.0;
+  constexpr double kappa = 24389.0 / 27.0;
+  // NaN fails every comparison, so the clamps below would keep it: it becomes 0 first.
+  const auto finite = [](double value, double low, double high) {
+    return std::isnan(value) ? 0.0 : std::clamp(value, low, high);
+  };
+  const double lightness = finite(lab[0], 0.0, 100.0);
+  const double fy = (lightness + 16.0) / 116.0;
+  const double fx = fy + finite(lab[1], -200.0, 200.0) / 500.0;
+  const double fz = fy - finite(lab[2], -200.0, 200.0) / 200.0;
+  const auto relative = [&](double f) {
+    const double cube = f * f * f;
+    return cube > epsilon ? cube : (116.0 * f - 16.0) / kappa;
+  };
+  const double y = lightness > kappa * epsilon ? fy * fy * fy : lightness / kappa;
+  const CssCoordinates xyz{relative(fx) * D50White[0], y, relative(fz) * D50White[2]};
+  const CssCoordinates linear = Multiply(XyzToLinearSrgb, Multiply(D50ToD65, xyz));
+  const auto channel = [](double value) {
+    const double magnitude = std::clamp(value, 0.0, 1.0);
+    const double encoded =
+        magnitude <= 0.0031308 ? magnitude * 12.92 : 1.055 * std::pow(magnitude, 1.0 / 2.4) - 0.055;
+    return static_cast<std::uint8_t>(std::lround(std::clamp(encoded, 0.0, 1.0) * 255.0));
+  };
+  RgbTriple color;
+  color.Red = channel(linear[0]);
+  color.Green = channel(linear[1]);
+  color.Blue = channel(linear[2]);
+  return color;
 }
 
 CssCoordinates RgbToCieLch(RgbTriple color)

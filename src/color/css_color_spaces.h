@@ -34,6 +34,12 @@ CssCoordinates RgbToOkLch(RgbTriple color);
 /// CIELAB under D50: lightness 0..100, a and b about -128..128 (0 for greys).
 CssCoordinates RgbToCieLab(RgbTriple color);
 
+/// The 8-bit sRGB color nearest a CIELAB color under D50 (lightness 0..100, a and b about -128..128):
+/// back through XYZ under D50, the Bradford adaptation to D65 and the sRGB matrix (the inverses of the
+/// ones RgbToCieLab uses), each channel clamped to 0..255. Lightness is taken within 0..100 and a and b
+/// within -200..200, so any finite input gives a color; a value that is not a number counts as 0.
+RgbTriple CieLabToRgb(const CssCoordinates& lab);
+
 /// CIE LCH under D50: lightness 0..100, chroma 0..about 132, hue in degrees 0 <= h < 360 (0 for greys).
 CssCoordinates RgbToCieLch(RgbTriple color);
 

@@ -169,3 +169,37 @@ TEST(CssColorSpaces, GammaDecodingFollowsTheSrgbCurveAndKeepsTheSign)
 }
 
 } // namespace
+
+TEST(CssColorSpaces, CieLabGoesBackToTheSameColor)
+{
+  // The published reference values themselves, and every 8-bit color on a spread grid.
+  for (const ReferenceCase& reference : References)
+    EXPECT_EQ(CieLabToRgb(reference.CieLab), reference.Color) << reference.Name;
+  for (int value = 0; value < (1 << 24); value += 1021) {
+    const RgbTriple color = ColorRefToRgb(ColorRef(value));
+    EXPECT_EQ(CieLabToRgb(RgbToCieLab(color)), color) << value;
+  }
+}
+
+TEST(CssColorSpaces, CieLabOutsideTheScreenIsClampedToIt)
+{
+  struct Case
+  {
+    const char* Name;
+    CssCoordinates Lab;
+    RgbTriple Expected;
+  };
+  const double nan = std::nan("");
+  const Case cases[] = {
+      // lab(50 0 0) is the grey CSS gives as rgb(119 119 119).
+      {"mid lightness", {50.0, 0, 0}, MakeRgb(119, 119, 119)},
+      {"beyond white", {150.0, 0, 0}, MakeRgb(255, 255, 255)},
+      {"below black", {-20.0, 0, 0}, MakeRgb(0, 0, 0)},
+      // A saturated red beyond sRGB: red at the top, the other channels cut at 0.
+      {"beyond red", {54.0, 120.0, 100.0}, MakeRgb(255, 0, 0)},
+      {"huge axes", {50.0, 1e300, -1e300}, CieLabToRgb({50.0, 200.0, -200.0})},
+      {"not a number", {nan, nan, nan}, MakeRgb(0, 0, 0)},
+  };
+  for (const Case& row : cases)
+    EXPECT_EQ(CieLabToRgb(row.Lab), row.Expected) << row.Name;
+}
