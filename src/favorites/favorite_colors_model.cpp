@@ -94,11 +94,27 @@ QModelIndex FavoriteColorsModel::AppendSet(const QString& name, const std::vecto
   // The set arrives with its entries already inside: views hear of one new row, not of thousands.
   beginInsertRows(QModelIndex(), row, row);
   Node* added = Content.Append(nullptr, std::move(set));
+  // Entries of a group go into a set of the group's name inside the new set, one set for each run of
+  // neighbours in the same group.
+  Node* group = nullptr;
+  // The last entry's group: the entries of one group share its text, so most compare at once.
+  QString lastGroup;
   for (const PaletteEntry& entry : entries) {
+    const bool sameGroup = group != nullptr && entry.Group.size() == lastGroup.size() &&
+                           (entry.Group.constData() == lastGroup.constData() || entry.Group == lastGroup);
+    lastGroup = entry.Group;
+    if (entry.Group.isEmpty()) {
+      group = nullptr;
+    } else if (!sameGroup) {
+      TDRec groupSet;
+      groupSet.Name = entry.Group;
+      groupSet.Kind = TDRec::SetKind;
+      group = Content.Append(added, std::move(groupSet));
+    }
     TDRec record;
     record.Color = entry.Color & 0xFFFFFFu;
     record.Name = entry.Name.isEmpty() ? HexColorName(record.Color) : entry.Name;
-    Content.Append(added, std::move(record));
+    Content.Append(group != nullptr ? group : added, std::move(record));
   }
   endInsertRows();
   emit Changed();

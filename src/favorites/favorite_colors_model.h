@@ -32,8 +32,8 @@ public:
   int MakeWebsafe(const QModelIndex& index);
 
   /// A palette read from a file: a new set name as the last top-level node, holding the entries in order
-  /// (an entry without a name is named HexColorName(color)). One insertion, however many entries.
-  /// Returns the set.
+  /// (an entry without a name is named HexColorName(color)); neighbouring entries of one group go into a
+  /// set of the group's name inside it. One insertion, however many entries. Returns the set.
   QModelIndex AppendSet(const QString& name, const std::vector<PaletteEntry>& entries);
 
   /// Replaces the two set images (the defaults are drawn in the program).

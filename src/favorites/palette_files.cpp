@@ -1,6 +1,7 @@
 #include "favorites/palette_files.h"
 
 #include "color/color_text.h"
+#include "favorites/ase_file.h"
 #include "text/legacy_text.h"
 
 #include <QFileInfo>
@@ -504,6 +505,8 @@ std::optional<PaletteFormat> PaletteFormatForPath(const QString& path)
     return PaletteFormat::Css;
   if (suffix == QLatin1StringView("txt"))
     return PaletteFormat::HexList;
+  if (suffix == QLatin1StringView("ase"))
+    return PaletteFormat::AdobeSwatchExchange;
   return std::nullopt;
 }
 
@@ -514,6 +517,8 @@ QString PaletteExtension(PaletteFormat format)
     return QStringLiteral("gpl");
   case PaletteFormat::Css:
     return QStringLiteral("css");
+  case PaletteFormat::AdobeSwatchExchange:
+    return QStringLiteral("ase");
   case PaletteFormat::HexList:
     break;
   }
@@ -542,6 +547,8 @@ QByteArray WritePalette(PaletteFormat format, const QString& paletteName,
   // The longest line written, a CSS property ("  --", the name with a number such as "-65536",
   // ": #RRGGBB;", then the entry's name in " /* " and " */"), stays within what the readers take.
   static_assert(4 + MaxCssIdentifierLength + 7 + 11 + 4 + MaxPaletteNameLength + 3 <= MaxPaletteLineBytes);
+  if (format == PaletteFormat::AdobeSwatchExchange)
+    return WriteAseFile(entries, cuts);
   QByteArray out;
   QByteArray footer;
   if (format == PaletteFormat::Gimp) {
@@ -576,6 +583,7 @@ QByteArray WritePalette(PaletteFormat format, const QString& paletteName,
       AppendCssLine(out, color, properties[written], names[written]);
       break;
     case PaletteFormat::HexList:
+    case PaletteFormat::AdobeSwatchExchange:
       AppendHexLine(out, color, names[written]);
       break;
     }
@@ -597,6 +605,8 @@ PaletteReadResult ReadPalette(PaletteFormat format, QByteArrayView bytes)
 {
   if (bytes.size() > MaxPaletteFileBytes)
     return Failure(0, QStringLiteral("The file is too large for a palette."));
+  if (format == PaletteFormat::AdobeSwatchExchange)
+    return ReadAseFile(bytes);
   const QString text = DecodeUtf8OrWindows1252(bytes);
   bool seenMagic = false;
   CssState css;

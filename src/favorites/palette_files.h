@@ -10,14 +10,16 @@
 #include <vector>
 
 // Palettes other programs read and write: GIMP and Inkscape palettes (.gpl), CSS custom properties
-// (.css) and plain hex lists (.txt, "#RRGGBB" and an optional name a line). Readers take untrusted bytes
-// and answer with the colors or with the line that is wrong; nothing here touches a file.
+// (.css), plain hex lists (.txt, "#RRGGBB" and an optional name a line) and the design suites' binary
+// swatch files (.ase, read and written in ase_file.h). Readers take untrusted bytes and answer with the
+// colors or with the line that is wrong; nothing here touches a file.
 
 enum class PaletteFormat
 {
   Gimp,
   Css,
   HexList,
+  AdobeSwatchExchange,
 };
 
 /// One named color of a palette.
@@ -26,12 +28,16 @@ struct PaletteEntry
   QString Name;
   /// Top byte zero.
   ColorRef Color = 0;
+  /// The group the entry belongs to in a format that groups its colors (Adobe swatch files); empty for
+  /// none. Entries next to each other with the same group make one set on import.
+  QString Group = {};
   friend bool operator==(const PaletteEntry&, const PaletteEntry&) = default;
 };
 
-/// The format a file name's extension stands for (".gpl", ".css", ".txt", any case); nothing for others.
+/// The format a file name's extension stands for (".gpl", ".css", ".txt", ".ase", any case); nothing for
+/// others.
 std::optional<PaletteFormat> PaletteFormatForPath(const QString& path);
-/// The extension of a format, without the dot: "gpl", "css", "txt".
+/// The extension of a format, without the dot: "gpl", "css", "txt", "ase".
 QString PaletteExtension(PaletteFormat format);
 
 /// The most entries a palette file may hold, the longest line (in characters, after decoding) and the
@@ -68,10 +74,11 @@ std::vector<PaletteEntry> FlattenColorTree(const FavoriteColorTree& tree, Palett
 std::vector<PaletteEntry> FlattenColorSubtree(const FavoriteColorTree::Node* start,
                                               PaletteExportCuts* cuts = nullptr);
 
-/// The bytes of a palette file, UTF-8. paletteName is the palette's own title (GIMP's "Name:", a
-/// comment in the other two formats). Line breaks inside names become spaces, and names are cut to
-/// MaxPaletteNameLength. The file always reads back: entries past MaxPaletteEntries, or past what fits
-/// in MaxPaletteFileBytes, are left out; cuts counts them and the names cut.
+/// The bytes of a palette file: UTF-8 for the text formats, binary for Adobe swatch files (which have no
+/// title and keep each entry's group; the text formats leave groups out). paletteName is the palette's own
+/// title (GIMP's "Name:", a comment in the other two formats). Line breaks inside names become spaces, and
+/// names are cut to MaxPaletteNameLength. The file always reads back: entries past MaxPaletteEntries, or past
+/// what fits in MaxPaletteFileBytes, are left out; cuts counts them and the names cut.
 QByteArray WritePalette(PaletteFormat format, const QString& paletteName,
                         const std::vector<PaletteEntry>& entries, PaletteExportCuts* cuts = nullptr);
 
@@ -86,6 +93,7 @@ struct PaletteReadResult
   bool Ok() const { return Error.isEmpty(); }
 };
 
-/// Reads a palette of format from bytes (UTF-8, or Windows-1252 where the bytes are not UTF-8). An
-/// entry without a name gets none (""); the caller names it. Any fault fails the whole read.
+/// Reads a palette of format from bytes (text: UTF-8, or Windows-1252 where the bytes are not UTF-8;
+/// an Adobe swatch file gives line 0 and names the byte at fault in its message). An entry without a
+/// name gets none (""); the caller names it. Any fault fails the whole read.
 PaletteReadResult ReadPalette(PaletteFormat format, QByteArrayView bytes);

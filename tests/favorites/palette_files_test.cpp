@@ -1,13 +1,7 @@
 #include "favorites/palette_files.h"
-#include "favorites/qt_printing.h"
+#include "favorites/palette_printing.h"
 
 #include <gtest/gtest.h>
-#include <ostream>
-
-inline void PrintTo(const PaletteEntry& entry, std::ostream* out)
-{
-  *out << '{' << entry.Name.toStdString() << ", 0x" << std::hex << entry.Color << std::dec << '}';
-}
 
 namespace {
 
