@@ -1,5 +1,7 @@
 // The Favorites panel's palette commands: what a user gets on disk from Export Palette and in the tree
 // from Import Palette, with the file dialogs answered by the test.
+#include "favorites/ase_file.h"
+#include "favorites/palette_printing.h"
 #include "favpanel/favorites_panel_fixture.h"
 #include "support/named_pipe.h"
 
@@ -139,6 +141,36 @@ TEST_F(PaletteCommandsTest, AnExportedGimpPaletteImportsAsANewSetWithTheSameColo
   EXPECT_TRUE(Panel->ColorTree()->isExpanded(imported));
 }
 
+TEST_F(PaletteCommandsTest, AnExportedSwatchFileKeepsTopSetsAsGroupsAndImportsThemAsSets)
+{
+  const QModelIndex web = BuildNestedTree();
+  NextPath = PathFor(QStringLiteral("Harbor.ase"));
+  Panel->ExportPaletteAction()->trigger();
+  const QString webName = QStringLiteral("Web");
+  const std::vector<PaletteEntry> grouped{
+      {QStringLiteral("Sky ☁"), MakeColorRef(0x3C, 0x7D, 0xD2), webName},
+      {QStringLiteral("Dunkel/Navy"), MakeColorRef(0, 0, 0x80), webName},
+      {QStringLiteral("Rot"), MakeColorRef(0xFF, 0, 0)},
+  };
+  EXPECT_EQ(ReadAseFile(Contents(NextPath)).Entries, grouped);
+
+  Project.SetChanged(false);
+  Panel->ImportPaletteAction()->trigger();
+  EXPECT_EQ(Outline(Colors),
+            QStringLiteral("Web[Sky ☁ Dunkel[Navy]] Rot Harbor[Web[Sky ☁ Dunkel/Navy] Rot]"));
+  EXPECT_TRUE(Project.Changed());
+
+  // One set alone: its sets are the groups.
+  SelectByClick(*Panel->ColorTree(), web);
+  NextPath = PathFor(QStringLiteral("web.ase"));
+  Panel->ExportPalette();
+  const std::vector<PaletteEntry> inWeb{
+      {QStringLiteral("Sky ☁"), MakeColorRef(0x3C, 0x7D, 0xD2)},
+      {QStringLiteral("Navy"), MakeColorRef(0, 0, 0x80), QStringLiteral("Dunkel")},
+  };
+  EXPECT_EQ(ReadAseFile(Contents(NextPath)).Entries, inWeb);
+}
+
 TEST_F(PaletteCommandsTest, ASelectedSetExportsAloneInTheFormatOfTheExtension)
 {
   const QModelIndex web = BuildNestedTree();
@@ -179,6 +211,9 @@ TEST_F(PaletteCommandsTest, ABadPaletteNamesTheLineAndChangesNothing)
       {"broken.txt", "#FFFFFF white\nwhite\n", "Line 2: "},
       {"empty.gpl", "GIMP Palette\n# nothing\n", "holds no colors"},
       {"colors.pal", "#FFFFFF\n", "not a palette file"},
+      // A swatch file announcing one block and ending inside its header.
+      {"broken.ase", QByteArray("ASEF\0\1\0\0\0\0\0\1\0\1", 14), "At byte 12: "},
+      {"empty.ase", QByteArray("ASEF\0\1\0\0\0\0\0\0", 12), "holds no colors"},
   };
   for (const Case& test : cases) {
     NextPath = PathFor(QString::fromLatin1(test.File));
@@ -267,8 +302,8 @@ TEST_F(PaletteCommandsTest, ExportTellsWhenThereIsNothingToWriteOrItCannotBeWrit
 
   Panel->ColorTree()->clearSelection();
   NextPath = PathFor(QStringLiteral("colors.pal"));
-  EXPECT_TRUE(
-      RunAnsweringMessage(&FavoritesPanel::ExportPalette).contains(QStringLiteral(".gpl, .css or .txt")));
+  EXPECT_TRUE(RunAnsweringMessage(&FavoritesPanel::ExportPalette)
+                  .contains(QStringLiteral(".gpl, .css, .txt or .ase")));
   EXPECT_FALSE(QFile::exists(NextPath));
 
   // A folder stands where the file would go: the old content stays and the user is told.
@@ -329,18 +364,25 @@ TEST_F(PaletteCommandsTest, AnExportThatWouldLeaveColorsOutWritesNothingAndSaysW
   EXPECT_EQ(Contents(NextPath), QByteArray("/* kept */\n:root {\n  --kept: #010203;\n}\n"));
 }
 
-TEST_F(PaletteCommandsTest, ThePaletteDialogOffersTheThreeFormats)
+TEST_F(PaletteCommandsTest, ThePaletteDialogOffersEveryFormat)
 {
   const std::unique_ptr<QFileDialog> save(
       FavoritesPanel::CreatePaletteDialog(Panel.get(), true, PathFor(QStringLiteral("Web.css"))));
   EXPECT_EQ(save->acceptMode(), QFileDialog::AcceptSave);
-  EXPECT_EQ(save->nameFilters(),
-            QStringList({"GIMP Palette (*.gpl)", "CSS Custom Properties (*.css)", "Hex Color List (*.txt)"}));
+  EXPECT_EQ(save->nameFilters(), QStringList({"GIMP Palette (*.gpl)", "CSS Custom Properties (*.css)",
+                                              "Hex Color List (*.txt)", "Adobe Swatch Exchange (*.ase)"}));
   EXPECT_EQ(save->defaultSuffix(), QStringLiteral("css"));
   const std::unique_ptr<QFileDialog> open(FavoritesPanel::CreatePaletteDialog(Panel.get(), false, QString()));
   EXPECT_EQ(open->acceptMode(), QFileDialog::AcceptOpen);
   EXPECT_EQ(open->fileMode(), QFileDialog::ExistingFile);
-  EXPECT_EQ(open->nameFilters().first(), QStringLiteral("Palettes (*.gpl *.css *.txt)"));
+  EXPECT_EQ(open->nameFilters().first(), QStringLiteral("Palettes (*.gpl *.css *.txt *.ase)"));
+  // Choosing the swatch files' filter gives a bare name their extension.
+  emit save->filterSelected(QStringLiteral("Adobe Swatch Exchange (*.ase)"));
+  EXPECT_EQ(save->defaultSuffix(), QStringLiteral("ase"));
+  const std::unique_ptr<QFileDialog> saveAse(
+      FavoritesPanel::CreatePaletteDialog(Panel.get(), true, PathFor(QStringLiteral("Web.ase"))));
+  EXPECT_EQ(saveAse->defaultSuffix(), QStringLiteral("ase"));
+  EXPECT_EQ(saveAse->selectedNameFilter(), QStringLiteral("Adobe Swatch Exchange (*.ase)"));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 // The Favorites panel's palette commands: other programs' palette files in and out of the colors tree.
+#include "favorites/ase_file.h"
 #include "favorites/favorite_colors_model.h"
 #include "favorites/palette_files.h"
 #include "favorites/ui/favorites_panel.h"
@@ -27,6 +28,8 @@ constexpr PaletteFilter PaletteFilters[] = {
     {PaletteFormat::Gimp, "GIMP Palette (*.gpl)"},
     {PaletteFormat::Css, "CSS Custom Properties (*.css)"},
     {PaletteFormat::HexList, "Hex Color List (*.txt)"},
+    {PaletteFormat::AdobeSwatchExchange,
+     QT_TRANSLATE_NOOP("FavoritesPanel", "Adobe Swatch Exchange (*.ase)")},
 };
 
 } // namespace
@@ -38,7 +41,7 @@ QFileDialog* FavoritesPanel::CreatePaletteDialog(QWidget* parent, bool save, con
   dialog->setObjectName(QStringLiteral("PaletteDialog"));
   QStringList filters;
   if (!save)
-    filters.append(QStringLiteral("Palettes (*.gpl *.css *.txt)"));
+    filters.append(QStringLiteral("Palettes (*.gpl *.css *.txt *.ase)"));
   for (const PaletteFilter& filter : PaletteFilters)
     filters.append(QString::fromLatin1(filter.Filter));
   dialog->setNameFilters(filters);
@@ -125,11 +128,19 @@ void FavoritesPanel::ExportPalette()
   const std::optional<PaletteFormat> format = PaletteFormatForPath(path);
   if (!format) {
     ShowPaletteMessage(QMessageBox::Warning, title,
-                       QStringLiteral("Choose a file name ending in .gpl, .css or .txt."),
+                       tr("Choose a file name ending in .gpl, .css, .txt or .ase."),
                        QStringLiteral("The extension tells which kind of palette is written."));
     return;
   }
-  const QByteArray bytes = WritePalette(*format, paletteName, entries, &cuts);
+  // Adobe swatch files keep the top sets as groups: the entries are taken again with their groups.
+  std::vector<PaletteEntry> grouped;
+  if (*format == PaletteFormat::AdobeSwatchExchange) {
+    cuts = PaletteExportCuts();
+    grouped = set ? GroupColorSubtree(set, &cuts) : GroupColorTree(Colors.Nodes(), &cuts);
+  }
+  const std::vector<PaletteEntry>& written =
+      *format == PaletteFormat::AdobeSwatchExchange ? grouped : entries;
+  const QByteArray bytes = WritePalette(*format, paletteName, written, &cuts);
   if (cuts.LeftOut > 0) {
     ShowPaletteMessage(QMessageBox::Warning, title,
                        tr("The palette was not exported: with these names it would be larger than %L1 MB, "
@@ -172,8 +183,8 @@ void FavoritesPanel::ImportPalette()
     ShowPaletteMessage(
         QMessageBox::Warning, title,
         QStringLiteral("“%1” is not a palette file this program reads.").arg(shownName),
-        QStringLiteral("Palettes are read from GIMP palettes (.gpl), CSS custom properties (.css) "
-                       "and hex lists (.txt)."));
+        tr("Palettes are read from GIMP palettes (.gpl), CSS custom properties (.css), hex lists (.txt) "
+           "and Adobe swatch files (.ase)."));
     return;
   }
   // Only a regular file: a pipe would hold the program up waiting for a writer.
