@@ -17,8 +17,6 @@ constexpr quint16 GroupStartBlock = 0xC001;
 constexpr quint16 GroupEndBlock = 0xC002;
 constexpr quint16 ColorEntryBlock = 0x0001;
 constexpr quint16 NormalColorType = 2;
-/// Signature, version and block count.
-constexpr qsizetype HeaderBytes = 12;
 /// Type and length.
 constexpr qsizetype BlockHeaderBytes = 6;
 /// Model, three float channels and the color type of a written RGB entry.
