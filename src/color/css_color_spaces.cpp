@@ -38,6 +38,24 @@ constexpr Matrix D65ToD50{{
 // The D50 white from its chromaticity 0.3457, 0.3585.
 constexpr CssCoordinates D50White{0.3457 / 0.3585, 1.0, (1.0 - 0.3457 - 0.3585) / 0.3585};
 
+Matrix Inverse(const Matrix& m)
+{
+  const double determinant = m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) -
+                             m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0]) +
+                             m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]);
+  Matrix inverse{};
+  inverse[0][0] = (m[1][1] * m[2][2] - m[1][2] * m[2][1]) / determinant;
+  inverse[0][1] = (m[0][2] * m[2][1] - m[0][1] * m[2][2]) / determinant;
+  inverse[0][2] = (m[0][1] * m[1][2] - m[0][2] * m[1][1]) / determinant;
+  inverse[1][0] = (m[1][2] * m[2][0] - m[1][0] * m[2][2]) / determinant;
+  inverse[1][1] = (m[0][0] * m[2][2] - m[0][2] * m[2][0]) / determinant;
+  inverse[1][2] = (m[0][2] * m[1][0] - m[0][0] * m[1][2]) / determinant;
+  inverse[2][0] = (m[1][0] * m[2][1] - m[1][1] * m[2][0]) / determinant;
+  inverse[2][1] = (m[0][1] * m[2][0] - m[0][0] * m[2][1]) / determinant;
+  inverse[2][2] = (m[0][0] * m[1][1] - m[0][1] * m[1][0]) / determinant;
+  return inverse;
+}
+
 CssCoordinates Multiply(const Matrix& matrix, const CssCoordinates& vector)
 {
   CssCoordinates result{};
@@ -87,14 +105,42 @@ CssCoordinates RgbToXyzD65(RgbTriple color)
   return Multiply(LinearSrgbToXyz, linear);
 }
 
-CssCoordinates RgbToOkLab(RgbTriple color)
+double LinearToSrgb(double linear)
 {
-  CssCoordinates lms = Multiply(XyzToLms, RgbToXyzD65(color));
+  const double magnitude = std::abs(linear);
+  const double encoded =
+      magnitude <= 0.0031308 ? magnitude * 12.92 : 1.055 * std::pow(magnitude, 1.0 / 2.4) - 0.055;
+  return linear < 0 ? -encoded : encoded;
+}
+
+CssCoordinates LinearSrgbToOkLab(const CssCoordinates& linear)
+{
+  CssCoordinates lms = Multiply(XyzToLms, Multiply(LinearSrgbToXyz, linear));
   for (double& cone : lms) {
     // std::cbrt keeps the sign; a general power function would not.
     cone = std::cbrt(cone);
   }
-  CssCoordinates lab = Multiply(LmsToOkLab, lms);
+  return Multiply(LmsToOkLab, lms);
+}
+
+CssCoordinates OkLabToLinearSrgb(const CssCoordinates& lab)
+{
+  // The inverses are taken from the forward matrices themselves, so a round trip returns what it was
+  // given to the last few bits.
+  static const Matrix OkLabToLms = Inverse(LmsToOkLab);
+  static const Matrix LmsToXyz = Inverse(XyzToLms);
+  static const Matrix XyzToLinearSrgb = Inverse(LinearSrgbToXyz);
+  CssCoordinates lms = Multiply(OkLabToLms, lab);
+  for (double& cone : lms)
+    cone = cone * cone * cone;
+  return Multiply(XyzToLinearSrgb, Multiply(LmsToXyz, lms));
+}
+
+CssCoordinates RgbToOkLab(RgbTriple color)
+{
+  const CssCoordinates linear{SrgbToLinear(color.Red / 255.0), SrgbToLinear(color.Green / 255.0),
+                              SrgbToLinear(color.Blue / 255.0)};
+  CssCoordinates lab = LinearSrgbToOkLab(linear);
   if (IsGrey(color)) {
     lab[1] = 0.0;
     lab[2] = 0.0;
