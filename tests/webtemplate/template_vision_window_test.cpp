@@ -53,6 +53,14 @@ TEST_F(TemplateVisionTest, TheMenuOffersEveryVisionAsOneRadioGroupFromAnAccessib
   auto* button = window->findChild<QToolButton*>(QStringLiteral("VisionButton"));
   ASSERT_NE(button, nullptr);
   EXPECT_TRUE(button->isVisible());
+  // It fits beside the other commands in the fixed-width window.
+  const QRect inWindow(button->mapTo(window.get(), QPoint(0, 0)), button->size());
+  EXPECT_TRUE(window->rect().contains(inWindow)) << inWindow.x() << "+" << inWindow.width();
+  for (const QToolButton* other : window->findChildren<QToolButton*>()) {
+    if (other != button && other->isVisible() && other->parentWidget() == button->parentWidget()) {
+      EXPECT_FALSE(other->geometry().intersects(button->geometry())) << other->objectName().toStdString();
+    }
+  }
   EXPECT_EQ(button->accessibleName(), QStringLiteral("Vision"));
   EXPECT_TRUE(button->focusPolicy() & Qt::TabFocus);
   ASSERT_NE(button->menu(), nullptr);
