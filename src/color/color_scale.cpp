@@ -93,7 +93,8 @@ CssCoordinates GamutMapOkLch(double lightness, double chroma, double hue)
     }
   }
   // The last chroma tried, clipped: in gamut whichever way the search ended (a chroma that was in
-  // gamut clips to itself).
+  // gamut clips to itself). Returning the clipped color of an earlier, higher chroma instead would hand
+  // back the origin's own clip when every step of the search stayed in gamut.
   return Clip(OkLabToLinearSrgb(current));
 }
 
