@@ -1,6 +1,8 @@
 #include "color/channel_space.h"
 #include "color/color_names.h"
+#include "color/color_scale.h"
 #include "color/color_views.h"
+#include "color/color_vision.h"
 #include "color/conversions.h"
 
 #include <array>
@@ -110,5 +112,27 @@ void BM_ColorNameText(benchmark::State& state)
   }
 }
 BENCHMARK(BM_ColorNameText);
+
+// The tints and shades the refresh makes for the Scale page on every change of the main color: ten
+// gamut-mapped steps.
+void BM_MakeColorScale(benchmark::State& state)
+{
+  std::size_t index = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(MakeColorScale(Colors[index++ & 255]));
+  }
+}
+BENCHMARK(BM_MakeColorScale);
+
+// One color as a color-blind visitor sees it; the template window does twelve per change.
+void BM_SimulateVision(benchmark::State& state)
+{
+  const auto vision = static_cast<VisionDeficiency>(state.range(0));
+  std::size_t index = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(SimulateVision(Colors[index++ & 255], vision));
+  }
+}
+BENCHMARK(BM_SimulateVision)->DenseRange(1, 4)->ArgName("vision(1=protan,2=deutan,3=tritan,4=achromat)");
 
 BENCHMARK_MAIN();

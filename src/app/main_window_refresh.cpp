@@ -1,6 +1,7 @@
 // The one refresh that keeps every view in step with the session's main color.
 #include "app/main_window.h"
 #include "app/status_panels.h"
+#include "color/color_scale.h"
 #include "color/ui/main_color_panel.h"
 #include "wheel/ui/select_color_panel.h"
 #include "wheel/ui/wheel_widget.h"
@@ -18,8 +19,10 @@ void TGetcol::RefreshColorViews()
   ColorPanel->ShowFields(Shown);
   Status->ShowHexText(Shown.HexText, Shown.Color);
   ColorPanel->ShowSwatches(Shown);
-  if (SelectColorTabs)
+  if (SelectColorTabs) {
     SelectColorTabs->ShowCurrentColor(Shown.Color);
+    SelectColorTabs->ShowScale(MakeColorScale(Shown.Color));
+  }
   Status->ShowStatusText(Shown.StatusText);
   PaintBox->DrawWheel(Shown.Color);
   Refreshing = false;

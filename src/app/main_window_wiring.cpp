@@ -314,6 +314,9 @@ void TGetcol::BuildSelectColorPanel()
   // tip and status text come from the panel.
   for (ColorSwatch* swatch : SelectColorTabs->MonochromeSwatches())
     ConnectSwatch(swatch, false);
+  // So do the steps of the Scale page.
+  for (ColorSwatch* swatch : SelectColorTabs->ScaleSwatches())
+    ConnectSwatch(swatch, false);
 }
 
 void TGetcol::ShowHistory(HistoryList::AddResult added)

@@ -109,14 +109,41 @@ CssCoordinates RgbToXyzD65(RgbTriple color)
   return Multiply(LinearSrgbToXyz, linear);
 }
 
-CssCoordinates RgbToOkLab(RgbTriple color)
+double LinearToSrgb(double linear)
 {
-  CssCoordinates lms = Multiply(XyzToLms, RgbToXyzD65(color));
+  const double magnitude = std::abs(linear);
+  const double encoded =
+      magnitude <= 0.0031308 ? magnitude * 12.92 : 1.055 * std::pow(magnitude, 1.0 / 2.4) - 0.055;
+  return linear < 0 ? -encoded : encoded;
+}
+
+CssCoordinates LinearSrgbToOkLab(const CssCoordinates& linear)
+{
+  CssCoordinates lms = Multiply(XyzToLms, Multiply(LinearSrgbToXyz, linear));
   for (double& cone : lms) {
     // std::cbrt keeps the sign; a general power function would not.
     cone = std::cbrt(cone);
   }
-  CssCoordinates lab = Multiply(LmsToOkLab, lms);
+  return Multiply(LmsToOkLab, lms);
+}
+
+CssCoordinates OkLabToLinearSrgb(const CssCoordinates& lab)
+{
+  // The inverses are taken from the forward matrices themselves, so a round trip returns what it was
+  // given to the last few bits.
+  static constexpr Matrix OkLabToLms = Inverse(LmsToOkLab);
+  static constexpr Matrix LmsToXyz = Inverse(XyzToLms);
+  CssCoordinates lms = Multiply(OkLabToLms, lab);
+  for (double& cone : lms)
+    cone = cone * cone * cone;
+  return Multiply(XyzToLinearSrgb, Multiply(LmsToXyz, lms));
+}
+
+CssCoordinates RgbToOkLab(RgbTriple color)
+{
+  const CssCoordinates linear{SrgbToLinear(color.Red / 255.0), SrgbToLinear(color.Green / 255.0),
+                              SrgbToLinear(color.Blue / 255.0)};
+  CssCoordinates lab = LinearSrgbToOkLab(linear);
   if (IsGrey(color)) {
     lab[1] = 0.0;
     lab[2] = 0.0;

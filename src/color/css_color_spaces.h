@@ -45,3 +45,13 @@ CssCoordinates RgbToCieLch(RgbTriple color);
 
 /// HWB: hue in degrees 0 <= h < 360 (0 for greys), whiteness and blackness 0..100 percent.
 CssCoordinates RgbToHwb(RgbTriple color);
+
+/// Linear light 0..1 to one gamma-encoded sRGB channel 0..1 (the inverse of SrgbToLinear).
+double LinearToSrgb(double linear);
+
+/// OKLab of a linear-light sRGB color whose channels may lie outside 0..1 (gamut mapping measures such
+/// colors). The same matrices as RgbToOkLab, without the grey rule.
+CssCoordinates LinearSrgbToOkLab(const CssCoordinates& linear);
+
+/// Linear-light sRGB of an OKLab color; channels outside 0..1 mean the color is not displayable.
+CssCoordinates OkLabToLinearSrgb(const CssCoordinates& lab);

@@ -1,6 +1,7 @@
 // The Select Color panel inside the main window: the palettes pick the main color, the Monochrome
 // swatches behave as the window's other swatches.
 #include "color/color_names.h"
+#include "color/color_scale.h"
 #include "color/color_text.h"
 #include "color/ui/color_swatch.h"
 #include "main_window_fixture.h"
@@ -152,4 +153,48 @@ TEST_F(PalettesTest, MonochromeSwatchRightClickArmsAndDragCarries)
   EXPECT_EQ(Context->Session().DragColor(), color);
   EXPECT_EQ(Main(), SessionModel::DefaultMainColor);
 }
+} // namespace
+
+namespace {
+
+TEST_F(PalettesTest, ScaleStepsFollowTheMainColorAndBehaveAsSwatches)
+{
+  const ColorRef blue = MakeColorRef(0x3C, 0x7D, 0xD2);
+  Context->Session().SetMainColor(blue);
+  const ColorScale scale = MakeColorScale(blue);
+  for (std::size_t step = 0; step < ScaleStepCount; ++step)
+    EXPECT_EQ(Tabs->ScaleSwatches()[step]->Color(), scale.Steps[step]) << ScaleStepNames[step];
+
+  // A click takes the step, and the scale follows the new main color.
+  auto* light = OnTop<ColorSwatch>("Scale200");
+  const ColorRef lightColor = light->Color();
+  ASSERT_EQ(lightColor, scale.Steps[2]);
+  QTest::mouseMove(light, QPoint(5, 5));
+  EXPECT_EQ(PointerStatus(), ColorStatusText(lightColor));
+  QTest::mouseClick(light, Qt::LeftButton, {}, QPoint(5, 5));
+  EXPECT_EQ(Main(), lightColor);
+  EXPECT_EQ(Tabs->Scale(), MakeColorScale(lightColor));
+  EXPECT_EQ(Tabs->ScaleSwatches()[Tabs->Scale().OwnStep]->Color(), lightColor);
+
+  // The context menu arms the step's color for copying; a drag carries it.
+  auto* dark = OnTop<ColorSwatch>("Scale800");
+  const ColorRef darkColor = dark->Color();
+  QTest::mouseClick(dark, Qt::RightButton, {}, QPoint(5, 5));
+  ASSERT_TRUE(Find<QMenu>("CPopupMenu")->isVisible());
+  EXPECT_EQ(Context->Session().PendingCopyColor(), darkColor);
+  TriggerEntry(Find<QMenu>("CPopupCopyMenu"), QStringLiteral("HTML Code (without #)"));
+  Find<QMenu>("CPopupMenu")->close();
+  EXPECT_EQ(ClipboardText(), HtmlCode(darkColor).mid(1));
+  EXPECT_EQ(Main(), lightColor);
+
+  std::vector<ColorRef> dragged;
+  Window->SetColorDragStarter([&dragged](QWidget*, ColorRef carried) { dragged.push_back(carried); });
+  const QPoint away(5 + QApplication::startDragDistance() + 2, 5);
+  QTest::mousePress(dark, Qt::LeftButton, {}, QPoint(5, 5));
+  QTest::mouseMove(dark, away);
+  QTest::mouseRelease(dark, Qt::LeftButton, {}, away);
+  EXPECT_EQ(dragged, std::vector<ColorRef>{darkColor});
+  EXPECT_EQ(Main(), lightColor);
+}
+
 } // namespace

@@ -1,5 +1,6 @@
 #include "color/adjustments.h"
 #include "color/color_names.h"
+#include "color/color_scale.h"
 #include "color/color_text.h"
 #include "color/ui/color_swatch.h"
 #include "wheel/palettes.h"
@@ -9,12 +10,21 @@
 #include "wheel/ui/spectrum_picture.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTabBar>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -59,11 +69,12 @@ protected:
 
 TEST_F(SelectColorPanelTest, TabsAndControlsAsDesigned)
 {
-  ASSERT_EQ(Panel.count(), 4);
+  ASSERT_EQ(Panel.count(), 5);
   EXPECT_EQ(Panel.tabText(0), QStringLiteral("Standard"));
   EXPECT_EQ(Panel.tabText(1), QStringLiteral("Spectrum"));
   EXPECT_EQ(Panel.tabText(2), QStringLiteral("Websafe"));
   EXPECT_EQ(Panel.tabText(3), QStringLiteral("Monochrome"));
+  EXPECT_EQ(Panel.tabText(4), QStringLiteral("Scale"));
   EXPECT_EQ(Panel.currentIndex(), 0);
 
   struct Placed
@@ -117,7 +128,7 @@ TEST_F(SelectColorPanelTest, AtItsSmallestAllTabsShowBesideTheSchemesButton)
   QApplication::processEvents();
   const QTabBar* tabs = Panel.tabBar();
   const QWidget* corner = Panel.cornerWidget(Qt::TopRightCorner);
-  const QRect last = tabs->tabRect(3).translated(tabs->pos());
+  const QRect last = tabs->tabRect(tabs->count() - 1).translated(tabs->pos());
   EXPECT_LE(last.right(), tabs->geometry().right());
   EXPECT_LT(last.right(), corner->geometry().left());
   EXPECT_GE(Panel.widget(0)->width(), 372);
@@ -277,6 +288,133 @@ TEST_F(SelectColorPanelTest, EveryPaletteNamesTheColorItReportsUnderThePointer)
     EXPECT_EQ(image->toolTip(), ColorNameText(ColorRefToRgb(color))) << name;
     EXPECT_TRUE(image->toolTip().endsWith(QStringLiteral(", #") + HexColorText(color))) << name;
   }
+}
+
+} // namespace
+
+namespace {
+
+class ScalePageTest : public SelectColorPanelTest
+{
+protected:
+  void SetUp() override
+  {
+    SelectColorPanelTest::SetUp();
+    ASSERT_TRUE(Folder.isValid());
+    Panel.setCurrentIndex(4);
+    Panel.ShowScale(MakeColorScale(Blue));
+    QApplication::processEvents();
+  }
+
+  static QByteArray ReadAll(const QString& path)
+  {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+  }
+
+  const ColorRef Blue = MakeColorRef(0x3C, 0x7D, 0xD2);
+  QTemporaryDir Folder;
+};
+
+TEST_F(ScalePageTest, ShowsTheElevenStepsWithTheirNames)
+{
+  const ColorScale scale = MakeColorScale(Blue);
+  ASSERT_EQ(Panel.ScaleSwatches().size(), ScaleStepCount);
+  for (std::size_t step = 0; step < ScaleStepCount; ++step) {
+    const QString name = QString::number(ScaleStepNames[step]);
+    ColorSwatch* swatch = Panel.ScaleSwatches()[step];
+    EXPECT_EQ(swatch->objectName(), QStringLiteral("Scale") + name);
+    EXPECT_EQ(swatch->parentWidget(), Panel.widget(4));
+    EXPECT_EQ(swatch->Color(), scale.Steps[step]) << name.toStdString();
+    EXPECT_FALSE(swatch->accessibleName().isEmpty());
+    auto* caption = Panel.findChild<QLabel*>(QStringLiteral("ScaleName") + name);
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->text(), name);
+    // The name stands under its swatch, and no two swatches overlap.
+    EXPECT_GE(caption->geometry().top(), swatch->geometry().bottom());
+    EXPECT_TRUE(caption->geometry().contains(
+        QPoint(swatch->geometry().center().x(), caption->geometry().center().y())));
+    if (step > 0) {
+      EXPECT_LT(Panel.ScaleSwatches()[step - 1]->geometry().right(), swatch->geometry().left());
+    }
+  }
+  EXPECT_EQ(Panel.ScaleSwatches()[5]->Color(), Blue); // #3C7DD2 is its own step 500
+  EXPECT_EQ(Panel.Scale(), scale);
+
+  // Pointing tells the step and the color, as the Monochrome swatches do.
+  QSignalSpy status(&Panel, &SelectColorPanelWidget::StatusText);
+  ColorSwatch* light = Panel.ScaleSwatches()[1];
+  QTest::mouseMove(light, QPoint(5, 5));
+  ASSERT_GE(status.count(), 1);
+  EXPECT_EQ(status.last().at(0).toString(), ColorStatusText(light->Color()));
+  EXPECT_TRUE(light->toolTip().startsWith(QStringLiteral("100\n") + ColorToolTipText(light->Color())));
+
+  // A new scale replaces every step.
+  Panel.ShowScale(MakeColorScale(0x808080));
+  EXPECT_EQ(Panel.ScaleSwatches()[5]->Color(), 0x808080u);
+  EXPECT_EQ(Panel.ScaleSwatches()[0]->Color(), MakeColorRef(0xF5, 0xF5, 0xF5));
+}
+
+TEST_F(ScalePageTest, ExportWritesTheChosenFormat)
+{
+  auto* button = Panel.findChild<QToolButton*>(QStringLiteral("ExportScaleButton"));
+  ASSERT_NE(button, nullptr);
+  EXPECT_TRUE(button->isVisible());
+  EXPECT_EQ(button->accessibleName(), QStringLiteral("Export Scale"));
+  EXPECT_TRUE(button->focusPolicy() & Qt::TabFocus);
+  EXPECT_LE(button->geometry().right(), 372);
+
+  for (const ScaleExportFormat format :
+       {ScaleExportFormat::CssCustomProperties, ScaleExportFormat::TailwindConfig,
+        ScaleExportFormat::DesignTokens}) {
+    const QString path = Folder.filePath(QStringLiteral("scale.") + SelectColorPanelWidget::SuffixOf(format));
+    Panel.SetScaleTargetAsker([&](QWidget*) { return SelectColorPanelWidget::ScaleTarget{path, format}; });
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(ReadAll(path), ScaleExportText(MakeColorScale(Blue), format)) << path.toStdString();
+  }
+  // The Tailwind file carries the steps as the theme's colors.
+  EXPECT_TRUE(ReadAll(Folder.filePath(QStringLiteral("scale.js"))).contains("          500: '#3c7dd2',\n"));
+
+  // Cancelled: nothing is written.
+  Panel.SetScaleTargetAsker([](QWidget*) { return std::nullopt; });
+  QTest::mouseClick(button, Qt::LeftButton);
+  EXPECT_EQ(QDir(Folder.path()).entryList(QDir::Files).size(), 3);
+}
+
+TEST_F(ScalePageTest, AFailedExportSaysSoAndLeavesWhatWasThere)
+{
+  // A folder where the file should go cannot be replaced by it.
+  const QString path = Folder.filePath(QStringLiteral("taken.css"));
+  ASSERT_TRUE(QDir().mkpath(path + QStringLiteral("/inside")));
+  Panel.SetScaleTargetAsker([&](QWidget*) {
+    return SelectColorPanelWidget::ScaleTarget{path, ScaleExportFormat::CssCustomProperties};
+  });
+  QString shown;
+  QTimer::singleShot(0, [&shown] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr)
+      return;
+    shown = box->text() + u'|' + box->informativeText();
+    box->accept();
+  });
+  Panel.ExportScale();
+  EXPECT_TRUE(shown.startsWith(QStringLiteral("The scale could not be written.|"))) << shown.toStdString();
+  EXPECT_TRUE(QFileInfo(path + QStringLiteral("/inside")).isDir());
+}
+
+TEST_F(ScalePageTest, TheDialogOffersOneFilterPerFormat)
+{
+  const std::unique_ptr<QFileDialog> dialog(SelectColorPanelWidget::CreateScaleExportDialog(&Panel));
+  const QStringList filters = dialog->nameFilters();
+  ASSERT_EQ(filters.size(), 3);
+  EXPECT_TRUE(filters[0].contains(QStringLiteral("*.css")));
+  EXPECT_TRUE(filters[1].contains(QStringLiteral("*.js")));
+  EXPECT_TRUE(filters[2].contains(QStringLiteral("*.json")));
+  EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
+  EXPECT_FALSE(dialog->testOption(QFileDialog::DontConfirmOverwrite));
+  EXPECT_EQ(SelectColorPanelWidget::FormatOfFilter(0), ScaleExportFormat::CssCustomProperties);
+  EXPECT_EQ(SelectColorPanelWidget::FormatOfFilter(1), ScaleExportFormat::TailwindConfig);
+  EXPECT_EQ(SelectColorPanelWidget::FormatOfFilter(2), ScaleExportFormat::DesignTokens);
 }
 
 } // namespace

@@ -8,6 +8,9 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
+#include <algorithm>
+#include <iterator>
+#include <utility>
 
 namespace {
 
@@ -70,6 +73,31 @@ const char* AreaName(TemplateRole role)
   }
 }
 
+/// A deficiency's name as it stands inside a sentence.
+QString VisionInSentence(VisionDeficiency vision)
+{
+  switch (vision) {
+  case VisionDeficiency::Protanopia:
+    return ContrastPanel::tr("protanopia");
+  case VisionDeficiency::Deuteranopia:
+    return ContrastPanel::tr("deuteranopia");
+  case VisionDeficiency::Tritanopia:
+    return ContrastPanel::tr("tritanopia");
+  case VisionDeficiency::Achromatopsia:
+    return ContrastPanel::tr("achromatopsia");
+  default:
+    return ContrastPanel::tr("normal vision");
+  }
+}
+
+/// "Visited link" as it stands after "and": the first letter made small, as the names are English.
+QString LowerFirst(QString text)
+{
+  if (!text.isEmpty())
+    text[0] = text[0].toLower();
+  return text;
+}
+
 QString LevelText(const char* level, bool passes)
 {
   // A mark and a word, so the result does not rest on color alone.
@@ -125,6 +153,12 @@ ContrastPanel::ContrastPanel(QWidget* parent) : QWidget(parent)
     grid->addWidget(row.AAA, line, 5);
   }
   grid->setColumnStretch(1, 1);
+  VisionText = new QLabel(this);
+  VisionText->setObjectName(QStringLiteral("VisionWarnings"));
+  VisionText->setTextFormat(Qt::PlainText);
+  VisionText->setWordWrap(true);
+  VisionText->setAccessibleName(tr("Color vision"));
+  grid->addWidget(VisionText, static_cast<int>(Labels.size()), 0, 1, 6);
   ShowRatings(DefaultTemplateColors, 1);
 }
 
@@ -161,6 +195,48 @@ void ContrastPanel::ShowRatings(const TemplateColors& colors, int layout)
     for (QLabel* label : {row.Sample, row.Description, row.Area, row.Ratio, row.AA, row.AAA})
       label->setToolTip(tip);
   }
+  Warnings = TemplateVisionWarnings(colors, layout);
+  const QStringList lines = VisionWarningLines(Warnings);
+  VisionText->setText(lines.isEmpty() ? tr("Color vision: every text and link state stays distinct.")
+                                      : tr("Color vision:") + u'\n' + lines.join(u'\n'));
+  VisionText->setToolTip(tr("Pairs that normal vision tells apart but a color-blind visitor sees closer than "
+                            "%1 in OKLab.")
+                             .arg(VisionDistinctDistance));
+  // Through the palette rather than a style sheet, which would leave its font behind when taken away.
+  QPalette palette = this->palette();
+  if (!lines.isEmpty())
+    palette.setColor(QPalette::WindowText, QColor(0xC0, 0x26, 0x1C));
+  VisionText->setPalette(palette);
+}
+
+QStringList ContrastPanel::VisionWarningLines(const std::vector<VisionWarning>& warnings)
+{
+  // One line per pair in the order first met, listing every deficiency that merges it.
+  std::vector<std::pair<std::pair<TemplateRole, TemplateRole>, QStringList>> pairs;
+  for (const VisionWarning& warning : warnings) {
+    const auto key = std::make_pair(warning.First, warning.Second);
+    auto found =
+        std::find_if(pairs.begin(), pairs.end(), [&key](const auto& pair) { return pair.first == key; });
+    if (found == pairs.end()) {
+      pairs.emplace_back(key, QStringList());
+      found = std::prev(pairs.end());
+    }
+    found->second.append(VisionInSentence(warning.Vision));
+  }
+  QStringList lines;
+  for (const auto& [pair, visions] : pairs) {
+    const QString first = QLatin1StringView(TextName(pair.first));
+    if (IsAreaRole(pair.second)) {
+      lines.append(
+          tr("%1 fades into the %2 background with %3.")
+              .arg(first, QLatin1StringView(AreaName(pair.second)), visions.join(QStringLiteral(", "))));
+    } else {
+      lines.append(tr("%1 and %2 look alike with %3.")
+                       .arg(first, LowerFirst(QLatin1StringView(TextName(pair.second))),
+                            visions.join(QStringLiteral(", "))));
+    }
+  }
+  return lines;
 }
 
 QString ContrastPanel::RowDescription(const TemplateContrastRow& row)

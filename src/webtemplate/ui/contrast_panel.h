@@ -2,11 +2,13 @@
 
 #include "webtemplate/template_colors.h"
 #include "webtemplate/template_contrast.h"
+#include "webtemplate/template_vision.h"
 
 #include <QIcon>
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <vector>
 
 class QLabel;
 
@@ -23,6 +25,11 @@ public:
   /// Shows the ratings of colors in layout (1..6; another number is read as layout 1).
   void ShowRatings(const TemplateColors& colors, int layout);
   const TemplateContrastRows& Rows() const { return Ratings; }
+  /// The pairs that color-blind visitors can hardly tell apart, shown below the ratings.
+  const std::vector<VisionWarning>& VisionWarnings() const { return Warnings; }
+  /// The lines shown for warnings: one per pair, naming it and every deficiency that merges it, e.g.
+  /// "Normal link and visited link look alike with deuteranopia, achromatopsia."
+  static QStringList VisionWarningLines(const std::vector<VisionWarning>& warnings);
 
   /// "Header text on the header" and the like, for the tool tips.
   static QString RowDescription(const TemplateContrastRow& row);
@@ -46,5 +53,7 @@ private:
   };
 
   TemplateContrastRows Ratings{};
+  std::vector<VisionWarning> Warnings;
+  QLabel* VisionText = nullptr;
   std::array<RowLabels, TemplateTextRoleCount> Labels{};
 };

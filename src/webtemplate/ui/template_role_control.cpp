@@ -43,11 +43,19 @@ TemplateRoleControl::TemplateRoleControl(TemplateRole role, const QString& descr
 
 void TemplateRoleControl::SetColor(ColorRef color)
 {
+  SetColor(color, color);
+}
+
+void TemplateRoleControl::SetColor(ColorRef color, ColorRef shown)
+{
+  if (ShownColorValue != shown) {
+    ShownColorValue = shown;
+    update();
+  }
   if (ColorValue == color)
     return;
   ColorValue = color;
   UpdateToolTip();
-  update();
 }
 
 QSize TemplateRoleControl::sizeHint() const
@@ -64,7 +72,7 @@ void TemplateRoleControl::paintEvent(QPaintEvent* /*event*/)
   if (CaptionText.isEmpty()) {
     // The outline is part of the rectangle, like the one-pixel pen of a shape: fill inside, frame on the
     // edge.
-    painter.fillRect(rect(), ToQColor(ColorValue));
+    painter.fillRect(rect(), ToQColor(ShownColorValue));
     // Filled one logical pixel wide, so the outline stays on whole device pixels at every screen density.
     const int width = rect().width();
     const int height = rect().height();
@@ -74,7 +82,7 @@ void TemplateRoleControl::paintEvent(QPaintEvent* /*event*/)
     painter.fillRect(width - 1, 0, 1, height, Qt::black);
     return;
   }
-  painter.setPen(ToQColor(ColorValue));
+  painter.setPen(ToQColor(ShownColorValue));
   painter.setFont(font());
   painter.drawText(rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, CaptionText);
 }

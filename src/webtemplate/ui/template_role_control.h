@@ -25,6 +25,11 @@ public:
   TemplateRole Role() const { return RoleValue; }
   ColorRef Color() const { return ColorValue; }
   void SetColor(ColorRef color);
+  /// color is the role's color (the tool tip names it); shown is what is drawn, which differs while the
+  /// page is previewed as a color-blind visitor sees it.
+  void SetColor(ColorRef color, ColorRef shown);
+  /// The color drawn.
+  ColorRef ShownColor() const { return ShownColorValue; }
   /// A further line for the tool tip (a text's contrast over its area); "" for none.
   void SetToolTipNote(const QString& note);
   /// The text a text control shows; empty for an area.
@@ -58,5 +63,6 @@ private:
   QString CaptionText;
   QString ToolTipNote;
   ColorRef ColorValue = 0;
+  ColorRef ShownColorValue = 0;
   Qt::MouseButtons PressedButtons;
 };

@@ -10,6 +10,7 @@
 #include "webtemplate/page_export.h"
 #include "webtemplate/template_color_store.h"
 #include "webtemplate/template_roles.h"
+#include "webtemplate/template_vision.h"
 #include "webtemplate/ui/contrast_panel.h"
 #include "webtemplate/ui/template_role_control.h"
 
@@ -24,6 +25,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPainter>
+#include <QPainterPath>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -70,6 +73,53 @@ const char* AreaDescription(TemplateRole role)
   default:
     return "Footer background";
   }
+}
+
+struct VisionEntry
+{
+  VisionDeficiency Vision;
+  const char* Name;
+  const char* Caption;
+};
+
+constexpr VisionEntry VisionEntries[] = {
+    {VisionDeficiency::Normal, "VisionNormal", QT_TRANSLATE_NOOP("TFTemplate", "&Normal Vision")},
+    {VisionDeficiency::Protanopia, "VisionProtanopia",
+     QT_TRANSLATE_NOOP("TFTemplate", "&Protanopia (no red cones)")},
+    {VisionDeficiency::Deuteranopia, "VisionDeuteranopia",
+     QT_TRANSLATE_NOOP("TFTemplate", "&Deuteranopia (no green cones)")},
+    {VisionDeficiency::Tritanopia, "VisionTritanopia",
+     QT_TRANSLATE_NOOP("TFTemplate", "&Tritanopia (no blue cones)")},
+    {VisionDeficiency::Achromatopsia, "VisionAchromatopsia",
+     QT_TRANSLATE_NOOP("TFTemplate", "&Achromatopsia (no color)")},
+};
+
+/// An eye: the picture of the Vision menu's button.
+QIcon VisionIcon()
+{
+  QIcon icon;
+  for (const int size : {16, 32}) {
+    QPixmap picture(size, size);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const qreal unit = size / 16.0;
+    QPainterPath outline;
+    outline.moveTo(1 * unit, 8 * unit);
+    outline.quadTo(8 * unit, 0.5 * unit, 15 * unit, 8 * unit);
+    outline.quadTo(8 * unit, 15.5 * unit, 1 * unit, 8 * unit);
+    painter.setPen(QPen(QColor(0x30, 0x30, 0x30), 1.2 * unit));
+    painter.setBrush(Qt::white);
+    painter.drawPath(outline);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0x2E, 0x6F, 0xC0));
+    painter.drawEllipse(QPointF(8 * unit, 8 * unit), 3 * unit, 3 * unit);
+    painter.setBrush(Qt::black);
+    painter.drawEllipse(QPointF(8 * unit, 8 * unit), 1.3 * unit, 1.3 * unit);
+    painter.end();
+    icon.addPixmap(picture);
+  }
+  return icon;
 }
 
 QString DefaultSavePath(QWidget* parent, const QString& suggestedPath)
@@ -248,6 +298,37 @@ void TFTemplate::BuildCommands()
   connect(ShowContrastAction, &QAction::toggled, this, &TFTemplate::SetContrastShown);
   toolBar->addAction(ShowContrastAction);
 
+  // The page as color-blind visitors see it: one radio entry per kind of vision.
+  VisionMenu = new QMenu(this);
+  VisionMenu->setObjectName(QStringLiteral("VisionMenu"));
+  VisionMenu->setTitle(tr("Vision"));
+  VisionGroup = new QActionGroup(this);
+  VisionGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+  for (std::size_t index = 0; index < std::size(VisionEntries); ++index) {
+    const VisionEntry& entry = VisionEntries[index];
+    auto* action = new QAction(tr(entry.Caption), VisionGroup);
+    action->setObjectName(QString::fromLatin1(entry.Name));
+    action->setCheckable(true);
+    action->setChecked(entry.Vision == VisionDeficiency::Normal);
+    const VisionDeficiency vision = entry.Vision;
+    connect(action, &QAction::triggered, this, [this, vision] { SetVision(vision); });
+    VisionMenu->addAction(action);
+    VisionActions[index] = action;
+  }
+  VisionButton = new QToolButton(toolBar);
+  VisionButton->setObjectName(QStringLiteral("VisionButton"));
+  VisionButton->setIcon(VisionIcon());
+  VisionButton->setText(tr("Vision"));
+  VisionButton->setMenu(VisionMenu);
+  VisionButton->setPopupMode(QToolButton::InstantPopup);
+  VisionButton->setAccessibleName(tr("Vision"));
+  VisionButton->setAccessibleDescription(
+      tr("Draws the page as visitors with a color vision deficiency see it"));
+  // Reached with Tab; Space or the Down key opens the menu, whose entries the arrow keys choose.
+  VisionButton->setFocusPolicy(Qt::TabFocus);
+  toolBar->addWidget(VisionButton);
+  SetVision(VisionDeficiency::Normal);
+
   Tabs->setCornerWidget(toolBar, Qt::TopRightCorner);
 }
 
@@ -303,9 +384,28 @@ void TFTemplate::ApplyLayout(int layout)
 void TFTemplate::ShowColors()
 {
   const TemplateColors& colors = Project.Template().Colors();
+  // Transformed for drawing only: the controls keep the template's colors for clicks and copies.
+  const TemplateColors shown = SimulateTemplateColors(colors, CurrentVision);
   for (std::size_t role = 0; role < TemplateRoleCount; ++role)
-    Controls[role]->SetColor(colors[role]);
+    Controls[role]->SetColor(colors[role], shown[role]);
   RefreshContrast();
+}
+
+void TFTemplate::SetVision(VisionDeficiency vision)
+{
+  CurrentVision = vision;
+  QString caption;
+  for (std::size_t index = 0; index < std::size(VisionEntries); ++index) {
+    const bool chosen = VisionEntries[index].Vision == vision;
+    VisionActions[index]->setChecked(chosen);
+    if (chosen)
+      caption = VisionActions[index]->text();
+  }
+  caption.remove(u'&');
+  VisionButton->setToolTip(tr("Vision: %1").arg(caption));
+  // Made before the mock-up's controls; they take the vision when they are first colored.
+  if (Controls.back() != nullptr)
+    ShowColors();
 }
 
 void TFTemplate::ShowLayout()
@@ -330,8 +430,21 @@ void TFTemplate::SetContrastShown(bool shown)
 {
   ShowContrastAction->setChecked(shown);
   Contrast->setVisible(shown);
-  // The window grows by the panel below the page, so the mock-up keeps its place and size.
-  setFixedSize(WindowWidth, WindowHeight + (shown ? Contrast->sizeHint().height() : 0));
+  FitContrastPanel();
+}
+
+void TFTemplate::FitContrastPanel()
+{
+  // The window grows by the panel below the page, so the mock-up keeps its place and size; the panel's
+  // height follows its color vision lines, which wrap at the window's width.
+  int panelHeight = 0;
+  if (Contrast->isVisibleTo(this)) {
+    // Measured with the fonts and style sheets the panel is drawn with, also before it was first shown.
+    Contrast->ensurePolished();
+    panelHeight =
+        Contrast->hasHeightForWidth() ? Contrast->heightForWidth(WindowWidth) : Contrast->sizeHint().height();
+  }
+  setFixedSize(WindowWidth, WindowHeight + panelHeight);
 }
 
 const TemplateContrastRows& TFTemplate::ContrastRatings() const
@@ -353,6 +466,7 @@ void TFTemplate::RefreshContrast()
     Controls[row.Text]->SetToolTipNote(ContrastPanel::ToolTipLine(row));
   ShowContrastAction->setIcon(ContrastPanel::StateIcon(rows));
   ShowContrastAction->setToolTip(QStringLiteral("Contrast: %1").arg(ContrastPanel::Summary(rows)));
+  FitContrastPanel();
 }
 
 void TFTemplate::PlaceControls()

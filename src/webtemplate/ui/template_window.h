@@ -1,6 +1,7 @@
 #pragma once
 
 #include "color/color_types.h"
+#include "color/color_vision.h"
 #include "settings/data_locations.h"
 #include "webtemplate/template_colors.h"
 #include "webtemplate/template_contrast.h"
@@ -78,6 +79,12 @@ public:
   /// The ratings as they stand for the colors and the arranged layout.
   const TemplateContrastRows& ContrastRatings() const;
 
+  /// How the mock-up is drawn: as a visitor with normal vision or with a color vision deficiency sees
+  /// it. Only the drawing changes; the template's colors, what is copied and what is exported stay as
+  /// they are. Normal when the window is made; the "Vision" menu chooses.
+  VisionDeficiency Vision() const { return CurrentVision; }
+  void SetVision(VisionDeficiency vision);
+
   /// Writes the template's colors under the "Template" key; false when the store failed. Done on every
   /// close.
   bool SaveColors();
@@ -111,6 +118,8 @@ private:
   void ShowExportFailure(const QString& reason);
   /// Rates the texts again: after every color change and layout change.
   void RefreshContrast();
+  /// The window's height for the panel below the page, when it is shown.
+  void FitContrastPanel();
 
   SessionModel& Session;
   CopyFormatMenus& CopyMenus;
@@ -139,6 +148,11 @@ private:
   QAction* AddToFavoriteAction = nullptr;
   QAction* ShowContrastAction = nullptr;
   ContrastPanel* Contrast = nullptr;
+  VisionDeficiency CurrentVision = VisionDeficiency::Normal;
+  QToolButton* VisionButton = nullptr;
+  QMenu* VisionMenu = nullptr;
+  QActionGroup* VisionGroup = nullptr;
+  std::array<QAction*, AllVisions.size()> VisionActions{};
   QMenu* SaveMenu = nullptr;
   QMenu* WebLayoutMenu = nullptr;
   QActionGroup* LayoutGroup = nullptr;

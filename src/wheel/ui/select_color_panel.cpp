@@ -4,19 +4,50 @@
 #include "color/color_names.h"
 #include "color/color_text.h"
 #include "color/ui/color_swatch.h"
+#include "settings/data_folder.h"
+#include "support/ui/icons.h"
+#include "support/ui/plain_message_box.h"
 #include "wheel/palettes.h"
 #include "wheel/ui/palette_image.h"
 #include "wheel/ui/scheme_menu.h"
 #include "wheel/ui/spectrum_picture.h"
 
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
 #include <QTabBar>
 #include <QToolButton>
 #include <algorithm>
+#include <memory>
 
 namespace {
 
 constexpr QSize PageSize(372, 67);
 constexpr std::array<int, 10> MonochromeX{16, 50, 85, 120, 154, 189, 224, 258, 293, 328};
+// The Scale page: eleven swatches in a row, their step names below, the export button at the right.
+constexpr int ScaleLeft = 8;
+constexpr int ScalePitch = 30;
+
+constexpr std::array<const char*, 3> ScaleFilters{
+    QT_TRANSLATE_NOOP("SelectColorPanelWidget", "CSS Custom Properties (*.css)"),
+    QT_TRANSLATE_NOOP("SelectColorPanelWidget", "Tailwind Configuration (*.js)"),
+    QT_TRANSLATE_NOOP("SelectColorPanelWidget", "W3C Design Tokens (*.json)"),
+};
+
+std::optional<SelectColorPanelWidget::ScaleTarget> AskScaleTargetWithDialog(QWidget* parent)
+{
+  const std::unique_ptr<QFileDialog> dialog(SelectColorPanelWidget::CreateScaleExportDialog(parent));
+  if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+    return std::nullopt;
+  const ScaleExportFormat format = SelectColorPanelWidget::FormatOfFilter(
+      static_cast<int>(dialog->nameFilters().indexOf(dialog->selectedNameFilter())));
+  QString path = dialog->selectedFiles().constFirst();
+  // A bare name takes the ending of the form chosen.
+  if (QFileInfo(path).suffix().isEmpty())
+    path += u'.' + SelectColorPanelWidget::SuffixOf(format);
+  return SelectColorPanelWidget::ScaleTarget{path, format};
+}
 
 } // namespace
 
@@ -49,6 +80,7 @@ SelectColorPanelWidget::SelectColorPanelWidget(QWidget* parent) : QTabWidget(par
                  &CurrentSquares[2]);
 
   AddMonochromePage();
+  AddScalePage();
   setCurrentIndex(0);
 
   Schemes = new ColorSchemesMenu(this);
@@ -71,9 +103,9 @@ SelectColorPanelWidget::SelectColorPanelWidget(QWidget* parent) : QTabWidget(par
                                               " subcontrol-position: center right; right: 2px; }"));
   setCornerWidget(SchemesButton, Qt::TopRightCorner);
   // The panel shares the 392-pixel left area with its vertical caption: the pages go without a frame
-  // and the tabs stay compact so the four tabs and the schemes button fit above a 372-pixel page.
+  // and the tabs stay compact so the five tabs and the schemes button fit above a 372-pixel page.
   setDocumentMode(true);
-  tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 2px 6px; min-width: 0px; }"));
+  tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 2px 5px; min-width: 0px; }"));
 }
 
 QWidget* SelectColorPanelWidget::AddPalettePage(const QString& title, const QString& upperName,
@@ -123,6 +155,117 @@ QWidget* SelectColorPanelWidget::AddMonochromePage()
   }
   addTab(page, QStringLiteral("Monochrome"));
   return page;
+}
+
+QWidget* SelectColorPanelWidget::AddScalePage()
+{
+  AskScaleTarget = AskScaleTargetWithDialog;
+  auto* page = new QWidget;
+  page->setObjectName(QStringLiteral("ScalePage"));
+  page->setMinimumSize(PageSize);
+  QFont small = font();
+  small.setPixelSize(10);
+  for (std::size_t step = 0; step < ScaleStepCount; ++step) {
+    const int left = ScaleLeft + ScalePitch * static_cast<int>(step);
+    const QString stepName = QString::number(ScaleStepNames[step]);
+    auto* swatch = new ColorSwatch(QStringLiteral("Scale") + stepName, page);
+    swatch->setGeometry(left, 5, 25, 25);
+    swatch->setAccessibleName(tr("Scale step %1").arg(stepName));
+    connect(swatch, &ColorSwatch::PointerMoved, this, [this, swatch, stepName] {
+      // The step, the channel lines and the color's name, as the Monochrome swatches tell theirs.
+      swatch->setToolTip(stepName + u'\n' + ColorToolTipText(swatch->Color()) + u'\n' +
+                         ColorNameText(ColorRefToRgb(swatch->Color())));
+      emit StatusText(ColorStatusText(swatch->Color()));
+    });
+    ScaleSteps[step] = swatch;
+    auto* caption = new QLabel(stepName, page);
+    caption->setObjectName(QStringLiteral("ScaleName") + stepName);
+    caption->setFont(small);
+    caption->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    caption->setGeometry(left - 2, 32, 29, 14);
+  }
+  ExportScaleButton = new QToolButton(page);
+  ExportScaleButton->setObjectName(QStringLiteral("ExportScaleButton"));
+  ExportScaleButton->setIcon(ProgramIcon(QStringLiteral("save-project")));
+  ExportScaleButton->setText(tr("Export Scale..."));
+  ExportScaleButton->setToolTip(tr("Export Scale..."));
+  ExportScaleButton->setAccessibleName(tr("Export Scale"));
+  ExportScaleButton->setAccessibleDescription(
+      tr("Writes the scale as CSS custom properties, a Tailwind configuration or W3C design tokens"));
+  ExportScaleButton->setAutoRaise(true);
+  ExportScaleButton->setFocusPolicy(Qt::StrongFocus);
+  ExportScaleButton->setGeometry(ScaleLeft + ScalePitch * static_cast<int>(ScaleStepCount) + 2, 5, 25, 25);
+  connect(ExportScaleButton, &QToolButton::clicked, this, &SelectColorPanelWidget::ExportScale);
+  addTab(page, tr("Scale"));
+  ShowScale(MakeColorScale(0));
+  return page;
+}
+
+void SelectColorPanelWidget::ShowScale(const ColorScale& scale)
+{
+  ShownScale = scale;
+  for (std::size_t step = 0; step < ScaleStepCount; ++step)
+    ScaleSteps[step]->SetColor(scale.Steps[step]);
+}
+
+QFileDialog* SelectColorPanelWidget::CreateScaleExportDialog(QWidget* parent)
+{
+  auto* dialog = new QFileDialog(parent, tr("Export Scale"));
+  dialog->setObjectName(QStringLiteral("ExportScaleDialog"));
+  dialog->setAcceptMode(QFileDialog::AcceptSave);
+  dialog->setFileMode(QFileDialog::AnyFile);
+  QStringList filters;
+  for (const char* filter : ScaleFilters)
+    filters.append(tr(filter));
+  dialog->setNameFilters(filters);
+  dialog->setOption(QFileDialog::DontConfirmOverwrite, false);
+  dialog->selectFile(QStringLiteral("colors.css"));
+  // The suggested name follows the form chosen.
+  connect(dialog, &QFileDialog::filterSelected, dialog, [dialog](const QString& filter) {
+    const int index = static_cast<int>(dialog->nameFilters().indexOf(filter));
+    dialog->selectFile(index == 1 ? QStringLiteral("tailwind.config.js")
+                                  : QStringLiteral("colors.") + SuffixOf(FormatOfFilter(index)));
+  });
+  return dialog;
+}
+
+ScaleExportFormat SelectColorPanelWidget::FormatOfFilter(int index)
+{
+  switch (index) {
+  case 1:
+    return ScaleExportFormat::TailwindConfig;
+  case 2:
+    return ScaleExportFormat::DesignTokens;
+  default:
+    return ScaleExportFormat::CssCustomProperties;
+  }
+}
+
+QString SelectColorPanelWidget::SuffixOf(ScaleExportFormat format)
+{
+  switch (format) {
+  case ScaleExportFormat::TailwindConfig:
+    return QStringLiteral("js");
+  case ScaleExportFormat::DesignTokens:
+    return QStringLiteral("json");
+  default:
+    return QStringLiteral("css");
+  }
+}
+
+void SelectColorPanelWidget::ExportScale()
+{
+  const std::optional<ScaleTarget> target = AskScaleTarget ? AskScaleTarget(this) : std::nullopt;
+  if (!target)
+    return;
+  QString error;
+  if (WriteFileAtomically(target->Path, ScaleExportText(ShownScale, target->Format), &error))
+    return;
+  // The reason names the file, which is shown as it is.
+  PlainMessageBox failure(QMessageBox::Warning, tr("Export Scale"), tr("The scale could not be written."),
+                          QMessageBox::Ok, this);
+  failure.SetPlainInformativeText(error);
+  failure.exec();
 }
 
 void SelectColorPanelWidget::ShowCurrentColor(ColorRef color)

@@ -1,17 +1,22 @@
 #pragma once
 
+#include "color/color_scale.h"
 #include "color/color_types.h"
 
 #include <QTabWidget>
 #include <array>
+#include <functional>
+#include <optional>
 
 class ColorSwatch;
 class ColorSchemesMenu;
 class PaletteImage;
+class QFileDialog;
 class QToolButton;
 
 /// The tabs of the Select Color panel: "Standard" (selected at start), "Spectrum", "Websafe" and
-/// "Monochrome", with the "Color Schemes" menu at the right end of the tab bar.
+/// "Monochrome", then "Scale" (the main color's tints and shades 50..950, with "Export Scale..."), with the
+/// "Color Schemes" menu at the right end of the tab bar.
 ///
 /// The palette tabs show the main color in their upper square (`CDo2`, `CDo`, `CDo3`), the color last
 /// under the pointer in their lower square (`ShapeColorBox2`, `ShapeColorBox`, `ShapeColorBox3`, white at
@@ -38,6 +43,32 @@ public:
   /// All twenty, `L1`..`L10` then `S1`..`S10`.
   const std::array<ColorSwatch*, 20>& MonochromeSwatches() const { return Monochrome; }
 
+  /// The refresh's update of the Scale page: the main color's scale.
+  void ShowScale(const ColorScale& scale);
+  const ColorScale& Scale() const { return ShownScale; }
+  /// `Scale50`..`Scale950`, lightest first. What a click, drag or right click on them does is wired by
+  /// the main window, as for the Monochrome swatches.
+  const std::array<ColorSwatch*, ScaleStepCount>& ScaleSwatches() const { return ScaleSteps; }
+
+  /// Where "Export Scale..." writes and in which form; none when the user cancelled.
+  struct ScaleTarget
+  {
+    QString Path;
+    ScaleExportFormat Format;
+  };
+  using ScaleTargetAsker = std::function<std::optional<ScaleTarget>(QWidget* parent)>;
+  /// Tests replace how the file is asked for.
+  void SetScaleTargetAsker(ScaleTargetAsker asker) { AskScaleTarget = std::move(asker); }
+  /// The dialog the default asker shows: one filter per format, a question before replacing a file. The
+  /// caller owns it.
+  static QFileDialog* CreateScaleExportDialog(QWidget* parent);
+  /// The format of the dialog's filter at index (in the order the dialog lists them), and the file name
+  /// ending it gives a bare name.
+  static ScaleExportFormat FormatOfFilter(int index);
+  static QString SuffixOf(ScaleExportFormat format);
+  /// "Export Scale...": asks where, writes the shown scale there atomically and says so when it could not.
+  void ExportScale();
+
   ColorSchemesMenu* SchemesMenu() const { return Schemes; }
 
   /// Wide enough for the pages and for all four tabs beside the "Color Schemes" button, so the tab bar
@@ -55,9 +86,14 @@ private:
   QWidget* AddPalettePage(const QString& title, const QString& upperName, const QString& lowerName,
                           PaletteImage* image, ColorSwatch** upper);
   QWidget* AddMonochromePage();
+  QWidget* AddScalePage();
 
   std::array<ColorSwatch*, 3> CurrentSquares{};
   std::array<ColorSwatch*, 20> Monochrome{};
+  std::array<ColorSwatch*, ScaleStepCount> ScaleSteps{};
+  ColorScale ShownScale;
+  ScaleTargetAsker AskScaleTarget;
+  QToolButton* ExportScaleButton = nullptr;
   ColorSchemesMenu* Schemes = nullptr;
   QToolButton* SchemesButton = nullptr;
 };
