@@ -117,28 +117,46 @@ struct Centers
   }
 };
 
-/// For each of Block points, the nearest center and its squared distance.
+/// For each of Block points, the nearest center and its squared distance. The distance is taken as
+/// |c|^2 - 2 p.c, which orders the centers as the squared distance does with three fewer operations, and
+/// |p|^2 is added at the end: within about 1e-6 of the squared distance, near enough to compare points,
+/// while an error measure takes the distance to the chosen center itself. The work is done in local
+/// arrays, which nothing else can point into, so the loop over the points becomes vector instructions.
 void NearestCenters(const float* pointL, const float* pointA, const float* pointB, const Centers& centers,
                     float* best, int* label)
 {
+  alignas(32) float nearest[Block];
+  alignas(32) int chosen[Block];
+  alignas(32) float l[Block];
+  alignas(32) float a[Block];
+  alignas(32) float b[Block];
   for (int i = 0; i < Block; ++i) {
-    best[i] = std::numeric_limits<float>::max();
-    label[i] = 0;
+    nearest[i] = std::numeric_limits<float>::max();
+    chosen[i] = 0;
+    l[i] = pointL[i];
+    a[i] = pointA[i];
+    b[i] = pointB[i];
   }
   const int count = centers.Count();
   for (int c = 0; c < count; ++c) {
     const float cl = centers.L[std::size_t(c)];
     const float ca = centers.A[std::size_t(c)];
     const float cb = centers.B[std::size_t(c)];
+    const float square = cl * cl + ca * ca + cb * cb;
+    const float twiceL = 2.0f * cl;
+    const float twiceA = 2.0f * ca;
+    const float twiceB = 2.0f * cb;
     for (int i = 0; i < Block; ++i) {
-      const float dl = pointL[i] - cl;
-      const float da = pointA[i] - ca;
-      const float db = pointB[i] - cb;
-      const float distance = dl * dl + da * da + db * db;
-      const bool closer = distance < best[i];
-      best[i] = closer ? distance : best[i];
-      label[i] = closer ? c : label[i];
+      const float distance = square - twiceL * l[i] - twiceA * a[i] - twiceB * b[i];
+      // A mask rather than a branch: all ones where this center is closer.
+      const int closer = -int(distance < nearest[i]);
+      chosen[i] = (chosen[i] & ~closer) | (c & closer);
+      nearest[i] = std::min(distance, nearest[i]);
     }
+  }
+  for (int i = 0; i < Block; ++i) {
+    best[i] = nearest[i] + l[i] * l[i] + a[i] * a[i] + b[i] * b[i];
+    label[i] = chosen[i];
   }
 }
 
@@ -470,10 +488,14 @@ double MeanPaletteError(const QImage& picture, const std::vector<ColorRef>& pale
       ConvertPixels(line + x, count, block);
       NearestCenters(block.L, block.A, block.B, centers, best, label);
       for (int i = 0; i < count; ++i) {
-        if (block.Opaque[i]) {
-          sum += std::sqrt(double(best[i]));
-          ++opaque;
-        }
+        if (!block.Opaque[i])
+          continue;
+        const std::size_t c = std::size_t(label[i]);
+        const double dl = double(block.L[i]) - centers.L[c];
+        const double da = double(block.A[i]) - centers.A[c];
+        const double db = double(block.B[i]) - centers.B[c];
+        sum += std::sqrt(dl * dl + da * da + db * db);
+        ++opaque;
       }
     }
   }
