@@ -102,6 +102,10 @@ void ConvertPixels(const QRgb* pixels, int count, LabBlock& block)
     LinearToOkLab(r[i], g[i], b[i], block.L[i], block.A[i], block.B[i]);
 }
 
+/// The most centers a nearest-center search takes: a palette's colors, or the colors of a reduced
+/// picture that an error measure compares with.
+constexpr int MaxCenters = 256;
+
 /// Cluster centers, one array per axis.
 struct Centers
 {
@@ -122,8 +126,13 @@ struct Centers
 /// |p|^2 is added at the end: within about 1e-6 of the squared distance, near enough to compare points,
 /// while an error measure takes the distance to the chosen center itself. The work is done in local
 /// arrays, which nothing else can point into, so the loop over the points becomes vector instructions.
+///
+/// With prune, only the centers that can be the nearest for some point of the block's bounding box are
+/// tried: those no farther from the box than the smallest farthest distance of any center to the box.
+/// The neighbouring pixels of a picture's row lie close together, so most centers drop out; the answer
+/// is the same as without pruning, since the nearest center of every point is among those tried.
 void NearestCenters(const float* pointL, const float* pointA, const float* pointB, const Centers& centers,
-                    float* best, int* label)
+                    float* best, int* label, bool prune)
 {
   alignas(32) float nearest[Block];
   alignas(32) int chosen[Block];
@@ -137,8 +146,46 @@ void NearestCenters(const float* pointL, const float* pointA, const float* point
     a[i] = pointA[i];
     b[i] = pointB[i];
   }
-  const int count = centers.Count();
-  for (int c = 0; c < count; ++c) {
+  int tried[MaxCenters];
+  int count = 0;
+  if (prune) {
+    float low[3] = {l[0], a[0], b[0]};
+    float high[3] = {l[0], a[0], b[0]};
+    for (int i = 1; i < Block; ++i) {
+      low[0] = std::min(low[0], l[i]);
+      high[0] = std::max(high[0], l[i]);
+      low[1] = std::min(low[1], a[i]);
+      high[1] = std::max(high[1], a[i]);
+      low[2] = std::min(low[2], b[i]);
+      high[2] = std::max(high[2], b[i]);
+    }
+    float nearestToBox[MaxCenters];
+    float bound = std::numeric_limits<float>::max();
+    for (int c = 0; c < centers.Count(); ++c) {
+      const float center[3] = {centers.L[std::size_t(c)], centers.A[std::size_t(c)],
+                               centers.B[std::size_t(c)]};
+      float inside = 0.0f;
+      float farthest = 0.0f;
+      for (int axis = 0; axis < 3; ++axis) {
+        const float outside = std::max({0.0f, low[axis] - center[axis], center[axis] - high[axis]});
+        inside += outside * outside;
+        const float far = std::max(std::abs(center[axis] - low[axis]), std::abs(center[axis] - high[axis]));
+        farthest += far * far;
+      }
+      nearestToBox[c] = inside;
+      bound = std::min(bound, farthest);
+    }
+    // A hair of slack for the rounding of the distances compared.
+    bound = bound * 1.0001f + 1e-7f;
+    for (int c = 0; c < centers.Count(); ++c)
+      if (nearestToBox[c] <= bound)
+        tried[count++] = c;
+  } else {
+    for (int c = 0; c < centers.Count(); ++c)
+      tried[count++] = c;
+  }
+  for (int t = 0; t < count; ++t) {
+    const int c = tried[t];
     const float cl = centers.L[std::size_t(c)];
     const float ca = centers.A[std::size_t(c)];
     const float cb = centers.B[std::size_t(c)];
@@ -288,7 +335,7 @@ void Iterate(const Sample& sample, Centers& centers, const std::atomic<bool>* ca
     std::fill(members.begin(), members.end(), 0);
     int moved = 0;
     for (std::size_t at = 0; at < sample.L.size(); at += Block) {
-      NearestCenters(&sample.L[at], &sample.A[at], &sample.B[at], centers, best, label);
+      NearestCenters(&sample.L[at], &sample.A[at], &sample.B[at], centers, best, label, false);
       const int used = int(std::min<std::size_t>(Block, std::size_t(sample.Size) - at));
       for (int i = 0; i < used; ++i) {
         const std::size_t index = at + std::size_t(i);
@@ -341,7 +388,7 @@ std::vector<Assignment> AssignAll(const QImage& pixels, const Centers& centers,
     for (int x = 0; x < width; x += Block) {
       const int count = std::min(Block, width - x);
       ConvertPixels(line + x, count, block);
-      NearestCenters(block.L, block.A, block.B, centers, best, label);
+      NearestCenters(block.L, block.A, block.B, centers, best, label, true);
       for (int i = 0; i < count; ++i) {
         if (!block.Opaque[i])
           continue;
@@ -468,7 +515,7 @@ PicturePalette FindPicturePalette(const QImage& picture, int count, const std::a
 
 double MeanPaletteError(const QImage& picture, const std::vector<ColorRef>& palette)
 {
-  if (palette.empty() || picture.isNull())
+  if (palette.empty() || palette.size() > std::size_t(MaxCenters) || picture.isNull())
     return -1.0;
   Centers centers;
   for (ColorRef color : palette) {
@@ -486,7 +533,7 @@ double MeanPaletteError(const QImage& picture, const std::vector<ColorRef>& pale
     for (int x = 0; x < pixels.width(); x += Block) {
       const int count = std::min(Block, pixels.width() - x);
       ConvertPixels(line + x, count, block);
-      NearestCenters(block.L, block.A, block.B, centers, best, label);
+      NearestCenters(block.L, block.A, block.B, centers, best, label, true);
       for (int i = 0; i < count; ++i) {
         if (!block.Opaque[i])
           continue;

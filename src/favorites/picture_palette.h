@@ -86,8 +86,8 @@ OkLabPoint FastOkLab(int red, int green, int blue);
 ColorRef OkLabToColor(OkLabPoint point);
 
 /// The mean OKLab distance of every opaque pixel of picture to the nearest color of palette: how well
-/// the palette stands for the picture (0 when every pixel is one of its colors). -1 for an empty palette
-/// or a picture without opaque pixels.
+/// the palette stands for the picture (0 when every pixel is one of its colors). -1 for an empty palette,
+/// one of more than 256 colors, or a picture without opaque pixels.
 double MeanPaletteError(const QImage& picture, const std::vector<ColorRef>& palette);
 /// The mean OKLab distance of every opaque pixel of picture to the pixel at the same place of
 /// reduced (a picture of the same size): how far a reduced copy strays from the picture. -1 when the
