@@ -318,4 +318,35 @@ TEST(PicturePaletteTest, TheErrorMeasuresAreOkLabDistances)
   EXPECT_EQ(MeanPixelError(picture, reduced.copy(0, 0, 10, 10)), -1.0);
 }
 
+TEST(PicturePaletteTest, TheNearestColorIsFoundForEveryPixel)
+{
+  // Smooth areas with noise, as a photo has, against a palette of colors spread over the cube: the mean
+  // error equals the one taken by trying every palette color for every pixel.
+  QImage picture(300, 200, QImage::Format_RGB32);
+  Noise noise;
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x)
+      picture.setPixel(x, y,
+                       qRgb(std::clamp(x * 255 / 299 + noise.Next(4), 0, 255),
+                            std::clamp(y * 255 / 199 + noise.Next(4), 0, 255),
+                            std::clamp((x / 40) * 30 + noise.Next(4), 0, 255)));
+  std::vector<ColorRef> palette;
+  for (int i = 0; i < 32; ++i)
+    palette.push_back(MakeColorRef((i * 97) % 256, (i * 57) % 256, (i * 151) % 256));
+  double sum = 0.0;
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x) {
+      const QRgb pixel = picture.pixel(x, y);
+      const OkLabPoint point = FastOkLab(qRed(pixel), qGreen(pixel), qBlue(pixel));
+      double nearest = 1e9;
+      for (const ColorRef color : palette) {
+        const OkLabPoint other = FastOkLab(RedOf(color), GreenOf(color), BlueOf(color));
+        nearest = std::min(nearest, std::hypot(double(point.L) - other.L, double(point.A) - other.A,
+                                               double(point.B) - other.B));
+      }
+      sum += nearest;
+    }
+  EXPECT_NEAR(MeanPaletteError(picture, palette), sum / (300.0 * 200.0), 1e-6);
+}
+
 } // namespace
