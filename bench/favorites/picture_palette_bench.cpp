@@ -3,9 +3,11 @@
 // The picture is made here, the same on every run: a sky gradient over a hill gradient, soft-edged discs
 // and boxes of many hues, and noise on every pixel, so it has the millions of distinct colors of a photo.
 // Our figure excludes decoding (the picture is in memory). ImageMagick runs as a process on the picture
-// saved as PNG, so its time includes reading and writing the PNG; "convert in.png out.png" without
-// -colors is measured too, and the difference is about what its quantizing takes. It runs with one thread
-// (MAGICK_THREAD_LIMIT=1) and without dithering (+dither), so each pixel is its palette color.
+// saved as PNG, so its time includes reading the PNG and writing the reduced one (small and quick with
+// a few colors); "convert in.png null:", which only reads, is measured too. It runs with one thread
+// (MAGICK_THREAD_LIMIT=1) and without dithering (+dither), so each pixel is its palette color;
+// "process_cpu_ms" is the processor time the process took, which a busy machine stretches less than the
+// wall time.
 //
 // Counters: "error" is the mean OKLab distance of each pixel to its palette color (ours: the nearest
 // color of the palette; ImageMagick's: the pixel it wrote), "nearest_error" for ImageMagick the same
@@ -26,6 +28,9 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#ifdef Q_OS_UNIX
+#include <sys/resource.h>
+#endif
 
 namespace {
 
@@ -157,6 +162,19 @@ BENCHMARK(BM_PaletteFromPicture)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 
+/// The processor time, user and system, of the finished child processes so far in milliseconds; -1
+/// where it cannot be had.
+double ChildrenCpuMs()
+{
+#ifdef Q_OS_UNIX
+  rusage usage{};
+  if (getrusage(RUSAGE_CHILDREN, &usage) == 0)
+    return (double(usage.ru_utime.tv_sec) + double(usage.ru_stime.tv_sec)) * 1000.0 +
+           (double(usage.ru_utime.tv_usec) + double(usage.ru_stime.tv_usec)) / 1000.0;
+#endif
+  return -1.0;
+}
+
 /// Runs ImageMagick's convert on the saved picture with the arguments between input and output; false
 /// when it is not there or fails.
 bool RunConvert(const QStringList& arguments, const QString& output)
@@ -180,16 +198,23 @@ void BM_ImageMagickColors(benchmark::State& state)
     return;
   }
   const int count = int(state.range(0));
-  const QString output = PictureFile().Folder.filePath(QStringLiteral("reduced.png"));
+  // Without a count the picture is only read (ImageMagick's "null:" writes nothing): what every run
+  // spends before quantizing.
+  const QString output =
+      count > 0 ? PictureFile().Folder.filePath(QStringLiteral("reduced.png")) : QStringLiteral("null:");
   const QStringList arguments =
       count > 0 ? QStringList{QStringLiteral("+dither"), QStringLiteral("-colors"), QString::number(count)}
                 : QStringList{};
+  const double cpuBefore = ChildrenCpuMs();
   for (auto _ : state) {
     if (!RunConvert(arguments, output)) {
       state.SkipWithError("ImageMagick's convert is not installed or failed");
       return;
     }
   }
+  // The processor time of the process, apart from the wall time the machine's other work stretches.
+  if (cpuBefore >= 0.0)
+    state.counters["process_cpu_ms"] = (ChildrenCpuMs() - cpuBefore) / double(state.iterations());
   if (count == 0)
     return;
   const QImage reduced = QImage(output).convertToFormat(QImage::Format_RGB32);
@@ -207,7 +232,7 @@ void BM_ImageMagickColors(benchmark::State& state)
   state.counters["error"] = MeanPixelError(Picture(), reduced);
   state.counters["nearest_error"] = MeanPaletteError(Picture(), colors);
 }
-// 0: the PNG read and written again without -colors, what the other runs spend besides quantizing.
+// 0: the PNG only read, what the other runs spend before quantizing.
 BENCHMARK(BM_ImageMagickColors)
     ->Arg(0)
     ->Arg(4)
