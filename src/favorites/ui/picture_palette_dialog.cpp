@@ -6,7 +6,6 @@
 #include "project/project_model.h"
 #include "settings/regular_file.h"
 
-#include <QAccessible>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileInfo>
