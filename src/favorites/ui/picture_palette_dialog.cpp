@@ -147,9 +147,6 @@ ReadPicture Read(const QString& path)
   read.Error = OpenPicture(path, file, reader);
   if (!read.Error.isEmpty())
     return read;
-  // Qt refuses pictures above 256 MB by default; a picture up to the limit of pixels is taken.
-  if (QImageReader::allocationLimit() < PictureAllocationLimitMb)
-    QImageReader::setAllocationLimit(PictureAllocationLimitMb);
   read.Image = reader.read();
   if (read.Image.isNull())
     read.Error = PicturePaletteDialog::tr("“%1” could not be read as a picture: %2")
@@ -179,6 +176,10 @@ PicturePaletteDialog::PicturePaletteDialog(ProjectModel& project, const QString&
     : QDialog(parent), Project(project), Path(path), NameOfSet(QFileInfo(path).completeBaseName())
 {
   setObjectName(QStringLiteral("PicturePaletteDialog"));
+  // Qt refuses pictures above 256 MB by default; a picture up to the limit of pixels is taken. The limit
+  // is the whole program's, so it is raised here on the thread of the windows, never while a worker reads.
+  if (QImageReader::allocationLimit() < PictureAllocationLimitMb)
+    QImageReader::setAllocationLimit(PictureAllocationLimitMb);
   if (NameOfSet.trimmed().isEmpty())
     NameOfSet = FavoriteColorsModel::NewSetName();
   setWindowTitle(tr("Palette from Picture - %1").arg(QFileInfo(path).fileName()));
