@@ -371,7 +371,7 @@ TEST_F(FavoritesPanelTest, TheContextMenuArmsTheSelectedColorWithSource50)
   for (QAction* action : menu->actions())
     captions.append(action->isSeparator() ? QStringLiteral("-") : action->text());
   EXPECT_EQ(captions, QStringList({"Set as Main Color", "-", "Copy to Clipboard", "-", "Make Websafe",
-                                   "Rename", "Create a new set", "Delete"}));
+                                   "Rename", "Create a new set", "Delete", "-", "Palette from Picture..."}));
   EXPECT_EQ(menu->defaultAction()->text(), QStringLiteral("Set as Main Color"));
 
   rightClick(QModelIndex()); // no node selected: no menu

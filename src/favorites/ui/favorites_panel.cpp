@@ -81,6 +81,7 @@ FavoritesPanel::FavoritesPanel(SessionModel& session, CopyFormatMenus& copyMenus
     // Palettes hold colors; the templates tree has none to give or take.
     ExportPaletteCommand->setEnabled(tab == ColorTab);
     ImportPaletteCommand->setEnabled(tab == ColorTab);
+    PaletteFromPictureCommand->setEnabled(tab == ColorTab);
   });
   SetCurrentTab(ColorTab);
   connect(&Project, &ProjectModel::TemplateFavoriteAdded, this, &FavoritesPanel::ShowAddedTemplate);
@@ -114,6 +115,7 @@ void FavoritesPanel::BuildTrees()
       Session.SetDragColor(record->Color);
   });
   connect(FavCTV, &FavoritesTreeView::ColorDropped, this, &FavoritesPanel::ColorDropped);
+  connect(FavCTV, &FavoritesTreeView::PictureDropped, this, &FavoritesPanel::OpenPicturePalette);
   connect(FavCTV, &FavoritesTreeView::NodeDropped, this,
           [this](const QModelIndex& target) { NodeDropped(FavCTV, target); });
   connect(FavCTV, &FavoritesTreeView::NodeActivated, this, &FavoritesPanel::ActivateSelected);
@@ -195,6 +197,9 @@ void FavoritesPanel::BuildToolBar()
   ImportPaletteCommand = makeAction("FavImportPalette", QStringLiteral("Import Palette..."), "open-project",
                                     &FavoritesPanel::ImportPalette);
   ImportPaletteCommand->setToolTip(QStringLiteral("Import a palette file as a new set"));
+  PaletteFromPictureCommand = makeAction("FavPaletteFromPicture", tr("Palette from Picture..."),
+                                         "open-project", &FavoritesPanel::PaletteFromPicture);
+  PaletteFromPictureCommand->setToolTip(tr("Find the main colors of a picture and add them as a new set"));
   // Other programs' palettes: a strip under the colors tree, on the Color tab where the colors are,
   // as the toolbar has no room left in the narrow column.
   auto* strip = new QHBoxLayout;
@@ -215,6 +220,7 @@ void FavoritesPanel::BuildToolBar()
   };
   stripButton("FavImportButton", QStringLiteral("Import..."), ImportPaletteCommand);
   stripButton("FavExportButton", QStringLiteral("Export..."), ExportPaletteCommand);
+  stripButton("FavPictureButton", tr("Picture..."), PaletteFromPictureCommand);
   static_cast<QVBoxLayout*>(ColorPage->layout())->addLayout(strip);
 
   const std::pair<QAction*, QToolButton**> buttons[] = {{MakeWebsafeAction, &MakeWebsafeButton},
@@ -248,6 +254,8 @@ void FavoritesPanel::BuildContextMenu()
   FavPopup->addAction(RenameAction);
   FavPopup->addAction(CreateSetAction);
   FavPopup->addAction(DeleteAction);
+  FavPopup->addSeparator();
+  FavPopup->addAction(PaletteFromPictureCommand);
   // A set has no color to copy; its stored value is armed all the same, but the entries are disabled.
   connect(FavPopup, &QMenu::aboutToShow, this,
           [this] { CopySubmenu->menuAction()->setEnabled(!SelectedColorIsSet()); });
@@ -265,6 +273,7 @@ void FavoritesPanel::SetCurrentTab(int tab)
   CopyButton->setEnabled(colors);
   ExportPaletteCommand->setEnabled(colors);
   ImportPaletteCommand->setEnabled(colors);
+  PaletteFromPictureCommand->setEnabled(colors);
 }
 
 FavoritesTreeView* FavoritesPanel::ActiveTree() const

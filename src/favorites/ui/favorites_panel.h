@@ -67,6 +67,17 @@ public:
   /// tree, and the project counts as changed. A file that cannot be read changes nothing; the message
   /// names the line at fault.
   void ImportPalette();
+  /// "Palette from Picture...": asks for a picture and opens it in the palette dialog.
+  void PaletteFromPicture();
+  /// The picture at path in the palette dialog, whose OK adds its colors as a new set; a file that is not
+  /// a picture this program reads, or too large a one, gets a message instead.
+  void OpenPicturePalette(const QString& path);
+  QAction* PaletteFromPictureAction() const { return PaletteFromPictureCommand; }
+  /// Tests replace the file dialog that asks for a picture.
+  void SetPictureFileAsker(std::function<QString(QWidget* parent)> asker)
+  {
+    AskPictureFile = std::move(asker);
+  }
   /// The two palette commands, for the main window's File menu too.
   QAction* ExportPaletteAction() const { return ExportPaletteCommand; }
   QAction* ImportPaletteAction() const { return ImportPaletteCommand; }
@@ -117,6 +128,9 @@ private:
   PaletteFileAsker AskPaletteFile;
   /// Where the last palette was read or written: the next dialog starts there.
   QString LastPalettePath;
+  std::function<QString(QWidget* parent)> AskPictureFile;
+  /// The folder of the last picture opened: the next dialog starts there.
+  QString LastPictureFolder;
 
   QTabWidget* FavTab = nullptr;
   FavoritesTreeView* FavCTV = nullptr;
@@ -139,4 +153,5 @@ private:
   QAction* DeleteAction = nullptr;
   QAction* ExportPaletteCommand = nullptr;
   QAction* ImportPaletteCommand = nullptr;
+  QAction* PaletteFromPictureCommand = nullptr;
 };

@@ -10,13 +10,30 @@
 #include <QDragLeaveEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
+#include <QFileInfo>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPainter>
 #include <QPalette>
 #include <QStyledItemDelegate>
+#include <QUrl>
 
 namespace {
+
+/// The local picture file a drag carries: one file whose name ends with a format Qt reads pictures in;
+/// empty for anything else.
+QString DroppedPicture(const QMimeData* mimeData)
+{
+  if (mimeData == nullptr || !mimeData->hasUrls() || mimeData->urls().size() != 1)
+    return QString();
+  const QUrl url = mimeData->urls().constFirst();
+  if (!url.isLocalFile())
+    return QString();
+  const QString path = url.toLocalFile();
+  const QByteArray suffix = QFileInfo(path).suffix().toLower().toLatin1();
+  return !suffix.isEmpty() && QImageReader::supportedImageFormats().contains(suffix) ? path : QString();
+}
 
 /// Pixels each level is indented by.
 constexpr int LevelIndent = 19;
@@ -129,7 +146,7 @@ bool FavoritesTreeView::Accepts(const QMimeData* mimeData) const
     return true;
   // A node of the other tree carries no color; one of this tree's kind from another running copy
   // carries its color and arrives as a color.
-  return AcceptsColors && ColorFromMimeData(mimeData).has_value();
+  return AcceptsColors && (ColorFromMimeData(mimeData).has_value() || !DroppedPicture(mimeData).isEmpty());
 }
 
 void FavoritesTreeView::startDrag(Qt::DropActions)
@@ -199,6 +216,12 @@ void FavoritesTreeView::dropEvent(QDropEvent* event)
     return;
   }
   const std::optional<ColorRef> color = AcceptsColors ? ColorFromMimeData(mimeData) : std::nullopt;
+  const QString picture = AcceptsColors && !color ? DroppedPicture(mimeData) : QString();
+  if (!picture.isEmpty()) {
+    event->acceptProposedAction();
+    emit PictureDropped(picture);
+    return;
+  }
   if (!color) {
     event->ignore();
     return;

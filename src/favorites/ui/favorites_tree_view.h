@@ -50,6 +50,8 @@ signals:
   void DragStarted(const QModelIndex& index);
   /// A color from elsewhere was dropped on target (invalid: below the last row).
   void ColorDropped(ColorRef color, const QModelIndex& target);
+  /// A picture file was dropped on the colors tree (a local file a picture format's name ends with).
+  void PictureDropped(const QString& path);
   /// A node of this tree, the selected one, was dropped on target (invalid: below the last row).
   void NodeDropped(const QModelIndex& target);
   /// Double click on a node, or Return on the selected node.
