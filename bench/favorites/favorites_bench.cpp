@@ -197,7 +197,8 @@ void ResetPeakResident()
 }
 
 // Reading the file into two trees as the start does. Figures: the file's size, and the peak of
-// resident memory during the read beyond what was resident before it, as a multiple of the file.
+// resident memory during the read beyond what was resident before it, as a multiple of the file and
+// for each node.
 void ReadFileNearNodeLimit(benchmark::State& state)
 {
   QTemporaryDir folder;
@@ -226,6 +227,7 @@ void ReadFileNearNodeLimit(benchmark::State& state)
   state.counters["file_MB"] = fileMegabytes;
   state.counters["peak_MB"] = peakBeyond;
   state.counters["peak_per_file_byte"] = peakBeyond / fileMegabytes;
+  state.counters["peak_bytes_per_node"] = peakBeyond * 1024 * 1024 / NearLimitNodes;
 }
 BENCHMARK(ReadFileNearNodeLimit)->Unit(benchmark::kMillisecond)->Iterations(2);
 
