@@ -19,7 +19,7 @@ QVariant FavoriteColorsModel::data(const QModelIndex& index, int role) const
   switch (role) {
   case Qt::DisplayRole:
   case Qt::EditRole:
-    return record.Name;
+    return record.Name.ToString();
   case Qt::DecorationRole:
     if (!record.IsSet())
       return SwatchIcon(record);

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "color/color_types.h"
+#include "favorites/favorite_name.h"
 #include "webtemplate/template_colors.h"
 
-#include <QString>
 #include <cstdint>
 
 /// The record behind a node of the favorite colors tree.
@@ -20,7 +20,7 @@ struct TDRec
   /// Color so the two fill one word: a file may hold millions of records.
   int ImageIndex = 0;
   /// The node's caption.
-  QString Name;
+  FavoriteName Name;
   /// 1 = set; any other value (0 when the program makes it) is a color entry.
   std::uint8_t Kind = ColorEntryKind;
   /// The entry's swatch has the grey-blue margin of an entry that Make Websafe converted.
@@ -38,7 +38,7 @@ struct TWRec
   /// The twelve role colors, indexed by TemplateRole; all 0 for a set.
   TemplateColors Colors{};
   /// The node's caption.
-  QString Name;
+  FavoriteName Name;
   /// 1..6: a template and its web layout number; below 0 (-1 when made here): a template set.
   int Layout = SetLayout;
 

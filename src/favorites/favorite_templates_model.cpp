@@ -18,7 +18,7 @@ QVariant FavoriteTemplatesModel::data(const QModelIndex& index, int role) const
   switch (role) {
   case Qt::DisplayRole:
   case Qt::EditRole:
-    return record.Name;
+    return record.Name.ToString();
   case Qt::DecorationRole:
     if (TemplateIcon.isNull()) {
       TemplateIcon = FavoriteIcon([](double ratio) { return DrawTemplateImage(ratio); });

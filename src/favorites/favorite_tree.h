@@ -11,7 +11,8 @@ template <class Record> class FavoriteTree;
 
 /// A node of a favorites tree: owns its record and its children. A file may nest nodes a million
 /// levels deep, so nothing here walks the tree by recursion; even destruction takes the subtree
-/// apart level by level.
+/// apart level by level. A file may also hold millions of nodes, most of them entries without
+/// children, so a node keeps its children behind one pointer that only a node with children fills.
 template <class Record> class FavoriteNode
 {
 public:
@@ -22,13 +23,18 @@ public:
   ~FavoriteNode()
   {
     // Each node is destroyed only after its children were moved out, so no destructor recurses.
-    std::vector<std::unique_ptr<FavoriteNode>> pending = std::move(Children);
+    if (!Children)
+      return;
+    ChildList pending = std::move(*Children);
+    Children.reset();
     while (!pending.empty()) {
       std::unique_ptr<FavoriteNode> node = std::move(pending.back());
       pending.pop_back();
-      for (std::unique_ptr<FavoriteNode>& child : node->Children)
+      if (!node->Children)
+        continue;
+      for (std::unique_ptr<FavoriteNode>& child : *node->Children)
         pending.push_back(std::move(child));
-      node->Children.clear();
+      node->Children.reset();
     }
   }
 
@@ -41,18 +47,35 @@ public:
   FavoriteNode* Parent() const { return ParentNode; }
   /// Position among the parent's children, 0-based.
   int Row() const { return RowInParent; }
-  int ChildCount() const { return static_cast<int>(Children.size()); }
+  int ChildCount() const { return Children ? static_cast<int>(Children->size()) : 0; }
   /// The child at row (0..ChildCount()-1).
-  FavoriteNode* Child(int row) const { return Children[static_cast<std::size_t>(row)].get(); }
-  FavoriteNode* LastChild() const { return Children.empty() ? nullptr : Children.back().get(); }
+  FavoriteNode* Child(int row) const { return (*Children)[static_cast<std::size_t>(row)].get(); }
+  FavoriteNode* LastChild() const { return ChildCount() == 0 ? nullptr : Children->back().get(); }
 
 private:
   friend class FavoriteTree<Record>;
+  using ChildList = std::vector<std::unique_ptr<FavoriteNode>>;
+
+  /// The children, made when the first one comes.
+  ChildList& OwnChildren()
+  {
+    if (!Children)
+      Children = std::make_unique<ChildList>();
+    return *Children;
+  }
+  /// Gives back the room the children list holds beyond its children; none left: no list at all.
+  void FitChildren()
+  {
+    if (Children && Children->empty())
+      Children.reset();
+    else if (Children && Children->capacity() > Children->size())
+      Children->shrink_to_fit();
+  }
 
   // Beside Expanded, so the two share one word: a file may hold millions of nodes.
   int RowInParent = 0;
   FavoriteNode* ParentNode = nullptr;
-  std::vector<std::unique_ptr<FavoriteNode>> Children;
+  std::unique_ptr<ChildList> Children;
 };
 
 /// An ordered tree of favorites (sets holding entries and further sets to any depth) under an
@@ -99,7 +122,7 @@ public:
   {
     if (parent == nullptr)
       parent = RootNode.get();
-    auto& siblings = parent->Children;
+    auto& siblings = parent->OwnChildren();
     if (row < 0 || row > parent->ChildCount())
       row = parent->ChildCount();
     auto node = std::make_unique<Node>(std::move(record));
@@ -119,14 +142,20 @@ public:
   {
     Node* parent = node->ParentNode;
     const int row = node->RowInParent;
-    std::unique_ptr<Node> taken = std::move(parent->Children[static_cast<std::size_t>(row)]);
-    parent->Children.erase(parent->Children.begin() + row);
+    std::unique_ptr<Node> taken = std::move((*parent->Children)[static_cast<std::size_t>(row)]);
+    parent->Children->erase(parent->Children->begin() + row);
+    if (parent->Children->empty())
+      parent->Children.reset();
     Renumber(parent, row);
     taken->ParentNode = nullptr;
     taken->RowInParent = 0;
     NodeCount -= SubtreeSize(taken.get());
     return taken;
   }
+
+  /// Gives back the room node's list of children keeps for further children (nullptr: the top level's):
+  /// for a reader that appended all of them.
+  void FitChildren(Node* node) { (node != nullptr ? node : RootNode.get())->FitChildren(); }
 
   /// Deletes node with its whole subtree.
   void Remove(Node* node) { Take(node); }
@@ -149,7 +178,8 @@ public:
     if (row < 0 || row > newParent->ChildCount())
       row = newParent->ChildCount();
     taken->ParentNode = newParent;
-    newParent->Children.insert(newParent->Children.begin() + row, std::move(taken));
+    auto& siblings = newParent->OwnChildren();
+    siblings.insert(siblings.begin() + row, std::move(taken));
     Renumber(newParent, row);
     NodeCount += size;
   }
@@ -233,7 +263,7 @@ private:
   static void Renumber(Node* parent, int fromRow)
   {
     for (int row = fromRow; row < parent->ChildCount(); ++row)
-      parent->Children[static_cast<std::size_t>(row)]->RowInParent = row;
+      (*parent->Children)[static_cast<std::size_t>(row)]->RowInParent = row;
   }
 
   void CopyFrom(const FavoriteTree& other)
@@ -242,7 +272,8 @@ private:
     while (!pending.empty()) {
       auto [source, target] = pending.back();
       pending.pop_back();
-      target->Children.reserve(source->Children.size());
+      if (source->ChildCount() > 0)
+        target->OwnChildren().reserve(source->Children->size());
       for (int row = 0; row < source->ChildCount(); ++row) {
         const Node* child = source->Child(row);
         Node* copy = Append(target, child->Data);

@@ -86,6 +86,28 @@ void AppendText(QByteArray& out, const QString& text)
     target[index] = static_cast<char>(units[index]);
 }
 
+void AppendText(QByteArray& out, const FavoriteName& name)
+{
+  // A name kept one byte a character is written from its bytes when they are ASCII, with no QString
+  // made for it.
+  const QByteArrayView bytes = name.Latin1();
+  const bool ascii = !name.IsWide() && std::all_of(bytes.begin(), bytes.end(), [](char byte) {
+    return static_cast<unsigned char>(byte) < 0x80;
+  });
+  if (!ascii) {
+    AppendText(out, name.ToString());
+    return;
+  }
+  if (bytes.size() <= 255) {
+    out.append(char(ShortText));
+    out.append(char(bytes.size()));
+  } else {
+    out.append(char(LongText));
+    AppendLength(out, static_cast<std::uint32_t>(bytes.size()));
+  }
+  out.append(bytes);
+}
+
 std::int32_t AsInteger(ColorRef color)
 {
   return static_cast<std::int32_t>(color);
@@ -174,7 +196,7 @@ public:
     return true;
   }
 
-  bool ReadText(QString& text, const char* what)
+  bool ReadText(FavoriteName& text, const char* what)
   {
     if (!Available(1))
       return EndedEarly(what);
@@ -203,16 +225,17 @@ public:
                       .arg(byteLength));
     const QByteArrayView payload = Window.sliced(Index + headerSize, static_cast<qsizetype>(byteLength));
     if (tag == Utf16Text) {
-      text = QString(static_cast<qsizetype>(length), Qt::Uninitialized);
-      char16_t* units = reinterpret_cast<char16_t*>(text.data());
+      QString decoded(static_cast<qsizetype>(length), Qt::Uninitialized);
+      char16_t* units = reinterpret_cast<char16_t*>(decoded.data());
       const auto* data = reinterpret_cast<const std::uint8_t*>(payload.data());
-      for (qsizetype index = 0; index < text.size(); ++index)
+      for (qsizetype index = 0; index < decoded.size(); ++index)
         units[index] = static_cast<char16_t>(data[2 * index] | (data[2 * index + 1] << 8));
-      RepairSurrogates(text);
+      RepairSurrogates(decoded);
+      text = FavoriteName(decoded);
     } else if (tag == Utf8Text) {
       QStringDecoder decoder(QStringDecoder::Utf8,
                              QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
-      text = decoder(payload);
+      text = FavoriteName(QString(decoder(payload)));
     } else {
       bool ascii = true;
       for (const char byte : payload)
@@ -221,7 +244,7 @@ public:
           break;
         }
       // Another program may have stored 8-bit text: UTF-8 when it is valid, else the Western code page.
-      text = ascii ? QString::fromLatin1(payload) : DecodeUtf8OrWindows1252(payload);
+      text = ascii ? FavoriteName::FromLatin1(payload) : FavoriteName(DecodeUtf8OrWindows1252(payload));
     }
     Index += headerSize + static_cast<qsizetype>(byteLength);
     return true;
@@ -337,6 +360,9 @@ public:
       while (depth >= 0 && level < depth) {
         reached = reached->Parent();
         --depth;
+        // The stream is in pre-order: a set left for a shallower level gets no further children.
+        if (depth >= 0)
+          Tree.FitChildren(reached);
       }
       if (depth < 0) {
         depth = 0;
@@ -346,6 +372,14 @@ public:
     }
     Previous = Tree.Append(parent, std::move(record));
     PreviousDepth = depth;
+  }
+
+  /// The list ended: the sets still open and the top level get no further children.
+  void Finish()
+  {
+    for (Node* open = Previous != nullptr ? Previous->Parent() : nullptr; open != nullptr;
+         open = open->Parent())
+      Tree.FitChildren(open);
   }
 
 private:
@@ -365,18 +399,20 @@ bool ReadNodes(StreamReader& reader, FavoriteTree<Record>& tree, ReadNode&& read
   if (!reader.ReadInteger(count, "the node count"))
     return false;
   NodePlacer<Record> placer(tree);
-  for (std::int32_t read = 0; read < count && reader.PeekTag() != EndOfList; ++read) {
-    if (read >= MaxFavoriteNodesPerList)
-      return reader.Fail(QStringLiteral("The list holds more than %1 nodes.").arg(MaxFavoriteNodesPerList));
+  bool read = true;
+  for (std::int32_t placed = 0; read && placed < count && reader.PeekTag() != EndOfList; ++placed) {
+    if (placed >= MaxFavoriteNodesPerList) {
+      read = reader.Fail(QStringLiteral("The list holds more than %1 nodes.").arg(MaxFavoriteNodesPerList));
+      break;
+    }
     std::int32_t level = 0;
-    if (!reader.ReadInteger(level, "a node's level"))
-      return false;
     Record record;
-    if (!readNode(record))
-      return false;
-    placer.Place(level, std::move(record));
+    read = reader.ReadInteger(level, "a node's level") && readNode(record);
+    if (read)
+      placer.Place(level, std::move(record));
   }
-  return true;
+  placer.Finish();
+  return read;
 }
 
 template <class Load> FavoritesReadResult LoadList(StreamReader& reader, Load&& load)

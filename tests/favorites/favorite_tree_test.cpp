@@ -94,6 +94,66 @@ TEST(FavoriteTree, CopyIsDeepAndEqual)
   EXPECT_EQ(moved.Count(), 2);
 }
 
+// A node makes its list of children with the first child and drops it with the last; a list fitted to
+// its children still takes more anywhere.
+TEST(FavoriteTree, ChildrenComeAndGoAndFittedListsStillGrow)
+{
+  FavoriteColorTree tree;
+  auto* set = tree.Append(nullptr, Named("set", TDRec::SetKind));
+  EXPECT_EQ(set->ChildCount(), 0);
+  EXPECT_EQ(set->LastChild(), nullptr);
+  tree.FitChildren(set); // no list to fit
+  EXPECT_EQ(set->ChildCount(), 0);
+
+  auto* a = tree.Append(set, Named("a"));
+  auto* b = tree.Append(set, Named("b"));
+  tree.Remove(a);
+  tree.Remove(b);
+  EXPECT_EQ(set->ChildCount(), 0);
+  EXPECT_EQ(set->LastChild(), nullptr);
+  EXPECT_EQ(tree.Count(), 1);
+
+  for (const char* name : {"a", "c", "e"})
+    tree.Append(set, Named(name));
+  tree.FitChildren(set);
+  tree.FitChildren(nullptr);
+  tree.Insert(set, 1, Named("b"));
+  tree.Insert(set, 3, Named("d"));
+  tree.Insert(nullptr, 0, Named("top"));
+  EXPECT_EQ(Outline(tree), QStringList({"top@0", "set@0", "a@1", "b@1", "c@1", "d@1", "e@1"}));
+  for (int row = 0; row < set->ChildCount(); ++row)
+    EXPECT_EQ(set->Child(row)->Row(), row);
+  EXPECT_EQ(set->LastChild()->Data.Name, QStringLiteral("e"));
+  EXPECT_EQ(set->Row(), 1);
+}
+
+// A subtree moved away (emptying its set) and back leaves the tree as it was.
+TEST(FavoriteTree, SubtreeMovedAwayAndBack)
+{
+  FavoriteColorTree tree;
+  auto* one = tree.Append(nullptr, Named("one", TDRec::SetKind));
+  auto* inner = tree.Append(one, Named("inner", TDRec::SetKind));
+  tree.Append(inner, Named("deep"));
+  tree.Append(inner, Named("deeper"));
+  auto* two = tree.Append(nullptr, Named("two", TDRec::SetKind));
+  const FavoriteColorTree before = tree;
+
+  tree.Move(inner, two, 0);
+  EXPECT_EQ(one->ChildCount(), 0);
+  EXPECT_EQ(Outline(tree), QStringList({"one@0", "two@0", "inner@1", "deep@2", "deeper@2"}));
+  tree.Move(inner, one, 0);
+  EXPECT_EQ(two->ChildCount(), 0);
+  EXPECT_EQ(tree, before);
+  EXPECT_EQ(inner->Parent(), one);
+
+  // Out to the top level and back under its old set.
+  tree.Move(inner, nullptr, 0);
+  EXPECT_EQ(Outline(tree), QStringList({"inner@0", "deep@1", "deeper@1", "one@0", "two@0"}));
+  tree.Move(inner, one, -1);
+  EXPECT_EQ(tree, before);
+  EXPECT_EQ(tree.Count(), 5);
+}
+
 // A chain a million levels deep: copying, comparing, visiting, counting and destroying it must not
 // exhaust the stack.
 TEST(FavoriteTree, MillionLevelsDeepNeedNoRecursion)

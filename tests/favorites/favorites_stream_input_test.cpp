@@ -253,6 +253,36 @@ TEST(FavoritesStreamInput, WrongTags)
 
 // A million levels, each node one deeper than the one before: read, written back identically and
 // torn down without exhausting the stack.
+// Read sets hold just their children; they take more anywhere afterwards, and the tree writes back
+// as read until then.
+TEST(FavoritesStreamInput, ReadSetsTakeMoreChildren)
+{
+  const QByteArray stream =
+      ColorList(6, ColorNode(0, "a", 0, 1) + ColorNode(1, "b", 0, 1) + ColorNode(2, "c", 0, 0) +
+                       ColorNode(1, "e", 0, 0) + ColorNode(0, "f", 0, 1) + ColorNode(1, "g", 0, 0)) +
+      EmptyTemplateList;
+  FavoriteColorTree colors;
+  FavoriteTemplateTree templates;
+  const FavoritesReadResult result = ReadFavoritesStream(stream, colors, templates);
+  ASSERT_TRUE(result.Ok) << result.ErrorText.toStdString();
+  EXPECT_EQ(WriteFavoritesStream(colors, templates, *result.WindowColors), stream);
+
+  auto* a = colors.Root()->Child(0);
+  auto* b = a->Child(0);
+  TDRec d;
+  d.Name = QStringLiteral("d");
+  colors.Insert(a, 1, d);
+  TDRec c2;
+  c2.Name = QStringLiteral("c2");
+  colors.Append(b, c2);
+  TDRec top;
+  top.Name = QStringLiteral("top");
+  colors.Insert(nullptr, 1, top);
+  EXPECT_EQ(Outline(colors), QStringList({"a@0", "b@1", "c@2", "c2@2", "d@1", "e@1", "top@0", "f@0", "g@1"}));
+  EXPECT_EQ(a->Child(2)->Row(), 2);
+  EXPECT_EQ(colors.Root()->Child(2)->Row(), 2);
+}
+
 TEST(FavoritesStreamInput, MillionDeepNesting)
 {
   constexpr int depth = 1'000'000;

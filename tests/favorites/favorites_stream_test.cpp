@@ -112,6 +112,10 @@ TEST(FavoritesStream, NamesPickTheirTextForm)
       {QStringLiteral("Caf\u00E9"), Bytes({0x14, 0x05, 0x00, 0x00, 0x00, 'C', 'a', 'f', 0xC3, 0xA9})},
       {QString(300, QChar(0xE9)), Bytes({0x14, 0x58, 0x02, 0x00, 0x00}) + accentedLong},
       {QStringLiteral("\u7D05"), Bytes({0x14, 0x03, 0x00, 0x00, 0x00, 0xE7, 0xB4, 0x85})},
+      // A name may hold a lone surrogate (a rename can give one); the UTF-8 text has '?' in its place.
+      {QString(QChar(0xD800)) + QLatin1Char('a'), Bytes({0x14, 0x02, 0x00, 0x00, 0x00, '?', 'a'})},
+      {QString(40, QChar(0x2713)),
+       Bytes({0x14, 0x78, 0x00, 0x00, 0x00}) + QString(40, QChar(0x2713)).toUtf8()},
   };
   for (const auto& c : cases) {
     FavoriteColorTree tree;

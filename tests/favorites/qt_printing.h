@@ -1,5 +1,7 @@
 #pragma once
 
+#include "favorites/favorite_name.h"
+
 #include <QString>
 #include <ostream>
 
@@ -7,4 +9,9 @@
 inline void PrintTo(const QString& text, std::ostream* out)
 {
   *out << '"' << text.toStdString() << '"';
+}
+
+inline void PrintTo(const FavoriteName& name, std::ostream* out)
+{
+  PrintTo(name.ToString(), out);
 }

@@ -92,7 +92,7 @@ void FavoritesPanel::ExportPalette()
   PaletteExportCuts cuts;
   const std::vector<PaletteEntry> entries =
       set ? FlattenColorSubtree(set, &cuts) : FlattenColorTree(Colors.Nodes(), &cuts);
-  const QString paletteName = set ? set->Data.Name : QStringLiteral("Favorites");
+  const QString paletteName = set ? set->Data.Name.ToString() : QStringLiteral("Favorites");
   if (entries.empty()) {
     ShowPaletteMessage(QMessageBox::Information, title,
                        set ? QStringLiteral("The set “%1” holds no colors to export.").arg(paletteName)
