@@ -4,6 +4,7 @@
 #include "app/status_panels.h"
 #include "color/ui/color_swatch.h"
 #include "color/ui/main_color_panel.h"
+#include "color/ui/swatch_strip.h"
 #include "wheel/ui/wheel_widget.h"
 
 #include <QDockWidget>
@@ -59,12 +60,13 @@ QWidget* TGetcol::BuildWheelArea()
   auto* area = new QWidget;
   area->setObjectName(QStringLiteral("WheelArea"));
 
-  auto* strip = new QWidget(area);
-  strip->setObjectName(QStringLiteral("QuickColorStrip"));
+  // One stop of the keyboard: the arrows move over the quick colors, Enter takes one.
+  auto* strip = new SwatchStrip(QStringLiteral("QuickColorStrip"), area);
+  strip->setAccessibleName(tr("Quick colors"));
   strip->setGeometry(0, 0, WheelAreaWidth, QuickStripHeight);
   for (size_t index = 0; index < QuickSwatches.size(); ++index) {
     const QuickSwatch& quick = QuickSwatches[index];
-    auto* swatch = new ColorSwatch(QLatin1String(quick.Name), strip);
+    auto* swatch = strip->AddSwatch(QLatin1String(quick.Name));
     swatch->setGeometry(quick.X, 3, 28, 14);
     swatch->SetColor(quick.Color);
     QuickSwatchControls[index] = swatch;
