@@ -30,13 +30,15 @@ void ColorSwatch::SetColor(ColorRef color)
     return;
   FillColor = color;
   update();
-  // The color is the swatch's value and description: a reader hears the new one. The name is made only
-  // when it asks.
+  // The color is the swatch's description (and its name where it has no other): a reader hears the new
+  // one. The name is made only when the reader asks for it.
   if (QAccessible::isActive()) {
     QAccessibleEvent description(this, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&description);
-    QAccessibleEvent value(this, QAccessible::ValueChanged);
-    QAccessible::updateAccessibility(&value);
+    if (accessibleName().isEmpty()) {
+      QAccessibleEvent name(this, QAccessible::NameChanged);
+      QAccessible::updateAccessibility(&name);
+    }
   }
 }
 
