@@ -12,7 +12,9 @@ accessibility bus on an X server. Checks:
     children, or one whose children cover only a small part of it, is a custom-painted control that
     tells a reader nothing;
   - keys alone reach the quick colors, the history and a channel slider, and what they pick there
-    becomes the main color, read back through the main color box's value and the hex field.
+    becomes the main color, read back through the main color box's value and the hex field;
+  - a reader hears of it: the focus moving over the quick colors' cells, the slider's new value and the
+    main color box's new color arrive as events.
 Every offender is listed with its path before the test fails.
 """
 import subprocess
@@ -22,7 +24,7 @@ import time
 import gi
 
 gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi  # noqa: E402
+from gi.repository import Atspi, GLib  # noqa: E402
 
 CONTROL_ROLES = {
     "push button", "toggle button", "check box", "radio button", "slider", "spin button", "text",
@@ -143,6 +145,48 @@ def by_role_and_name(role, name):
     return lambda accessible: accessible.get_role_name() == role and accessible.get_name() == name
 
 
+class Listener:
+    """Keeps the events a screen reader would hear: (type, role, name) of their source."""
+
+    TYPES = ("object:state-changed:focused", "object:property-change:accessible-value",
+             "object:value-changed", "object:property-change:accessible-description")
+
+    def __init__(self):
+        self.events = []
+        self.listener = Atspi.EventListener.new(self.heard)
+        for event_type in self.TYPES:
+            self.listener.register(event_type)
+
+    def heard(self, event):
+        source = event.source
+        try:
+            self.events.append((event.type, source.get_role_name(), source.get_name(), event.detail1))
+        except GLib.Error:
+            pass
+
+    def clear(self):
+        pump(0.2)
+        self.events.clear()
+
+    def expect(self, test, what, seconds=5.0):
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline:
+            if any(test(*event) for event in self.events):
+                return
+            pump(0.05)
+        fail(f"a reader never heard {what}; it heard {self.events[-12:]}")
+
+
+def pump(seconds):
+    """Lets the events that arrived meanwhile reach the listener."""
+    deadline = time.monotonic() + seconds
+    context = GLib.MainContext.default()
+    while time.monotonic() < deadline:
+        while context.iteration(False):
+            pass
+        time.sleep(0.01)
+
+
 def key(*names):
     subprocess.run(["xdotool", "key", "--delay", "30", *names], check=True)
 
@@ -153,7 +197,7 @@ def tab_to(target, what, limit=150):
         if has_state(target, Atspi.StateType.FOCUSED):
             return
         key("Tab")
-        time.sleep(0.12)
+        pump(0.12)
     fail(f"Tab never reached {what}")
 
 
@@ -161,7 +205,7 @@ def wait_for(read, expected, what, seconds=5.0):
     deadline = time.monotonic() + seconds
     value = read()
     while value != expected and time.monotonic() < deadline:
-        time.sleep(0.05)
+        pump(0.05)
         value = read()
     if value != expected:
         fail(f"{what}: expected {expected!r}, read {value!r}")
@@ -208,13 +252,21 @@ def main():
     if not start_color.endswith("#" + start_hex):
         fail(f"the main color box reads {start_color!r} while the hex field shows {start_hex!r}")
 
+    listener = Listener()
+
     # The quick colors: Tab to the strip, End to its last cell (white), Enter takes it.
     tab_to(quick, "the quick colors")
+    listener.clear()
     key("End")
     cells = children_of(quick)
     wait_for(lambda: has_state(cells[-1], Atspi.StateType.FOCUSED), True, "the focus cell after End")
+    listener.expect(lambda kind, role, name, detail: kind == "object:state-changed:focused" and detail == 1 and
+                    role == "list item" and name == "white", "the focus move to the quick color white")
+    listener.clear()
     key("Return")
     wait_for(main_color_text, "white, #FFFFFF", "the main color after Enter on the last quick color")
+    listener.expect(lambda kind, role, name, detail: kind == "object:property-change:accessible-description"
+                    and name == "Main color", "the main color box's new color")
     wait_for(hex_text, "FFFFFF", "the hex field after Enter on the last quick color")
     print("a quick color taken by keys alone is the main color")
 
@@ -227,8 +279,12 @@ def main():
 
     # The Red slider: End takes red to 255, and the slider's value says so.
     tab_to(red, "the Red slider")
+    listener.clear()
     key("End")
     wait_for(lambda: red.get_current_value(), 255.0, "the Red slider's value after End")
+    listener.expect(lambda kind, role, name, detail: kind in ("object:property-change:accessible-value",
+                                                              "object:value-changed") and name == "Red",
+                    "the Red slider's new value")
     wait_for(lambda: hex_text()[:2], "FF", "the red digits of the hex field after End on the Red slider")
     if not main_color_text().endswith("#" + hex_text()):
         fail(f"the main color box reads {main_color_text()!r} while the hex field shows {hex_text()!r}")
