@@ -157,17 +157,14 @@ ChannelEditorTab::ChannelEditorTab(const ChannelEditorModel& model, QWidget* par
   QFont bold = font();
   bold.setBold(true);
 
-  StepDown = MakeStepButton(QLatin1String(model.StepDownName), QStringLiteral("<"), 6, this);
-  StepUp = MakeStepButton(QLatin1String(model.StepUpName), QStringLiteral(">"), 130, this);
-  connect(StepDown, &QToolButton::clicked, this, [this] { emit StepClicked(false); });
-  connect(StepUp, &QToolButton::clicked, this, [this] { emit StepClicked(true); });
-
   for (const auto& [caption, x] : {std::pair{"DEC", DecX}, std::pair{"HEX", HexX}}) {
     auto* heading = new QLabel(QLatin1String(caption), this);
     heading->setAlignment(Qt::AlignCenter);
     heading->setGeometry(x, HeadingY, FieldWidth, 14);
   }
 
+  // Tab follows the order the controls are made in: down the sliders, then across each row of fields,
+  // then to the step buttons.
   for (int row = 0; row < 3; ++row) {
     auto* slider = new ChannelSlider(QLatin1String(model.SliderNames[size_t(row)]), model.Space,
                                      ChannelRowAxes(model.Space)[size_t(row)], this);
@@ -175,7 +172,9 @@ ChannelEditorTab::ChannelEditorTab(const ChannelEditorModel& model, QWidget* par
     slider->move(SliderX, SliderY[row]);
     connect(slider, &ChannelSlider::ValueChanged, this, [this, slider] { emit SliderMoved(slider); });
     Sliders[size_t(row)] = slider;
+  }
 
+  for (int row = 0; row < 3; ++row) {
     auto* label = new QLabel(QLatin1String(model.RowLabels[size_t(row)]), this);
     label->setFont(bold);
     label->move(LabelX, LabelY[row] - 2);
@@ -197,6 +196,10 @@ ChannelEditorTab::ChannelEditorTab(const ChannelEditorModel& model, QWidget* par
     HexFields[size_t(row)] = hex;
   }
 
+  StepDown = MakeStepButton(QLatin1String(model.StepDownName), QStringLiteral("<"), 6, this);
+  StepUp = MakeStepButton(QLatin1String(model.StepUpName), QStringLiteral(">"), 130, this);
+  connect(StepDown, &QToolButton::clicked, this, [this] { emit StepClicked(false); });
+  connect(StepUp, &QToolButton::clicked, this, [this] { emit StepClicked(true); });
   // The buttons step all three channels at once, so their action names all three.
   const QString step = QString::number(ChannelStep);
   const QString down =
@@ -207,21 +210,6 @@ ChannelEditorTab::ChannelEditorTab(const ChannelEditorModel& model, QWidget* par
   StepDown->setToolTip(down);
   StepUp->setAccessibleName(up);
   StepUp->setToolTip(up);
-
-  // Tab goes down the sliders, then across each row of fields, then to the step buttons.
-  QWidget* previous = Sliders[0];
-  const auto chain = [&previous](QWidget* next) {
-    QWidget::setTabOrder(previous, next);
-    previous = next;
-  };
-  chain(Sliders[1]);
-  chain(Sliders[2]);
-  for (size_t row = 0; row < 3; ++row) {
-    chain(DecFields[row]);
-    chain(HexFields[row]);
-  }
-  chain(StepDown);
-  chain(StepUp);
 }
 
 QString ChannelEditorTab::ChannelName(int row) const
