@@ -30,7 +30,7 @@ CONTROL_ROLES = {
     "push button", "toggle button", "check box", "radio button", "slider", "spin button", "text",
     "entry", "password text", "combo box", "list", "list item", "list box", "table", "table cell",
     "tree", "tree table", "tree item", "page tab", "menu item", "check menu item", "radio menu item",
-    "scroll bar", "dial", "link", "toggle button", "tool bar",
+    "scroll bar", "dial", "link",
 }
 VALUE_ROLES = {"slider", "spin button", "scroll bar", "dial", "progress bar"}
 # Below this share of its area covered by children, a filler is a control drawn by hand, not a box.
@@ -108,7 +108,7 @@ def check_tree(frame):
         name = (accessible.get_name() or "").strip()
         enabled = state.contains(Atspi.StateType.ENABLED)
         children = [child for child in children_of(accessible) if child is not None]
-        if enabled and role in CONTROL_ROLES and role != "tool bar" and not name:
+        if enabled and role in CONTROL_ROLES and not name:
             offenders.append((path, f"a {role} without a name"))
         if enabled and role in VALUE_ROLES:
             if "Value" not in accessible.get_interfaces():
