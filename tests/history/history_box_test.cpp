@@ -71,7 +71,7 @@ TEST(HistoryBox, TabReachesItAndTheArrowsPickTheEntryAboveOrBelow)
   EXPECT_EQ(list.SelectedPosition(), 1);
 }
 
-TEST(HistoryBox, AReaderHearsTheBoxNamedAndEachEntryWithItsColor)
+TEST(HistoryBox, AReaderReadsTheBoxNamedAndEachEntryWithItsColor)
 {
   HistoryBox box(QStringLiteral("HisColorBox"));
   HistoryList list;
