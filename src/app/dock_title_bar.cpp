@@ -40,6 +40,8 @@ DockTitleBar::DockTitleBar(QDockWidget* dock)
     entry.Button->setIcon(style()->standardIcon(entry.Icon, nullptr, this));
     entry.Button->setIconSize(QSize(9, 9));
     entry.Button->setToolTip(QLatin1String(entry.Tip));
+    // The buttons show only a picture: a reader says what the tool tip says.
+    entry.Button->setAccessibleName(entry.Button->toolTip());
     entry.Button->setAutoRaise(true);
     entry.Button->setFocusPolicy(Qt::NoFocus);
     entry.Button->setFixedSize(ButtonSize, ButtonSize);

@@ -54,6 +54,8 @@ TGetcol::TGetcol(AppContext& context, QWidget* parent)
   BuildShell();
   StartupProbe::Mark("shell");
   RunCreationSteps();
+  // Once every panel is in its place.
+  OrderFocusChain();
   StartupProbe::Mark("settings");
   FinishShell();
 }

@@ -105,6 +105,7 @@ private:
   QWidget* BuildWheelArea();
   void BuildDocks();
   void SetClientSize(int width, int height);
+  void OrderFocusChain();
   void FavoritesPanelCommand();
   void SelectColorPanelCommand();
   void FavoritesPanelChanged();

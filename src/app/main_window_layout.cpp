@@ -2,8 +2,11 @@
 #include "app/dock_title_bar.h"
 #include "app/main_window.h"
 #include "app/status_panels.h"
+#include "color/ui/channel_editor_tab.h"
 #include "color/ui/color_swatch.h"
 #include "color/ui/main_color_panel.h"
+#include "color/ui/swatch_strip.h"
+#include "history/ui/history_box.h"
 #include "wheel/ui/wheel_widget.h"
 
 #include <QDockWidget>
@@ -59,12 +62,13 @@ QWidget* TGetcol::BuildWheelArea()
   auto* area = new QWidget;
   area->setObjectName(QStringLiteral("WheelArea"));
 
-  auto* strip = new QWidget(area);
-  strip->setObjectName(QStringLiteral("QuickColorStrip"));
+  // One stop of the keyboard: the arrows move over the quick colors, Enter takes one.
+  auto* strip = new SwatchStrip(QStringLiteral("QuickColorStrip"), area);
+  strip->setAccessibleName(tr("Quick colors"));
   strip->setGeometry(0, 0, WheelAreaWidth, QuickStripHeight);
   for (size_t index = 0; index < QuickSwatches.size(); ++index) {
     const QuickSwatch& quick = QuickSwatches[index];
-    auto* swatch = new ColorSwatch(QLatin1String(quick.Name), strip);
+    auto* swatch = strip->AddSwatch(QLatin1String(quick.Name));
     swatch->setGeometry(quick.X, 3, 28, 14);
     swatch->SetColor(quick.Color);
     QuickSwatchControls[index] = swatch;
@@ -82,6 +86,22 @@ QWidget* TGetcol::BuildWheelArea()
   WheelLayout->setContentsMargins(0, 0, 0, 0);
   WheelLayout->setSpacing(0);
   return area;
+}
+
+// Tab follows the window from top left to bottom right: the history, the main color and its corners,
+// the channel editors, the quick colors and the wheel, the docked panels, and last the status bar's hex
+// field. The wheel and the panels' contents are put in their places after the status bar was made, so
+// the wheel is moved behind the quick colors and the hex field to the end.
+void TGetcol::OrderFocusChain()
+{
+  QWidget::setTabOrder(findChild<QWidget*>(QStringLiteral("QuickColorStrip")), PaintBox);
+  QWidget* first = HisColorBox;
+  QWidget* hex = Status->HexField();
+  QWidget* last = first->previousInFocusChain();
+  while (last != first && (last == hex || !(last->focusPolicy() & Qt::TabFocus)))
+    last = last->previousInFocusChain();
+  if (last != first)
+    QWidget::setTabOrder(last, hex);
 }
 
 QWidget* TGetcol::DragSource() const

@@ -43,8 +43,8 @@ ChannelColor SteppedChannels(ChannelSpace space, ChannelColor channels, bool up)
 {
   for (int axis = 0; axis < 3; ++axis) {
     const int value = channels.Axis[std::size_t(axis)];
-    const int stepped =
-        up ? std::min(value + 10, AxisMax(space, axis)) : std::max(value - 10, AxisMin(space, axis));
+    const int stepped = up ? std::min(value + ChannelStep, AxisMax(space, axis))
+                           : std::max(value - ChannelStep, AxisMin(space, axis));
     channels.Axis[std::size_t(axis)] = static_cast<std::uint8_t>(stepped);
   }
   return channels;

@@ -25,6 +25,9 @@ using ChannelFieldValues = std::array<std::optional<int>, 3>;
 std::optional<ColorRef> ColorFromChannelFields(ChannelSpace space, ChannelColor current,
                                                const ChannelFieldValues& values, bool hexColumn);
 
-/// The "<" and ">" buttons: every axis of channels moved by 10 down or up, held within
+/// How far the "<" and ">" buttons move every axis.
+inline constexpr int ChannelStep = 10;
+
+/// The "<" and ">" buttons: every axis of channels moved by ChannelStep down or up, held within
 /// AxisMin..AxisMax of the space.
 ChannelColor SteppedChannels(ChannelSpace space, ChannelColor channels, bool up);

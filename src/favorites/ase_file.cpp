@@ -295,7 +295,7 @@ void GroupChildren(const FavoriteColorTree::Node* parent, std::vector<PaletteEnt
       continue;
     }
     std::vector<PaletteEntry> inside = FlattenColorSubtree(child, cuts);
-    const QString group = child->Data.Name.isEmpty() ? UnnamedAseGroupName() : child->Data.Name;
+    const QString group = child->Data.Name.isEmpty() ? UnnamedAseGroupName() : child->Data.Name.ToString();
     const std::size_t taken = std::min(inside.size(), room());
     if (cuts != nullptr)
       cuts->LeftOut += static_cast<int>(inside.size() - taken);

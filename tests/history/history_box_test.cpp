@@ -2,6 +2,9 @@
 #include "history/history_list.h"
 #include "history/ui/history_box.h"
 
+#include <QAccessible>
+#include <QSignalSpy>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -39,6 +42,49 @@ TEST(HistoryBox, EveryEntryAndTheClosedBoxNameTheirColor)
   EXPECT_EQ(box.itemData(0, Qt::ToolTipRole).toString(), QStringLiteral("red, #FF0000"));
   EXPECT_EQ(box.itemData(1, Qt::ToolTipRole).toString(), QStringLiteral("close to red, #FE0000"));
   EXPECT_EQ(box.toolTip(), QStringLiteral("close to red, #FE0000"));
+}
+
+TEST(HistoryBox, TabReachesItAndTheArrowsPickTheEntryAboveOrBelow)
+{
+  HistoryBox box(QStringLiteral("HisColorBox"));
+  HistoryList list;
+  for (const ColorRef color : {MakeColorRef(255, 0, 0), MakeColorRef(0, 255, 0), MakeColorRef(0, 0, 255)})
+    box.ShowHistory(list, list.AddToHistory(color));
+  EXPECT_TRUE(box.focusPolicy() & Qt::TabFocus);
+  box.show();
+  box.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+  box.setFocus(Qt::TabFocusReason);
+
+  // The box only reports the pick; the owner's list moves its selection and the box follows it.
+  QSignalSpy picked(&box, &HistoryBox::PositionPicked);
+  QObject::connect(&box, &HistoryBox::PositionPicked, &box, [&](int position) {
+    list.SelectPosition(position);
+    box.ShowHistory(list);
+  });
+  const std::pair<Qt::Key, int> steps[] = {{Qt::Key_Down, 1}, {Qt::Key_Down, 2}, {Qt::Key_Up, 1}};
+  for (const auto& [key, position] : steps)
+    QTest::keyClick(&box, key);
+  ASSERT_EQ(picked.count(), 3);
+  for (size_t step = 0; step < std::size(steps); ++step)
+    EXPECT_EQ(picked.at(int(step)).at(0).toInt(), steps[step].second) << step;
+  EXPECT_EQ(list.SelectedPosition(), 1);
+}
+
+TEST(HistoryBox, AReaderReadsTheBoxNamedAndEachEntryWithItsColor)
+{
+  HistoryBox box(QStringLiteral("HisColorBox"));
+  HistoryList list;
+  for (const ColorRef color : {MakeColorRef(0x46, 0x82, 0xB4), MakeColorRef(0, 0xFF, 0xFF)})
+    box.ShowHistory(list, list.AddToHistory(color));
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&box);
+  ASSERT_NE(accessible, nullptr);
+  EXPECT_EQ(accessible->role(), QAccessible::ComboBox);
+  EXPECT_EQ(box.accessibleName(), QStringLiteral("History"));
+  EXPECT_EQ(box.itemData(0, Qt::AccessibleTextRole).toString(),
+            QStringLiteral("RGB 0:255:255, aqua, #00FFFF"));
+  EXPECT_EQ(box.itemData(1, Qt::AccessibleTextRole).toString(),
+            QStringLiteral("RGB 70:130:180, steelblue, #4682B4"));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "color/channel_fields.h"
 #include "color/ui/channel_slider.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QToolButton>
@@ -64,7 +65,9 @@ const std::array<ChannelEditorModel, 5>& ChannelEditorModels()
        {"rd", "gd", "bd"},
        {"rh", "gh", "bh"},
        "JvXPButton2",
-       "JvXPButton3"},
+       "JvXPButton3",
+       {QT_TRANSLATE_NOOP("ChannelEditorTab", "Red"), QT_TRANSLATE_NOOP("ChannelEditorTab", "Green"),
+        QT_TRANSLATE_NOOP("ChannelEditorTab", "Blue")}},
       {ChannelSpace::Cmy,
        "CMY",
        {"C:", "M:", "Y:"},
@@ -72,7 +75,9 @@ const std::array<ChannelEditorModel, 5>& ChannelEditorModels()
        {"ccd", "mmd", "yyd"},
        {"cch", "mmh", "yyh"},
        "JvXPButton7",
-       "JvXPButton8"},
+       "JvXPButton8",
+       {QT_TRANSLATE_NOOP("ChannelEditorTab", "Cyan"), QT_TRANSLATE_NOOP("ChannelEditorTab", "Magenta"),
+        QT_TRANSLATE_NOOP("ChannelEditorTab", "Yellow")}},
       {ChannelSpace::Hsv,
        "HSV",
        {"H:", "S:", "V:"},
@@ -80,7 +85,9 @@ const std::array<ChannelEditorModel, 5>& ChannelEditorModels()
        {"hvd", "svd", "vvd"},
        {"hvh", "svh", "vvh"},
        "JvXPButton1",
-       "JvXPButton4"},
+       "JvXPButton4",
+       {QT_TRANSLATE_NOOP("ChannelEditorTab", "Hue"), QT_TRANSLATE_NOOP("ChannelEditorTab", "Saturation"),
+        QT_TRANSLATE_NOOP("ChannelEditorTab", "Value")}},
       {ChannelSpace::Hls,
        "HSL",
        {"H:", "S:", "L:"},
@@ -88,7 +95,9 @@ const std::array<ChannelEditorModel, 5>& ChannelEditorModels()
        {"hld", "sld", "lld"},
        {"hlh", "slh", "llh"},
        "JvXPButton5",
-       "JvXPButton6"},
+       "JvXPButton6",
+       {QT_TRANSLATE_NOOP("ChannelEditorTab", "Hue"), QT_TRANSLATE_NOOP("ChannelEditorTab", "Saturation"),
+        QT_TRANSLATE_NOOP("ChannelEditorTab", "Lightness")}},
       {ChannelSpace::Xyz,
        "XYZ",
        {"X:", "Y:", "Z:"},
@@ -96,7 +105,9 @@ const std::array<ChannelEditorModel, 5>& ChannelEditorModels()
        {"xd", "yd", "zd"},
        {"xh", "yh", "zh"},
        "JvXPButton101",
-       "JvXPButton100"},
+       "JvXPButton100",
+       {QT_TRANSLATE_NOOP("ChannelEditorTab", "X"), QT_TRANSLATE_NOOP("ChannelEditorTab", "Y"),
+        QT_TRANSLATE_NOOP("ChannelEditorTab", "Z")}},
   }};
   return models;
 }
@@ -130,7 +141,8 @@ QToolButton* MakeStepButton(const QString& name, const QString& caption, int x, 
   button->setObjectName(name);
   button->setText(caption);
   button->setAutoRaise(true);
-  button->setFocusPolicy(Qt::NoFocus);
+  // Tab reaches it after the fields; a click leaves the focus where it was.
+  button->setFocusPolicy(Qt::TabFocus);
   button->setGeometry(x, 4, 10, 65);
   return button;
 }
@@ -145,24 +157,24 @@ ChannelEditorTab::ChannelEditorTab(const ChannelEditorModel& model, QWidget* par
   QFont bold = font();
   bold.setBold(true);
 
-  StepDown = MakeStepButton(QLatin1String(model.StepDownName), QStringLiteral("<"), 6, this);
-  StepUp = MakeStepButton(QLatin1String(model.StepUpName), QStringLiteral(">"), 130, this);
-  connect(StepDown, &QToolButton::clicked, this, [this] { emit StepClicked(false); });
-  connect(StepUp, &QToolButton::clicked, this, [this] { emit StepClicked(true); });
-
   for (const auto& [caption, x] : {std::pair{"DEC", DecX}, std::pair{"HEX", HexX}}) {
     auto* heading = new QLabel(QLatin1String(caption), this);
     heading->setAlignment(Qt::AlignCenter);
     heading->setGeometry(x, HeadingY, FieldWidth, 14);
   }
 
+  // Tab follows the order the controls are made in: down the sliders, then across each row of fields,
+  // then to the step buttons.
   for (int row = 0; row < 3; ++row) {
     auto* slider = new ChannelSlider(QLatin1String(model.SliderNames[size_t(row)]), model.Space,
                                      ChannelRowAxes(model.Space)[size_t(row)], this);
+    slider->setAccessibleName(ChannelName(row));
     slider->move(SliderX, SliderY[row]);
     connect(slider, &ChannelSlider::ValueChanged, this, [this, slider] { emit SliderMoved(slider); });
     Sliders[size_t(row)] = slider;
+  }
 
+  for (int row = 0; row < 3; ++row) {
     auto* label = new QLabel(QLatin1String(model.RowLabels[size_t(row)]), this);
     label->setFont(bold);
     label->move(LabelX, LabelY[row] - 2);
@@ -170,15 +182,39 @@ ChannelEditorTab::ChannelEditorTab(const ChannelEditorModel& model, QWidget* par
 
     auto* dec = MakeField(QLatin1String(model.DecNames[size_t(row)]), decValidator, 3, this);
     dec->move(DecX, FieldY[row]);
+    dec->setAccessibleName(ChannelName(row));
+    dec->setAccessibleDescription(tr("%1 in decimal").arg(ChannelName(row)));
     connect(dec, &QLineEdit::textEdited, this, &ChannelEditorTab::DecEdited);
     DecFields[size_t(row)] = dec;
 
     auto* hex = MakeField(QLatin1String(model.HexNames[size_t(row)]), hexValidator, 2, this);
     hex->setAlignment(Qt::AlignCenter);
     hex->move(HexX, FieldY[row]);
+    hex->setAccessibleName(ChannelName(row));
+    hex->setAccessibleDescription(tr("%1 in hexadecimal").arg(ChannelName(row)));
     connect(hex, &QLineEdit::textEdited, this, &ChannelEditorTab::HexEdited);
     HexFields[size_t(row)] = hex;
   }
+
+  StepDown = MakeStepButton(QLatin1String(model.StepDownName), QStringLiteral("<"), 6, this);
+  StepUp = MakeStepButton(QLatin1String(model.StepUpName), QStringLiteral(">"), 130, this);
+  connect(StepDown, &QToolButton::clicked, this, [this] { emit StepClicked(false); });
+  connect(StepUp, &QToolButton::clicked, this, [this] { emit StepClicked(true); });
+  // The buttons step all three channels at once, so their action names all three.
+  const QString step = QString::number(ChannelStep);
+  const QString down =
+      tr("Decrease %1, %2 and %3 by %4").arg(ChannelName(0), ChannelName(1), ChannelName(2), step);
+  const QString up =
+      tr("Increase %1, %2 and %3 by %4").arg(ChannelName(0), ChannelName(1), ChannelName(2), step);
+  StepDown->setAccessibleName(down);
+  StepDown->setToolTip(down);
+  StepUp->setAccessibleName(up);
+  StepUp->setToolTip(up);
+}
+
+QString ChannelEditorTab::ChannelName(int row) const
+{
+  return QCoreApplication::translate("ChannelEditorTab", EditorModel.ChannelNames[size_t(row)]);
 }
 
 ChannelColor ChannelEditorTab::Channels() const

@@ -65,6 +65,8 @@ struct ChannelEditorModel
   std::array<const char*, 3> HexNames;
   const char* StepDownName;
   const char* StepUpName;
+  /// The channels' names a person reads for rows 0, 1, 2 ("Red", "Hue"), untranslated.
+  std::array<const char*, 3> ChannelNames;
 };
 
 /// The editor models in tab order: "RGB", "CMY", "HSV", "HSL", "XYZ".
@@ -72,7 +74,9 @@ const std::array<ChannelEditorModel, 5>& ChannelEditorModels();
 
 /// One tab of the channel editors: three sliders, three decimal and three hexadecimal fields, and the
 /// "<" and ">" step buttons. It shows what it is given and reports what the user did; the window decides
-/// what an edit means.
+/// what an edit means. Every slider and field carries its channel's name for assistive technology, the
+/// step buttons their action ("Decrease Red, Green and Blue by 10") as name and tool tip; Tab goes
+/// through the sliders, then the fields row by row, then the step buttons.
 class ChannelEditorTab : public QWidget
 {
   Q_OBJECT
@@ -91,6 +95,9 @@ public:
   ChannelColor Channels() const;
   /// Writes the same channel values into the three sliders.
   void SetSliderChannels(ChannelColor channels);
+  /// The name of row 0, 1, 2's channel in the user's language.
+  QString ChannelName(int row) const;
+
   /// Writes the values of row 0, 1, 2 into the DEC and HEX fields.
   void ShowValues(const std::array<int, 3>& rowValues);
 

@@ -1,10 +1,14 @@
 #include "color/ui/channel_slider.h"
 
+#include "color/ui/color_accessibility.h"
 #include "support/picture_ratio.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <algorithm>
 #include <cmath>
 
@@ -15,6 +19,7 @@ ChannelSlider::ChannelSlider(const QString& name, ChannelSpace space, int axis, 
   setFixedSize(BarWidth, BarHeight);
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
+  InstallColorControlAccessibility();
 }
 
 int ChannelSlider::ValueAtX(int x) const
@@ -46,8 +51,20 @@ void ChannelSlider::SetChannels(ChannelColor channels)
     return;
   if (OtherAxesDiffer(channels))
     GradientStale = true;
+  const bool valueChanged = channels.Axis[size_t(SliderAxis)] != Current.Axis[size_t(SliderAxis)];
   Current = channels;
   update();
+  if (valueChanged)
+    AnnounceValue();
+}
+
+// Only a running assistive technology hears of the value; without one this costs a test of a flag.
+void ChannelSlider::AnnounceValue()
+{
+  if (!QAccessible::isActive())
+    return;
+  QAccessibleValueChangeEvent event(this, Value());
+  QAccessible::updateAccessibility(&event);
 }
 
 void ChannelSlider::SetValueByUser(int value)
@@ -57,6 +74,7 @@ void ChannelSlider::SetValueByUser(int value)
     return;
   Current.Axis[size_t(SliderAxis)] = std::uint8_t(value);
   update();
+  AnnounceValue();
   emit ValueChanged();
 }
 
@@ -100,6 +118,13 @@ void ChannelSlider::paintEvent(QPaintEvent*)
   painter.setPen(Qt::NoPen);
   painter.setBrush(arrowColor);
   painter.drawPolygon(arrow, 3);
+
+  if (hasFocus()) {
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    option.backgroundColor = palette().color(backgroundRole());
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+  }
 }
 
 void ChannelSlider::mousePressEvent(QMouseEvent* event)
@@ -119,12 +144,27 @@ void ChannelSlider::mouseMoveEvent(QMouseEvent* event)
 
 void ChannelSlider::keyPressEvent(QKeyEvent* event)
 {
+  // The keys of a horizontal QSlider: Up goes up the scale as Right does.
   switch (event->key()) {
   case Qt::Key_Left:
+  case Qt::Key_Down:
     SetValueByUser(Value() - 1);
     break;
   case Qt::Key_Right:
+  case Qt::Key_Up:
     SetValueByUser(Value() + 1);
+    break;
+  case Qt::Key_PageDown:
+    SetValueByUser(Value() - PageStep);
+    break;
+  case Qt::Key_PageUp:
+    SetValueByUser(Value() + PageStep);
+    break;
+  case Qt::Key_Home:
+    SetValueByUser(0);
+    break;
+  case Qt::Key_End:
+    SetValueByUser(AxisLimit);
     break;
   default:
     QWidget::keyPressEvent(event);

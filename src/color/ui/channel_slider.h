@@ -8,7 +8,9 @@
 /// A horizontal bar over one axis of a channel space: it shows the colors obtained by running that axis
 /// from 0 to its maximum while the other two axes keep the slider's ChannelColor, and an arrow under the
 /// current value. The window writes the ChannelColor on every refresh; the user moves the value with the
-/// left button (press and drag) or the Left and Right keys, which emits ValueChanged.
+/// left button (press and drag) or the keys of a slider (arrows by one, Page Up and Page Down by
+/// PageStep, Home and End to the ends), which emits ValueChanged. Assistive technology sees a slider
+/// named by accessibleName() ("Red", "Hue") with the axis value, and hears of every change of it.
 ///
 /// On a high-density screen the gradient is made at the device pixels it covers, each showing the value a
 /// pointer there takes (a pointer between two logical pixels lies between their values), so the bar
@@ -25,6 +27,8 @@ public:
   static constexpr int ArrowMargin = 4;
   static constexpr int GradientWidth = BarWidth - 2 * ArrowMargin; // 106 columns, 0..105
   static constexpr int GradientHeight = BarHeight - ArrowMargin;   // 9 rows
+  /// What Page Up and Page Down move the value by.
+  static constexpr int PageStep = 10;
 
   ChannelSlider(const QString& name, ChannelSpace space, int axis, QWidget* parent = nullptr);
 
@@ -46,6 +50,10 @@ public:
   /// (x - 4) * Maximum() / 105 rounded down, clamped; at whole x it is ValueAtX.
   int ValueAtPosition(double x) const;
 
+  /// Moves the value as the user's own edit (clamped; emits ValueChanged when it changed): the keys, the
+  /// pointer and assistive technology setting the value all come here.
+  void SetValueByUser(int value);
+
   QSize sizeHint() const override { return {BarWidth, BarHeight}; }
 
 signals:
@@ -59,7 +67,7 @@ protected:
   void keyPressEvent(QKeyEvent* event) override;
 
 private:
-  void SetValueByUser(int value);
+  void AnnounceValue();
   void RebuildGradient(double ratio);
   bool OtherAxesDiffer(const ChannelColor& channels) const;
 

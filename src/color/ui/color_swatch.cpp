@@ -2,10 +2,14 @@
 
 #include "color/color_mime.h"
 #include "color/color_text.h"
+#include "color/ui/color_accessibility.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -15,6 +19,9 @@ ColorSwatch::ColorSwatch(const QString& name, QWidget* parent) : QWidget(parent)
   setCursor(Qt::CrossCursor);
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);
+  // Tab reaches it; a click takes its color without taking the focus from where the user types.
+  setFocusPolicy(Qt::TabFocus);
+  InstallColorControlAccessibility();
 }
 
 void ColorSwatch::SetColor(ColorRef color)
@@ -23,6 +30,71 @@ void ColorSwatch::SetColor(ColorRef color)
     return;
   FillColor = color;
   update();
+  // The color is the swatch's description (and its name where it has no other): a reader hears the new
+  // one. The name is made only when the reader asks for it.
+  if (QAccessible::isActive()) {
+    QAccessibleEvent description(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&description);
+    if (accessibleName().isEmpty()) {
+      QAccessibleEvent name(this, QAccessible::NameChanged);
+      QAccessible::updateAccessibility(&name);
+    }
+  }
+}
+
+void ColorSwatch::Activate()
+{
+  emit Clicked(Qt::LeftButton);
+}
+
+void ColorSwatch::RequestMenuFromKeyboard()
+{
+  emit ContextMenuRequested(mapToGlobal(rect().center()));
+}
+
+void ColorSwatch::SetShowsFocusCell(bool shows)
+{
+  if (shows == FocusCell)
+    return;
+  FocusCell = shows;
+  update();
+}
+
+void ColorSwatch::keyPressEvent(QKeyEvent* event)
+{
+  const auto modifiers = event->modifiers() & ~Qt::KeypadModifier;
+  if (modifiers == Qt::NoModifier &&
+      (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space)) {
+    Activate();
+    return;
+  }
+  if (event->key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier) {
+    RequestMenuFromKeyboard();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+// The right button opens the menu from its release (mouseReleaseEvent); here only the keyboard's menu key.
+void ColorSwatch::contextMenuEvent(QContextMenuEvent* event)
+{
+  if (event->reason() != QContextMenuEvent::Keyboard) {
+    event->ignore();
+    return;
+  }
+  RequestMenuFromKeyboard();
+}
+
+void ColorSwatch::focusInEvent(QFocusEvent* event)
+{
+  update();
+  QWidget::focusInEvent(event);
+}
+
+void ColorSwatch::focusOutEvent(QFocusEvent* event)
+{
+  update();
+  QWidget::focusOutEvent(event);
 }
 
 void ColorSwatch::paintEvent(QPaintEvent*)
@@ -38,6 +110,26 @@ void ColorSwatch::paintEvent(QPaintEvent*)
   painter.fillRect(0, height - 1, width, 1, frame);
   painter.fillRect(0, 0, 1, height, frame);
   painter.fillRect(width - 1, 0, 1, height, frame);
+
+  // The focus ring lies inside the frame, in the highlight color with a line of the other of black and
+  // white inside it, so it shows on every fill.
+  if (hasFocus() || FocusCell) {
+    const QColor ring = palette().color(QPalette::Highlight);
+    const int brightness =
+        (RedOf(FillColor) * 299 + GreenOf(FillColor) * 587 + BlueOf(FillColor) * 114) / 1000;
+    const QColor inner = brightness < 128 ? QColor(Qt::white) : QColor(Qt::black);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::NoBrush);
+    const QRect outer = rect().adjusted(1, 1, -1, -1);
+    for (int edge = 0; edge < 2; ++edge) {
+      const QRect band = outer.adjusted(edge, edge, -edge, -edge);
+      const QColor color = edge == 0 ? ring : inner;
+      painter.fillRect(band.left(), band.top(), band.width(), 1, color);
+      painter.fillRect(band.left(), band.bottom(), band.width(), 1, color);
+      painter.fillRect(band.left(), band.top(), 1, band.height(), color);
+      painter.fillRect(band.right(), band.top(), 1, band.height(), color);
+    }
+  }
 }
 
 void ColorSwatch::mousePressEvent(QMouseEvent* event)

@@ -5,8 +5,14 @@
 #include <QWidget>
 
 /// A filled rectangle that stands for one color (main color box, corner, quick and monochrome swatches,
-/// palette preview squares). It only paints its color and reports the pointer; what a click or drag
-/// means is decided by the window that owns it.
+/// palette preview squares). It only paints its color and reports the pointer and the keyboard; what a
+/// click or drag means is decided by the window that owns it.
+///
+/// From the keyboard it takes focus with Tab and draws a ring inside its frame; Enter, Return and Space
+/// act as a left click, the menu key and Shift+F10 as a right click at its middle. Assistive technology
+/// sees a button named by accessibleName() ("Main color", "Lighten"; the color's name where none is
+/// set) whose value and description are the color's name and hex value. A swatch inside a SwatchStrip
+/// takes no focus itself: the strip moves a focus cell over its swatches.
 class ColorSwatch : public QWidget
 {
   Q_OBJECT
@@ -19,6 +25,14 @@ public:
   void SetColor(ColorRef color);
   /// Lets color drags (of this program or of others) be dropped here: ColorDropped.
   void SetAcceptsColorDrops(bool accepts);
+
+  /// What a left click does (Clicked), for the keyboard and assistive technology.
+  void Activate();
+  /// What a right click does, with the menu at the swatch's middle (ContextMenuRequested).
+  void RequestMenuFromKeyboard();
+  /// Draws the focus ring while the swatch is the focus cell of a strip that has the focus.
+  void SetShowsFocusCell(bool shows);
+  bool ShowsFocusCell() const { return FocusCell; }
 
 signals:
   void Clicked(Qt::MouseButton button);
@@ -36,9 +50,14 @@ protected:
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dragMoveEvent(QDragMoveEvent* event) override;
   void dropEvent(QDropEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
 private:
   ColorRef FillColor = 0xFFFFFF;
   QPoint PressPoint;
   bool LeftPressed = false; ///< a left press on this swatch that has not become a drag yet
+  bool FocusCell = false;
 };

@@ -15,10 +15,10 @@
 #include <algorithm>
 
 namespace {
-constexpr char SaturateHint[] = "Saturate";
-constexpr char DesaturateHint[] = "Desaturate";
-constexpr char DarkenHint[] = "Darken";
-constexpr char LightenHint[] = "Lighten";
+constexpr char SaturateHint[] = QT_TRANSLATE_NOOP("MainColorPanel", "Saturate");
+constexpr char DesaturateHint[] = QT_TRANSLATE_NOOP("MainColorPanel", "Desaturate");
+constexpr char DarkenHint[] = QT_TRANSLATE_NOOP("MainColorPanel", "Darken");
+constexpr char LightenHint[] = QT_TRANSLATE_NOOP("MainColorPanel", "Lighten");
 
 /// A corner shows its color and a tool tip of its adjustment over the color's name, "Lighten" over
 /// "close to steelblue, #4A80B0". The name is made only when the corner's color changes.
@@ -90,6 +90,7 @@ MainColorPanel::MainColorPanel(QWidget* parent) : QWidget(parent)
   icShow = new ColorSwatch(QStringLiteral("icShow"), this);
   icShow->setGeometry(16, 14, 110, 51);
   icShow->SetAcceptsColorDrops(true);
+  icShow->setAccessibleName(tr("Main color"));
   connect(icShow, &ColorSwatch::ColorDropped, this, &MainColorPanel::ColorDropped);
 
   struct Corner
@@ -108,6 +109,8 @@ MainColorPanel::MainColorPanel(QWidget* parent) : QWidget(parent)
     auto* swatch = new ColorSwatch(QLatin1String(corner.Name), this);
     swatch->setGeometry(corner.X, corner.Y, 17, 17);
     swatch->setToolTip(QLatin1String(corner.Hint));
+    // A reader says what taking the corner does; its value is the color's name.
+    swatch->setAccessibleName(tr(corner.Hint));
     swatch->raise();
     *corner.Control = swatch;
   }

@@ -99,6 +99,7 @@ void FavoritesPanel::BuildTrees()
 
   FavCTV = new FavoritesTreeView(QStringLiteral("application/x-pigmentra-favorite-color-node"), true);
   FavCTV->setObjectName(QStringLiteral("FavCTV"));
+  FavCTV->setAccessibleName(tr("Favorite colors"));
   FavCTV->setToolTip(QStringLiteral("Drag & Drop your favorite color here."));
   FavCTV->setModel(&Colors);
   FavCTV->SetImagesUntintedWhenSelected();
@@ -124,6 +125,7 @@ void FavoritesPanel::BuildTrees()
 
   FavTTV = new FavoritesTreeView(QStringLiteral("application/x-pigmentra-favorite-template-node"), false);
   FavTTV->setObjectName(QStringLiteral("FavTTV"));
+  FavTTV->setAccessibleName(tr("Favorite templates"));
   FavTTV->setModel(&Templates);
   // The selected template is where the web template window's "Add to Favorite" puts a new one.
   FavTTV->setSelectionModel(&Project.TemplateSelection());

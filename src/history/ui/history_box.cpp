@@ -80,7 +80,9 @@ HistoryBox::HistoryBox(const QString& name, QWidget* parent) : QComboBox(parent)
   setObjectName(name);
   setFixedSize(145, 22);
   setIconSize(SwatchSize);
-  setFocusPolicy(Qt::ClickFocus);
+  // Tab reaches it; the arrows take the entry above or below, Alt+Down opens the list.
+  setFocusPolicy(Qt::StrongFocus);
+  setAccessibleName(tr("History"));
   setItemDelegate(new EntryDelegate(this));
   setMaxVisibleItems(26);
   connect(this, &QComboBox::currentIndexChanged, this, [this](int index) {
@@ -92,8 +94,11 @@ HistoryBox::HistoryBox(const QString& name, QWidget* parent) : QComboBox(parent)
 void HistoryBox::InsertItemFor(int position, const HistoryEntry& entry)
 {
   insertItem(position, SwatchIcon(entry.Color), entry.Caption);
-  // Named once, when the entry arrives: the refreshes that only move the selection name nothing.
-  setItemData(position, ColorNameText(ColorRefToRgb(entry.Color)), Qt::ToolTipRole);
+  // Named once, when the entry arrives: the refreshes that only move the selection name nothing. A
+  // reader says the caption with the color's name, which the eye gets from the swatch.
+  const QString name = ColorNameText(ColorRefToRgb(entry.Color));
+  setItemData(position, name, Qt::ToolTipRole);
+  setItemData(position, entry.Caption + QStringLiteral(", ") + name, Qt::AccessibleTextRole);
 }
 
 bool HistoryBox::ShowsEntries(const HistoryList& list) const
