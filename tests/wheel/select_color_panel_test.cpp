@@ -247,7 +247,8 @@ TEST(PaletteImageToolTip, NamesTheColorOfTheCellUnderThePointer)
                        if (pos.y() >= 20)
                          return std::nullopt;
                        return pos.x() < 20 ? MakeColorRef(0x46, 0x82, 0xB4) : MakeColorRef(0x4A, 0x80, 0xB0);
-                     });
+                     },
+                     PaletteGrid{2, 2, 20, 20, 40, 40});
   image.show();
   QSignalSpy hovered(&image, &PaletteImage::ColorHovered);
   Hover(&image, QPoint(5, 5));

@@ -27,24 +27,27 @@ SelectColorPanelWidget::SelectColorPanelWidget(QWidget* parent) : QTabWidget(par
   auto* standard = new PaletteImage(
       QStringLiteral("ImageCS"), [](QSize, double ratio) { return StandardPaletteImage(ratio); },
       QSize(StandardImageWidth, StandardImageHeight),
-      [](QPoint pos) { return StandardColorAt(pos.x(), pos.y()); });
+      [](QPoint pos) { return StandardColorAt(pos.x(), pos.y()); }, StandardGrid);
   standard->move(41, 5);
+  standard->setAccessibleName(tr("Standard palette"));
   AddPalettePage(QStringLiteral("Standard"), QStringLiteral("CDo2"), QStringLiteral("ShapeColorBox2"),
                  standard, &CurrentSquares[0]);
 
   // Shown stretched to 324 x 54 but read in the picture's own 345 x 55 pixels.
-  auto* spectrum =
-      new PaletteImage(QStringLiteral("ImgColorPalette"), &SpectrumDisplayPicture, QSize(324, 54),
-                       [](QPoint pos) { return SpectrumColorAt(SpectrumPicture(), pos.x(), pos.y()); });
+  auto* spectrum = new PaletteImage(
+      QStringLiteral("ImgColorPalette"), &SpectrumDisplayPicture, QSize(324, 54),
+      [](QPoint pos) { return SpectrumColorAt(SpectrumPicture(), pos.x(), pos.y()); }, SpectrumGrid);
   spectrum->move(40, 5);
+  spectrum->setAccessibleName(tr("Spectrum palette"));
   AddPalettePage(QStringLiteral("Spectrum"), QStringLiteral("CDo"), QStringLiteral("ShapeColorBox"), spectrum,
                  &CurrentSquares[1]);
 
   auto* websafe = new PaletteImage(
       QStringLiteral("ImageWebsafe"), [](QSize, double ratio) { return WebsafePaletteImage(ratio); },
       QSize(WebsafeImageWidth, WebsafeImageHeight),
-      [](QPoint pos) { return WebsafeColorAt(pos.x(), pos.y()); });
+      [](QPoint pos) { return WebsafeColorAt(pos.x(), pos.y()); }, WebsafeGrid);
   websafe->move(40, 5);
+  websafe->setAccessibleName(tr("Websafe palette"));
   AddPalettePage(QStringLiteral("Websafe"), QStringLiteral("CDo3"), QStringLiteral("ShapeColorBox3"), websafe,
                  &CurrentSquares[2]);
 
@@ -97,6 +100,7 @@ QWidget* SelectColorPanelWidget::AddPalettePage(const QString& title, const QStr
     emit StatusText(ColorStatusText(color));
   });
   connect(image, &PaletteImage::ColorReleased, this, [this](ColorRef color) { emit ColorChosen(color); });
+  connect(image, &PaletteImage::ContextMenuRequested, this, &SelectColorPanelWidget::ContextMenuRequested);
   addTab(page, title);
   return page;
 }

@@ -50,6 +50,8 @@ signals:
   void ColorChosen(ColorRef color);
   /// Text for status-bar panel 3, e.g. "RGB: 255:128:0".
   void StatusText(const QString& text);
+  /// The context menu key on a palette's focus cell: the menu for that color.
+  void ContextMenuRequested(ColorRef color, QPoint globalPos);
 
 private:
   QWidget* AddPalettePage(const QString& title, const QString& upperName, const QString& lowerName,
