@@ -252,13 +252,24 @@ QAccessibleInterface* OwnAccessibleFactory(const QString&, QObject* object)
 
 } // namespace
 
-void EnsureOwnAccessibleFactory()
+void InstallOwnAccessibleFactory()
 {
   static const bool installed = [] {
     QAccessible::installFactory(&OwnAccessibleFactory);
     return true;
   }();
   Q_UNUSED(installed);
+}
+
+void UseOwnAccessibleInterface(QWidget* widget)
+{
+  InstallOwnAccessibleFactory();
+  if (!QAccessible::isActive() || widget == nullptr)
+    return;
+  QAccessibleInterface* current = QAccessible::queryAccessibleInterface(widget);
+  if (current != nullptr && dynamic_cast<CellsInterface*>(current) == nullptr &&
+      dynamic_cast<ValueInterface*>(current) == nullptr)
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(current));
 }
 
 void NotifyAccessibleFocusCell(QWidget* widget, int index)

@@ -56,9 +56,16 @@ public:
   virtual void AccessiblePress() {}
 };
 
-/// Installs the factory that makes the interfaces of widgets implementing the sources above. Cheap (it
-/// stores one function pointer) and done once, however often it is called.
-void EnsureOwnAccessibleFactory();
+/// Installs the factory that makes the interfaces of widgets implementing a source above, once (it stores
+/// one function pointer). Called first in their constructors: setting an accessible name there already
+/// asks Qt for the widget's interface.
+void InstallOwnAccessibleFactory();
+
+/// Called at the end of the constructor of a widget implementing a source above. While an assistive technology is
+/// active, Qt may already have made a plain interface for the widget while its QWidget part was being
+/// built, before it was one of ours; that one is dropped so the next request gets the widget's own. With
+/// no assistive technology active nothing else is done.
+void UseOwnAccessibleInterface(QWidget* widget);
 
 /// Tells an active assistive technology that the focus cell of `widget` is now `index`. Does nothing while
 /// none is active.

@@ -22,13 +22,14 @@ PaletteImage::PaletteImage(const QString& name, Painter painter, QSize size, Loo
                            QWidget* parent)
     : QWidget(parent), PicturePainter(std::move(painter)), ColorLookup(std::move(lookup)), Cells(grid)
 {
+  InstallOwnAccessibleFactory();
   setObjectName(name);
   setFixedSize(size);
   setCursor(Qt::CrossCursor);
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::StrongFocus);
-  EnsureOwnAccessibleFactory();
+  UseOwnAccessibleInterface(this);
 }
 
 std::optional<ColorRef> PaletteImage::ColorAt(QPoint pos) const

@@ -49,6 +49,7 @@ QPainterPath IndexOutline(int index)
 
 WheelWidget::WheelWidget(QWidget* parent) : QWidget(parent)
 {
+  InstallOwnAccessibleFactory();
   setObjectName(QStringLiteral("PaintBox"));
   setFixedSize(WheelWidth, WheelHeight);
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -59,7 +60,6 @@ WheelWidget::WheelWidget(QWidget* parent) : QWidget(parent)
   setAccessibleName(tr("Color wheel"));
   setAccessibleDescription(tr("Left and Right go round, Down goes in to the inner quarters and Up out to "
                               "the ring; Enter takes the color; S changes the color scheme"));
-  EnsureOwnAccessibleFactory();
 
   auto* lockPanel = new QWidget(this);
   lockPanel->setObjectName(QStringLiteral("LockPanel"));
@@ -82,6 +82,7 @@ WheelWidget::WheelWidget(QWidget* parent) : QWidget(parent)
   Lock->setGeometry(3, 1, 53, 18);
   Lock->setPalette(panelPalette);
   Ratio = ValidPictureRatio(devicePixelRatioF());
+  UseOwnAccessibleInterface(this);
 }
 
 void WheelWidget::DrawWheel(ColorRef color)
