@@ -3,6 +3,7 @@
 // Standard and Websafe cells), not from the controls.
 #include "color/color_names.h"
 #include "color/conversions.h"
+#include "color/ui/color_swatch.h"
 #include "support/accessible_events.h"
 #include "wheel/palettes.h"
 #include "wheel/scheme_colors.h"
@@ -367,4 +368,28 @@ TEST_F(PaletteKeyboardTest, MovingTheFocusCellAnnouncesIt)
   const auto values = recorder.Of(QAccessible::ValueChanged, websafe);
   ASSERT_EQ(values.size(), 2u);
   EXPECT_EQ(values[0].Value, NameText(MakeColorRef(51, 0, 0)));
+}
+
+TEST_F(PaletteKeyboardTest, MonochromeArrowsMoveBetweenTheSwatches)
+{
+  Panel.setCurrentIndex(3);
+  ColorSwatch* first = Panel.LighterSwatch(1);
+  first->setFocus(Qt::TabFocusReason);
+  ASSERT_TRUE(first->hasFocus());
+  QTest::keyClick(first, Qt::Key_Right);
+  EXPECT_TRUE(Panel.LighterSwatch(2)->hasFocus());
+  QTest::keyClick(Panel.LighterSwatch(2), Qt::Key_Down);
+  EXPECT_TRUE(Panel.DarkerSwatch(2)->hasFocus());
+  QTest::keyClick(Panel.DarkerSwatch(2), Qt::Key_Left);
+  QTest::keyClick(Panel.DarkerSwatch(1), Qt::Key_Left);
+  EXPECT_TRUE(Panel.DarkerSwatch(1)->hasFocus());
+  QTest::keyClick(Panel.DarkerSwatch(1), Qt::Key_Up);
+  EXPECT_TRUE(first->hasFocus());
+
+  QAccessibleInterface* page =
+      QAccessible::queryAccessibleInterface(Panel.findChild<QWidget*>("MonochromePage"));
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->role(), QAccessible::List);
+  EXPECT_EQ(page->text(QAccessible::Name), QStringLiteral("Monochrome palette"));
+  EXPECT_EQ(page->childCount(), 20);
 }

@@ -4,11 +4,13 @@
 #include "color/color_names.h"
 #include "color/color_text.h"
 #include "color/ui/color_swatch.h"
+#include "support/ui/accessible_cells.h"
 #include "wheel/palettes.h"
 #include "wheel/ui/palette_image.h"
 #include "wheel/ui/scheme_menu.h"
 #include "wheel/ui/spectrum_picture.h"
 
+#include <QKeyEvent>
 #include <QTabBar>
 #include <QToolButton>
 #include <algorithm>
@@ -17,6 +19,22 @@ namespace {
 
 constexpr QSize PageSize(372, 67);
 constexpr std::array<int, 10> MonochromeX{16, 50, 85, 120, 154, 189, 224, 258, 293, 328};
+
+/// The Monochrome page: for assistive technology the list "Monochrome palette" of its twenty swatches.
+class MonochromePage : public QWidget, public AccessibleValueSource
+{
+public:
+  MonochromePage()
+  {
+    InstallOwnAccessibleFactory();
+    setObjectName(QStringLiteral("MonochromePage"));
+    setAccessibleName(SelectColorPanelWidget::tr("Monochrome palette"));
+    UseOwnAccessibleInterface(this);
+  }
+
+  QAccessible::Role AccessibleRole() const override { return QAccessible::List; }
+  QString AccessibleValueText() const override { return {}; }
+};
 
 } // namespace
 
@@ -107,8 +125,7 @@ QWidget* SelectColorPanelWidget::AddPalettePage(const QString& title, const QStr
 
 QWidget* SelectColorPanelWidget::AddMonochromePage()
 {
-  auto* page = new QWidget;
-  page->setObjectName(QStringLiteral("MonochromePage"));
+  auto* page = new MonochromePage;
   page->setMinimumSize(PageSize);
   for (int row = 0; row < 2; ++row) {
     for (int i = 0; i < 10; ++i) {
@@ -123,10 +140,42 @@ QWidget* SelectColorPanelWidget::AddMonochromePage()
         emit StatusText(ColorStatusText(swatch->Color()));
       });
       Monochrome[std::size_t(row * 10 + i)] = swatch;
+      swatch->setFocusPolicy(Qt::StrongFocus);
+      swatch->installEventFilter(this);
     }
   }
   addTab(page, QStringLiteral("Monochrome"));
   return page;
+}
+
+bool SelectColorPanelWidget::eventFilter(QObject* watched, QEvent* event)
+{
+  if (event->type() != QEvent::KeyPress)
+    return QTabWidget::eventFilter(watched, event);
+  const auto* key = static_cast<QKeyEvent*>(event);
+  const auto found = std::find(Monochrome.begin(), Monochrome.end(), watched);
+  if (found == Monochrome.end() || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+    return QTabWidget::eventFilter(watched, event);
+  const int index = int(found - Monochrome.begin());
+  const int row = index / 10;
+  const int column = index % 10;
+  int target = -1;
+  switch (key->key()) {
+  case Qt::Key_Left:
+    target = column > 0 ? index - 1 : index;
+    break;
+  case Qt::Key_Right:
+    target = column < 9 ? index + 1 : index;
+    break;
+  case Qt::Key_Up:
+  case Qt::Key_Down:
+    target = (1 - row) * 10 + column;
+    break;
+  default:
+    return QTabWidget::eventFilter(watched, event);
+  }
+  Monochrome[std::size_t(target)]->setFocus(Qt::OtherFocusReason);
+  return true;
 }
 
 void SelectColorPanelWidget::ShowCurrentColor(ColorRef color)

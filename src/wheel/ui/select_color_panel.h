@@ -53,6 +53,11 @@ signals:
   /// The context menu key on a palette's focus cell: the menu for that color.
   void ContextMenuRequested(ColorRef color, QPoint globalPos);
 
+protected:
+  /// Arrow keys on a Monochrome swatch move the focus to its neighbour: Left and Right along its row,
+  /// Up and Down to the other row.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
   QWidget* AddPalettePage(const QString& title, const QString& upperName, const QString& lowerName,
                           PaletteImage* image, ColorSwatch** upper);
