@@ -11,7 +11,6 @@ ColorBox::ColorBox(const QString& name, QWidget* parent) : QWidget(parent)
   InstallOwnAccessibleFactory();
   setObjectName(name);
   setAttribute(Qt::WA_OpaquePaintEvent);
-  UseOwnAccessibleInterface(this);
 }
 
 void ColorBox::SetActivatable(bool activatable)

@@ -60,7 +60,6 @@ HexagonColorPicker::HexagonColorPicker(const QString& name, QWidget* parent) : Q
   RecolorCells();
   SetSelectedColor(Selected);
   setAccessibleName(tr("Standard colors"));
-  UseOwnAccessibleInterface(this);
 }
 
 QString HexagonColorPicker::AccessibleCellName(int index) const

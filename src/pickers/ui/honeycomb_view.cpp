@@ -15,7 +15,6 @@ HoneycombView::HoneycombView(const QString& name, QWidget* parent)
   setAccessibleName(tr("Websafe colors"));
   setAccessibleDescription(tr("Arrow keys move between the cells and choose their colors"));
   Focused = HexagonCellStep(-1, 0, 0);
-  UseOwnAccessibleInterface(this);
 }
 
 void HoneycombView::FocusColor(ColorRef color)

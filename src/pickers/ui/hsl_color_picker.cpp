@@ -50,7 +50,6 @@ HslColorPicker::HslColorPicker(const QString& name, QWidget* parent) : QWidget(p
   setAccessibleName(tr("Hue, saturation and luminance"));
   setAccessibleDescription(tr("Left and Right change the hue, Up and Down the saturation (with Shift by "
                               "10), Page Up and Page Down the luminance"));
-  UseOwnAccessibleInterface(this);
 }
 
 QString HslColorPicker::AccessibleValueText() const

@@ -25,7 +25,6 @@ LightnessSlider::LightnessSlider(const QString& name, QSize size, QWidget* paren
   setToolTip(QStringLiteral("Lightness"));
   Current.Axis = {160, 120, 0};
   setAccessibleName(tr("Lightness"));
-  UseOwnAccessibleInterface(this);
 }
 
 int LightnessSlider::AccessibleMaximum() const

@@ -32,7 +32,6 @@ PickerSurface::PickerSurface(QWidget* parent)
   setAccessibleName(tr("Screen color picker"));
   setAccessibleDescription(tr("Arrow keys move the pointer by one pixel, Enter or Space picks the color "
                               "under it, Escape cancels"));
-  UseOwnAccessibleInterface(this);
 }
 
 void PickerSurface::SetPhotograph(ScreenPhotograph photograph)

@@ -24,7 +24,6 @@ PictureView::PictureView(const QString& name, QSize size, QWidget* parent) : QWi
   setObjectName(name);
   setFixedSize(size);
   PaintedRatio = ValidPictureRatio(devicePixelRatioF());
-  UseOwnAccessibleInterface(this);
 }
 
 void PictureView::SetAccessibleValue(const QString& value)

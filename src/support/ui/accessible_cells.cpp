@@ -261,17 +261,6 @@ void InstallOwnAccessibleFactory()
   Q_UNUSED(installed);
 }
 
-void UseOwnAccessibleInterface(QWidget* widget)
-{
-  InstallOwnAccessibleFactory();
-  if (!QAccessible::isActive() || widget == nullptr)
-    return;
-  QAccessibleInterface* current = QAccessible::queryAccessibleInterface(widget);
-  if (current != nullptr && dynamic_cast<CellsInterface*>(current) == nullptr &&
-      dynamic_cast<ValueInterface*>(current) == nullptr)
-    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(current));
-}
-
 void NotifyAccessibleFocusCell(QWidget* widget, int index)
 {
   if (!QAccessible::isActive() || widget == nullptr || index < 0 || !widget->hasFocus())

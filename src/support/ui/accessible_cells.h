@@ -11,7 +11,7 @@ class QWidget;
 // controls. A control that paints many colors it can take one by one (the wheel, a palette, a honeycomb)
 // offers them as a list of named cells with one focus cell; a control that stands for one color or one
 // number offers its role and a value. Each such widget implements one of the two sources below; the
-// factory installed by EnsureOwnAccessibleFactory() makes the interface when an assistive technology first
+// factory installed by InstallOwnAccessibleFactory() makes the interface when an assistive technology first
 // asks for it, so nothing of this runs while none is active.
 
 /// A control made of cells the keyboard moves a focus cell over.
@@ -58,14 +58,8 @@ public:
 
 /// Installs the factory that makes the interfaces of widgets implementing a source above, once (it stores
 /// one function pointer). Called first in their constructors: setting an accessible name there already
-/// asks Qt for the widget's interface.
+/// asks Qt for the widget's interface, which must then be the widget's own.
 void InstallOwnAccessibleFactory();
-
-/// Called at the end of the constructor of a widget implementing a source above. While an assistive technology is
-/// active, Qt may already have made a plain interface for the widget while its QWidget part was being
-/// built, before it was one of ours; that one is dropped so the next request gets the widget's own. With
-/// no assistive technology active nothing else is done.
-void UseOwnAccessibleInterface(QWidget* widget);
 
 /// Tells an active assistive technology that the focus cell of `widget` is now `index`. Does nothing while
 /// none is active.

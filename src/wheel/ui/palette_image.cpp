@@ -29,7 +29,6 @@ PaletteImage::PaletteImage(const QString& name, Painter painter, QSize size, Loo
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::StrongFocus);
-  UseOwnAccessibleInterface(this);
 }
 
 std::optional<ColorRef> PaletteImage::ColorAt(QPoint pos) const

@@ -29,7 +29,6 @@ public:
     InstallOwnAccessibleFactory();
     setObjectName(QStringLiteral("MonochromePage"));
     setAccessibleName(SelectColorPanelWidget::tr("Monochrome palette"));
-    UseOwnAccessibleInterface(this);
   }
 
   QAccessible::Role AccessibleRole() const override { return QAccessible::List; }

@@ -82,7 +82,6 @@ WheelWidget::WheelWidget(QWidget* parent) : QWidget(parent)
   Lock->setGeometry(3, 1, 53, 18);
   Lock->setPalette(panelPalette);
   Ratio = ValidPictureRatio(devicePixelRatioF());
-  UseOwnAccessibleInterface(this);
 }
 
 void WheelWidget::DrawWheel(ColorRef color)
