@@ -309,6 +309,14 @@ void TGetcol::BuildSelectColorPanel()
   connect(SelectColorTabs->SchemesMenu(), &ColorSchemesMenu::SchemeChosen, this,
           [this](int kind) { PaintBox->ChooseScheme(kind, SharedState.MainColorRef()); });
   connect(SelectColorTabs, &SelectColorPanelWidget::ColorChosen, &SharedState, &SessionModel::SetMainColor);
+  // The wheel's S key goes through the menu's own item, so the menu's check and the wheel agree.
+  connect(PaintBox, &WheelWidget::SchemeStepRequested, this, [this](int kind) {
+    if (QAction* item = SelectColorTabs->SchemesMenu()->SchemeAction(kind))
+      item->trigger();
+  });
+  // A palette cell's menu, opened from the keyboard, acts on the cell's color as the wheel's does.
+  connect(SelectColorTabs, &SelectColorPanelWidget::ContextMenuRequested, this,
+          [this](ColorRef color, QPoint globalPos) { OpenColorContextMenu(color, globalPos, false); });
   connect(SelectColorTabs, &SelectColorPanelWidget::StatusText, Status, &StatusPanels::ShowPointerColor);
   // The Monochrome swatches click, drag and open the context menu like every other swatch; their tool
   // tip and status text come from the panel.

@@ -377,3 +377,24 @@ std::optional<ColorRef> HexagonPaletteClick(const QImage& picture, int x, int y)
     return std::nullopt;
   return color;
 }
+
+int HexagonCellIndex(int row, int column)
+{
+  if (row < 1 || row > HexagonRowCount)
+    return -1;
+  if (column < HexagonRowFirstColumn(row) || column > HexagonRowLastColumn(row))
+    return -1;
+  int index = 0;
+  for (int before = 1; before < row; ++before)
+    index += HexagonRowLastColumn(before) - HexagonRowFirstColumn(before) + 1;
+  return index + column - HexagonRowFirstColumn(row);
+}
+
+int HexagonCellStep(int index, int columns, int rows)
+{
+  if (index < 0 || index >= HexagonCellCount)
+    return HexagonCellIndex(9, 9);
+  const HexagonCell& cell = HexagonCells()[size_t(index)];
+  const int next = HexagonCellIndex(cell.Row + rows, cell.Column + columns);
+  return next < 0 ? index : next;
+}

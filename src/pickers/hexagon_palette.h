@@ -57,3 +57,13 @@ bool HexagonClickInsideEdges(int x, int y);
 /// outline) and it is one of the cells' colors (not the background between the rim cells); no color
 /// otherwise.
 std::optional<ColorRef> HexagonPaletteClick(const QImage& picture, int x, int y);
+
+/// The index in HexagonCells() of the cell in `row` 1..17 and `column` (its k), or -1 when that row has no
+/// such cell.
+int HexagonCellIndex(int row, int column);
+
+/// The cell a keyboard step leads to from cell `index`: Left and Right (`columns` -1 or +1) go to the
+/// neighbouring cell of the same row, which zigzags half a cell up and down; Up and Down (`rows` -1 or +1)
+/// to the cell straight above or below in the same column. At the honeycomb's edge the step stays put.
+/// An index outside the cells starts from the middle cell (row 9, column 9).
+int HexagonCellStep(int index, int columns, int rows);

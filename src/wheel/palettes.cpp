@@ -125,3 +125,41 @@ std::optional<ColorRef> SpectrumColorAt(const QImage& picture, int x, int y)
     return std::nullopt;
   return ColorRefFromRgb(picture.pixel(x, y));
 }
+
+QRect PaletteCellRect(const PaletteGrid& grid, int index)
+{
+  if (index < 0 || index >= grid.CellCount())
+    return {};
+  const int column = index % grid.Columns;
+  const int row = index / grid.Columns;
+  const QRect cell(column * grid.CellWidth, row * grid.CellHeight, grid.CellWidth, grid.CellHeight);
+  return cell.intersected(QRect(0, 0, grid.Width, grid.Height));
+}
+
+QPoint PaletteCellPoint(const PaletteGrid& grid, int index)
+{
+  const QRect cell = PaletteCellRect(grid, index);
+  return {cell.left() + (cell.width() - 1) / 2, cell.top() + (cell.height() - 1) / 2};
+}
+
+int PaletteCellAt(const PaletteGrid& grid, QPoint point)
+{
+  if (point.x() < 0 || point.y() < 0 || point.x() >= grid.Width || point.y() >= grid.Height)
+    return -1;
+  const int column = point.x() / grid.CellWidth;
+  const int row = point.y() / grid.CellHeight;
+  if (column >= grid.Columns || row >= grid.Rows)
+    return -1;
+  return row * grid.Columns + column;
+}
+
+int PaletteCellStep(const PaletteGrid& grid, int index, int columns, int rows)
+{
+  if (grid.CellCount() <= 0)
+    return -1;
+  if (index < 0 || index >= grid.CellCount())
+    return 0;
+  const int column = std::clamp(index % grid.Columns + columns, 0, grid.Columns - 1);
+  const int row = std::clamp(index / grid.Columns + rows, 0, grid.Rows - 1);
+  return row * grid.Columns + column;
+}

@@ -3,6 +3,8 @@
 #include "color/color_types.h"
 
 #include <QImage>
+#include <QPoint>
+#include <QRect>
 #include <array>
 #include <optional>
 
@@ -62,3 +64,34 @@ constexpr QRgb RgbFromColorRef(ColorRef color)
 {
   return qRgb(RedOf(color), GreenOf(color), BlueOf(color));
 }
+
+/// The cells the keyboard moves a focus cell over on a palette, in the control's own pixels: `Columns` x
+/// `Rows` cells of `CellWidth` x `CellHeight` from the top left, cut at `Width` x `Height`. The Standard and
+/// Websafe cells are the drawn ones; the Spectrum, a continuous band, is cut into cells of 9 x 6 pixels.
+/// Cell `index` is row * Columns + column.
+struct PaletteGrid
+{
+  int Columns = 0;
+  int Rows = 0;
+  int CellWidth = 0;
+  int CellHeight = 0;
+  int Width = 0;
+  int Height = 0;
+
+  int CellCount() const { return Columns * Rows; }
+};
+
+inline constexpr PaletteGrid StandardGrid{StandardColumns,    StandardRows,       StandardCellWidth,
+                                          StandardCellHeight, StandardImageWidth, StandardImageHeight};
+inline constexpr PaletteGrid WebsafeGrid{
+    36, 6, WebsafeCellSize, WebsafeCellSize, WebsafeImageWidth, WebsafeImageHeight};
+inline constexpr PaletteGrid SpectrumGrid{36, 9, 9, 6, 324, 54};
+
+/// The visible part of cell `index` (empty for an index outside the grid).
+QRect PaletteCellRect(const PaletteGrid& grid, int index);
+/// The middle of the visible part of cell `index`: where the keyboard takes the cell's color.
+QPoint PaletteCellPoint(const PaletteGrid& grid, int index);
+/// The cell under `point`, or -1 outside the grid.
+int PaletteCellAt(const PaletteGrid& grid, QPoint point);
+/// The cell one step from `index` by (`columns`, `rows`), stopping at the grid's edges.
+int PaletteCellStep(const PaletteGrid& grid, int index, int columns, int rows);

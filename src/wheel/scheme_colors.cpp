@@ -36,3 +36,14 @@ int ValidSchemeKind(int kind)
 {
   return kind >= 0 && kind < SchemeKindCount ? kind : SchemeNone;
 }
+
+int NextShownScheme(int kind, bool forward)
+{
+  int next = ValidSchemeKind(kind);
+  for (int tried = 0; tried < SchemeKindCount; ++tried) {
+    next = (next + (forward ? 1 : SchemeKindCount - 1)) % SchemeKindCount;
+    if (SchemeKinds()[std::size_t(next)].Shown)
+      return next;
+  }
+  return SchemeNone;
+}

@@ -44,3 +44,8 @@ const std::array<SchemeKindInfo, SchemeKindCount>& SchemeKinds();
 
 /// A kind outside 0..8 is treated as "None", so a bad value can never index past a table.
 int ValidSchemeKind(int kind);
+
+/// The scheme after `kind` in menu order (before it when `forward` is false) among the shown ones, coming
+/// round from the last to "None"; the hidden schemes are passed over. A kind outside 0..8 counts as
+/// "None".
+int NextShownScheme(int kind, bool forward);

@@ -3,6 +3,7 @@
 #include "support/plane_geometry.h"
 
 #include <QPoint>
+#include <QRect>
 
 // Geometry of the color wheel: where a pointer position lands on the 242 x 239 wheel picture.
 
@@ -33,3 +34,27 @@ struct WheelHit
 /// and the last degree before a division and the degree on it are dead zones, so a click that is not
 /// clearly on one color picks none.
 WheelHit WheelHitTest(int x, int y);
+
+/// Keyboard steps over the wheel's sixteen colors.
+enum class WheelStep
+{
+  Clockwise,        ///< round the ring or the quadrants, clockwise on screen
+  CounterClockwise, ///< round the ring or the quadrants, counter-clockwise on screen
+  Outward,          ///< from a quadrant out to the ring segment in the middle of its quarter
+  Inward            ///< from a ring segment in to the quadrant its middle direction lies in
+};
+
+/// The index 1..16 that `step` leads to from index 1..16. Going round wraps (segment 12 is followed by
+/// segment 1 counter-clockwise; quadrant 16 by 13); an outward step on the ring or an inward step on a
+/// quadrant stays where it is. Any other index starts from segment 1.
+int WheelStepFrom(int index, WheelStep step);
+
+/// Direction in degrees (counter-clockwise from 3 o'clock) of the middle of index 1..16.
+double WheelIndexMiddleAngle(int index);
+
+/// A point well inside index 1..16, half way across its ring or quadrant in its middle direction: the
+/// hit test gives that index there.
+QPoint WheelIndexCentre(int index);
+
+/// The rectangle around the part of the wheel that shows index 1..16 (for assistive technology).
+QRect WheelIndexBounds(int index);

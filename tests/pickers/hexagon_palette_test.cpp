@@ -3,6 +3,7 @@
 #include "support/picture_ratio.h"
 
 #include <QColor>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -206,3 +207,38 @@ TEST(HexagonPaletteAtRatio, CellsShowTheirColorsAndClicksStillReadRatioOne)
 }
 
 } // namespace
+
+TEST(HexagonPaletteKeys, StepsGoToTheTouchingCellInTheirDirection)
+{
+  const auto& cells = HexagonCells();
+  for (int index = 0; index < HexagonCellCount; ++index) {
+    const QPoint from = cells[size_t(index)].Centre;
+    EXPECT_EQ(HexagonCellIndex(cells[size_t(index)].Row, cells[size_t(index)].Column), index);
+    struct Step
+    {
+      int Columns;
+      int Rows;
+    };
+    for (const Step step : {Step{1, 0}, Step{-1, 0}, Step{0, 1}, Step{0, -1}}) {
+      const int to = HexagonCellStep(index, step.Columns, step.Rows);
+      ASSERT_GE(to, 0);
+      if (to == index)
+        continue;
+      // Neighbouring cells' centres lie about 17 pixels apart (10 sqrt 3), in the step's direction.
+      const QPoint delta = cells[size_t(to)].Centre - from;
+      EXPECT_NEAR(std::hypot(delta.x(), delta.y()), 17.3, 1.0) << index;
+      if (step.Columns != 0) {
+        EXPECT_EQ(delta.x(), 15 * step.Columns) << index;
+      } else {
+        EXPECT_EQ(delta.x(), 0) << index;
+        EXPECT_GT(delta.y() * step.Rows, 0) << index;
+      }
+    }
+  }
+  // A step stays put only at the honeycomb's edge: the first cell of row 9 has nothing to its left.
+  const int first = HexagonCellIndex(9, HexagonRowFirstColumn(9));
+  EXPECT_EQ(HexagonCellStep(first, -1, 0), first);
+  EXPECT_EQ(HexagonCellIndex(0, 9), -1);
+  EXPECT_EQ(HexagonCellIndex(9, 0), -1);
+  EXPECT_EQ(HexagonCellStep(-5, 0, 0), HexagonCellIndex(9, 9));
+}

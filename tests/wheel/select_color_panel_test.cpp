@@ -253,12 +253,14 @@ TEST_F(SelectColorPanelTest, PointingAtAMonochromeSwatchSetsItsToolTipAndTheStat
 TEST(PaletteImageToolTip, NamesTheColorOfTheCellUnderThePointer)
 {
   // Two cells side by side: steelblue on the left, a color close to it on the right; none below.
-  PaletteImage image(QStringLiteral("TestPalette"), nullptr, QSize(40, 40),
-                     [](QPoint pos) -> std::optional<ColorRef> {
-                       if (pos.y() >= 20)
-                         return std::nullopt;
-                       return pos.x() < 20 ? MakeColorRef(0x46, 0x82, 0xB4) : MakeColorRef(0x4A, 0x80, 0xB0);
-                     });
+  PaletteImage image(
+      QStringLiteral("TestPalette"), nullptr, QSize(40, 40),
+      [](QPoint pos) -> std::optional<ColorRef> {
+        if (pos.y() >= 20)
+          return std::nullopt;
+        return pos.x() < 20 ? MakeColorRef(0x46, 0x82, 0xB4) : MakeColorRef(0x4A, 0x80, 0xB0);
+      },
+      PaletteGrid{2, 2, 20, 20, 40, 40});
   image.show();
   QSignalSpy hovered(&image, &PaletteImage::ColorHovered);
   Hover(&image, QPoint(5, 5));

@@ -1,11 +1,13 @@
 #include "pickers/ui/color_picker_dialog.h"
 
 #include "color/channel_space.h"
+#include "color/color_names.h"
 #include "color/conversions.h"
 #include "pickers/hexagon_palette.h"
 #include "pickers/hue_sat_disk.h"
 #include "pickers/ui/color_box.h"
 #include "pickers/ui/hexagon_color_picker.h"
+#include "pickers/ui/honeycomb_view.h"
 #include "pickers/ui/hsl_color_picker.h"
 #include "pickers/ui/lightness_slider.h"
 #include "pickers/ui/picture_view.h"
@@ -90,9 +92,13 @@ void TFHex::BuildControls()
   Shape1 = new ColorBox(QStringLiteral("Shape1"), this);
   Shape1->setGeometry(328, 24, 81, 41);
   Shape1->setToolTip(QStringLiteral("New color"));
+  Shape1->setAccessibleName(tr("New color"));
   Shape2 = new ColorBox(QStringLiteral("Shape2"), this);
   Shape2->setGeometry(328, 64, 81, 41);
   Shape2->setToolTip(QStringLiteral("Old color: click to choose it again"));
+  Shape2->setAccessibleName(tr("Old color"));
+  Shape2->setAccessibleDescription(tr("Enter or Space chooses the old color again"));
+  Shape2->SetActivatable(true);
   connect(Shape2, &ColorBox::Clicked, this, [this] {
     ShowNewColor(PreviousColor);
     TabChanged();
@@ -149,6 +155,8 @@ void TFHex::BuildPages()
   ImageHS->move(27, 26);
   ImageHS->setToolTip(QStringLiteral("Hue and saturation: click or drag; arrow keys step (Shift: by 10)"));
   ImageHS->setFocusPolicy(Qt::StrongFocus);
+  ImageHS->setAccessibleName(tr("Hue and saturation"));
+  ImageHS->SetAccessibleRole(QAccessible::ColorChooser);
   ImageHS->installEventFilter(this);
   connect(ImageHS, &PictureView::Pressed, this, &TFHex::DiskPressed);
   connect(ImageHS, &PictureView::Moved, this, [this](Qt::MouseButtons, QPoint pos) { DiskMoved(pos); });
@@ -164,7 +172,7 @@ void TFHex::BuildPages()
   connect(HSLColorPicker1, &HslColorPicker::ColorChanged, this, &TFHex::PickerChanged);
 
   auto* hexagon = new QWidget;
-  Image = new PictureView(QStringLiteral("Image"), QSize(HexagonPictureWidth, HexagonPictureHeight), hexagon);
+  Image = new HoneycombView(QStringLiteral("Image"), hexagon);
   Image->move(16, 6);
   HoneycombFace = face;
   HoneycombPicture = DrawHexagonPalette(face);
@@ -177,6 +185,7 @@ void TFHex::BuildPages()
   Image->setMouseTracking(true);
   connect(Image, &PictureView::Released, this, &TFHex::HoneycombReleased);
   connect(Image, &PictureView::Moved, this, &TFHex::HoneycombHovered);
+  connect(Image, &HoneycombView::CellChosen, this, &TFHex::PickerChanged);
 
   SpTBXTabControl1->addTab(standard, QStringLiteral("Standard"));
   SpTBXTabControl1->addTab(circle, QStringLiteral("Circle"));
@@ -218,6 +227,8 @@ void TFHex::SetNewColorBox(ColorRef color)
 {
   ChosenColor = color & 0xFFFFFF;
   Shape1->SetColor(ChosenColor);
+  // The disk stands for the chosen color; a reader hears its name.
+  ImageHS->SetAccessibleValue(ColorNameText(ColorRefToRgb(ChosenColor)));
 }
 
 void TFHex::ShowNewColor(ColorRef color)
@@ -378,8 +389,11 @@ void TFHex::HoneycombReleased(Qt::MouseButton button, QPoint pos)
   if (button != Qt::LeftButton)
     return;
   FlagScope guard(Updating);
-  if (const std::optional<ColorRef> color = HexagonPaletteClick(HoneycombPicture, pos.x(), pos.y()))
+  if (const std::optional<ColorRef> color = HexagonPaletteClick(HoneycombPicture, pos.x(), pos.y())) {
     ShowNewColor(*color);
+    // The keys go on from the cell clicked.
+    Image->FocusColor(*color);
+  }
 }
 
 void TFHex::HoneycombHovered(Qt::MouseButtons, QPoint pos)

@@ -7,6 +7,7 @@
 
 class ColorBox;
 class HexagonColorPicker;
+class HoneycombView;
 class HslColorPicker;
 class LightnessSlider;
 class PictureView;
@@ -82,7 +83,7 @@ private:
   PictureView* ImageHS = nullptr;
   LightnessSlider* LColorPicker = nullptr;
   HslColorPicker* HSLColorPicker1 = nullptr;
-  PictureView* Image = nullptr;
+  HoneycombView* Image = nullptr;
   ColorBox* Shape1 = nullptr;
   ColorBox* Shape2 = nullptr;
   QComboBox* ColorModeBox = nullptr;

@@ -1,5 +1,6 @@
 #include "pickers/ui/hexagon_color_picker.h"
 
+#include "color/color_names.h"
 #include "color/conversions.h"
 
 #include <QKeyEvent>
@@ -39,6 +40,7 @@ QColor ToQColor(ColorRef color)
 
 HexagonColorPicker::HexagonColorPicker(const QString& name, QWidget* parent) : QWidget(parent)
 {
+  InstallOwnAccessibleFactory();
   setObjectName(name);
   setFixedSize(PickerSize);
   setFocusPolicy(Qt::StrongFocus);
@@ -51,11 +53,36 @@ HexagonColorPicker::HexagonColorPicker(const QString& name, QWidget* parent) : Q
   Slider->setPageStep(16);
   Slider->setGeometry(18, 278, 249, 22);
   Slider->setToolTip(QStringLiteral("Brightness of the hexagon's colors"));
+  Slider->setAccessibleName(tr("Brightness"));
   connect(Slider, &QSlider::valueChanged, this, &HexagonColorPicker::BrightnessChanged);
 
   BuildCells();
   RecolorCells();
   SetSelectedColor(Selected);
+  setAccessibleName(tr("Standard colors"));
+}
+
+QString HexagonColorPicker::AccessibleCellName(int index) const
+{
+  if (index < 0 || index >= CellCount())
+    return {};
+  return ColorNameText(ColorRefToRgb(Cells[size_t(index)].Color));
+}
+
+QRect HexagonColorPicker::AccessibleCellRect(int index) const
+{
+  if (index < 0 || index >= CellCount())
+    return {};
+  const QPointF centre = Cells[size_t(index)].Centre;
+  return QRectF(centre - QPointF(CellRadius, CellRadius), QSizeF(2 * CellRadius, 2 * CellRadius))
+      .toAlignedRect();
+}
+
+void HexagonColorPicker::focusInEvent(QFocusEvent* event)
+{
+  QWidget::focusInEvent(event);
+  update();
+  NotifyAccessibleFocusCell(this, SelectedIndex);
 }
 
 void HexagonColorPicker::BuildCells()
@@ -135,6 +162,10 @@ void HexagonColorPicker::ChooseCell(int index)
   SelectedIndex = index;
   Selected = Cells[size_t(index)].Color;
   update();
+  if (QAccessible::isActive()) {
+    NotifyAccessibleFocusCell(this, index);
+    NotifyAccessibleValue(this, AccessibleCellName(index));
+  }
   emit ColorChanged(Selected);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "color/color_types.h"
+#include "support/ui/accessible_cells.h"
 
 #include <QPointF>
 #include <QWidget>
@@ -11,8 +12,9 @@ class QSlider;
 /// The "Standard" picker of the Color Picker dialog: a large hexagon of 127 small hexagonal cells (white
 /// in the middle, the hues around it, more saturated towards the rim), a row of 13 greys from white to
 /// black under it, and a brightness slider that darkens the hexagon's colors. Clicking or dragging over a
-/// cell selects its color; the arrow keys move the selection to the neighbouring cell.
-class HexagonColorPicker : public QWidget
+/// cell selects its color; the arrow keys move the selection to the neighbouring cell. For assistive
+/// technology it is a list of its cells, each named by its color's name text, the marked one focused.
+class HexagonColorPicker : public QWidget, public AccessibleCellSource
 {
   Q_OBJECT
 
@@ -41,6 +43,13 @@ public:
   /// The cell under widget position `pos`, or -1.
   int CellAt(QPointF pos) const;
 
+  int AccessibleCellCount() const override { return CellCount(); }
+  QString AccessibleCellName(int index) const override;
+  QRect AccessibleCellRect(int index) const override;
+  int AccessibleFocusCell() const override { return SelectedIndex; }
+  void AccessibleSetFocusCell(int index) override { ChooseCell(index); }
+  void AccessiblePressCell(int index) override { ChooseCell(index); }
+
 signals:
   /// The user chose a color (click, drag, keyboard or the brightness of the chosen cell).
   void ColorChanged(ColorRef color);
@@ -50,6 +59,7 @@ protected:
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
 
 private:
   struct Cell

@@ -1,5 +1,6 @@
 #include "pickers/ui/hsl_color_picker.h"
 
+#include "color/color_names.h"
 #include "color/conversions.h"
 #include "support/picture_ratio.h"
 
@@ -40,11 +41,20 @@ int ScalePosition(double value, int from, int to)
 
 HslColorPicker::HslColorPicker(const QString& name, QWidget* parent) : QWidget(parent)
 {
+  InstallOwnAccessibleFactory();
   setObjectName(name);
   setFixedSize(PickerSize);
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
   setToolTip(QStringLiteral("Hue and saturation above, luminance below"));
+  setAccessibleName(tr("Hue, saturation and luminance"));
+  setAccessibleDescription(tr("Left and Right change the hue, Up and Down the saturation (with Shift by "
+                              "10), Page Up and Page Down the luminance"));
+}
+
+QString HslColorPicker::AccessibleValueText() const
+{
+  return ColorNameText(ColorRefToRgb(Selected));
 }
 
 void HslColorPicker::RebuildField(double ratio)
@@ -124,6 +134,8 @@ void HslColorPicker::Choose(int hue, int saturation, int luminance)
   FieldLuminance = luminance;
   Selected = RgbToColorRef(HslToRgb(HslTriple{hue, saturation, luminance}));
   update();
+  if (QAccessible::isActive())
+    NotifyAccessibleValue(this, AccessibleValueText());
   emit ColorChanged(Selected);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "color/color_types.h"
+#include "support/ui/accessible_cells.h"
 
 #include <QImage>
 #include <QWidget>
@@ -9,8 +10,9 @@
 /// (top 255 to bottom 0) at middle lightness, and under it a luminance bar (0..255) for the chosen hue and
 /// saturation. Colors come from HslToRgb. Arrow keys move hue and saturation (with Shift by 10), Page Up
 /// and Page Down the luminance. Field and bar are made at the screen's device pixels; each shows the
-/// color a pointer there takes.
-class HslColorPicker : public QWidget
+/// color a pointer there takes. For assistive technology it is a color chooser whose value is the chosen
+/// color's name text.
+class HslColorPicker : public QWidget, public AccessibleValueSource
 {
   Q_OBJECT
 
@@ -42,6 +44,9 @@ public:
   int HueAtPosition(double x) const;
   int SaturationAtPosition(double y) const;
   int LuminanceAtPosition(double x) const;
+
+  QAccessible::Role AccessibleRole() const override { return QAccessible::ColorChooser; }
+  QString AccessibleValueText() const override;
 
 signals:
   void ColorChanged(ColorRef color);

@@ -17,12 +17,19 @@ constexpr int PageStep = 10;
 
 LightnessSlider::LightnessSlider(const QString& name, QSize size, QWidget* parent) : QWidget(parent)
 {
+  InstallOwnAccessibleFactory();
   setObjectName(name);
   setFixedSize(size);
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
   setToolTip(QStringLiteral("Lightness"));
   Current.Axis = {160, 120, 0};
+  setAccessibleName(tr("Lightness"));
+}
+
+int LightnessSlider::AccessibleMaximum() const
+{
+  return MaxLightness;
 }
 
 void LightnessSlider::SetChannels(ChannelColor channels)
@@ -66,6 +73,7 @@ void LightnessSlider::SetLightnessByUser(int lightness)
     return;
   Current.Axis[LightnessAxis] = std::uint8_t(lightness);
   update();
+  NotifyAccessibleValue(this, lightness);
   emit ValueChanged();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "color/channel_space.h"
+#include "support/ui/accessible_cells.h"
 
 #include <QImage>
 #include <QWidget>
@@ -10,7 +11,9 @@
 /// current lightness. The dialog writes the channel values; the user moves the lightness with the left
 /// button or the keyboard (Left, Right, Page Up, Page Down, Home, End), which emits ValueChanged.
 /// The bar is made at the screen's device pixels; each shows the lightness a pointer there takes.
-class LightnessSlider : public QWidget
+///
+/// For assistive technology it is a slider "Lightness" over 0..240 with its value.
+class LightnessSlider : public QWidget, public AccessibleValueSource
 {
   Q_OBJECT
 
@@ -36,6 +39,14 @@ public:
   int LightnessAtPosition(double x) const;
   /// Widget x of the arrow's tip for a lightness 0..240.
   int XOfLightness(int lightness) const;
+
+  QAccessible::Role AccessibleRole() const override { return QAccessible::Slider; }
+  QString AccessibleValueText() const override { return QString::number(Lightness()); }
+  bool AccessibleHasNumber() const override { return true; }
+  int AccessibleNumber() const override { return Lightness(); }
+  int AccessibleMinimum() const override { return 0; }
+  int AccessibleMaximum() const override;
+  void AccessibleSetNumber(int value) override { SetLightnessByUser(value); }
 
 signals:
   void ValueChanged();

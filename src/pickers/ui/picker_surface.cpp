@@ -19,6 +19,7 @@ PickerSurface::PickerSurface(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
                           Qt::X11BypassWindowManagerHint)
 {
+  InstallOwnAccessibleFactory();
   setObjectName(QStringLiteral("imageScreen"));
   setWindowTitle(QStringLiteral("Screen Color Picker"));
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -28,6 +29,9 @@ PickerSurface::PickerSurface(QWidget* parent)
   setCursor(Qt::CrossCursor);
   // Wayland hands out pointer positions with fractions of a logical pixel, so they are exact already.
   FractionalPositions = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+  setAccessibleName(tr("Screen color picker"));
+  setAccessibleDescription(tr("Arrow keys move the pointer by one pixel, Enter or Space picks the color "
+                              "under it, Escape cancels"));
 }
 
 void PickerSurface::SetPhotograph(ScreenPhotograph photograph)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pickers/screen_grabber.h"
+#include "support/ui/accessible_cells.h"
 
 #include <QWidget>
 #include <utility>
@@ -9,8 +10,9 @@
 /// cursor. It reports the pointer in its own logical coordinates and the keys the picker understands.
 /// A pointer report is `exact` when it names the device pixel under the pointer (fractions of a logical
 /// pixel included); otherwise it may be rounded to whole logical pixels, as Qt's X11 platform rounds
-/// them, and only tells which logical pixel holds the pointer.
-class PickerSurface : public QWidget
+/// them, and only tells which logical pixel holds the pointer. For assistive technology it is the color
+/// chooser "Screen color picker", its keys in its description.
+class PickerSurface : public QWidget, public AccessibleValueSource
 {
   Q_OBJECT
 
@@ -19,6 +21,9 @@ public:
 
   void SetPhotograph(ScreenPhotograph photograph);
   const ScreenPhotograph& Photograph() const { return Shot; }
+
+  QAccessible::Role AccessibleRole() const override { return QAccessible::ColorChooser; }
+  QString AccessibleValueText() const override { return {}; }
 
 signals:
   void PointerMoved(QPointF position, bool exact);

@@ -20,9 +20,30 @@ QPoint PixelOf(const QMouseEvent* event)
 
 PictureView::PictureView(const QString& name, QSize size, QWidget* parent) : QWidget(parent)
 {
+  InstallOwnAccessibleFactory();
   setObjectName(name);
   setFixedSize(size);
   PaintedRatio = ValidPictureRatio(devicePixelRatioF());
+}
+
+void PictureView::SetAccessibleValue(const QString& value)
+{
+  if (value == ValueText)
+    return;
+  ValueText = value;
+  NotifyAccessibleValue(this, ValueText);
+}
+
+void PictureView::focusInEvent(QFocusEvent* event)
+{
+  QWidget::focusInEvent(event);
+  update();
+}
+
+void PictureView::focusOutEvent(QFocusEvent* event)
+{
+  QWidget::focusOutEvent(event);
+  update();
 }
 
 void PictureView::SetPicture(const QImage& picture)
@@ -51,6 +72,12 @@ void PictureView::paintEvent(QPaintEvent*)
     Painting = false;
   }
   painter.drawImage(QPointF(0, 0), Image);
+  if (hasFocus()) {
+    // A dashed frame in the highlight color round the view: the keys act on it now.
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DashLine));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+  }
 }
 
 void PictureView::mousePressEvent(QMouseEvent* event)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/ui/accessible_cells.h"
+
 #include <QImage>
 #include <QWidget>
 
@@ -11,7 +13,11 @@
 /// of its pixels. When the view is painted at another ratio than before (a move to a screen of another
 /// density), it reports RatioChanged first, so the owner can make the picture again for that ratio;
 /// positions stay in logical picture pixels.
-class PictureView : public QWidget
+///
+/// A view its owner makes focusable draws a focus frame while it has the focus. For assistive technology
+/// it is a picture unless its owner gives it another role and a value (the disk is a color chooser whose
+/// value is the color it shows).
+class PictureView : public QWidget, public AccessibleValueSource
 {
   Q_OBJECT
 
@@ -26,6 +32,13 @@ public:
   /// Device pixels per logical pixel the view was last painted at (at first, its screen's).
   double Ratio() const { return PaintedRatio; }
 
+  /// What assistive technology is told the view is and shows; a changed value is announced.
+  void SetAccessibleRole(QAccessible::Role role) { Role = role; }
+  void SetAccessibleValue(const QString& value);
+
+  QAccessible::Role AccessibleRole() const override { return Role; }
+  QString AccessibleValueText() const override { return ValueText; }
+
 signals:
   /// Painting found a ratio other than Ratio(); a picture set from here is shown at once.
   void RatioChanged(double ratio);
@@ -38,9 +51,13 @@ protected:
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
 private:
   QImage Image;
   double PaintedRatio = 1.0;
   bool Painting = false;
+  QAccessible::Role Role = QAccessible::Graphic;
+  QString ValueText;
 };

@@ -5,6 +5,7 @@
 #include "color/color_text.h"
 #include "color/ui/color_swatch.h"
 #include "settings/data_folder.h"
+#include "support/ui/accessible_cells.h"
 #include "support/ui/icons.h"
 #include "support/ui/plain_message_box.h"
 #include "wheel/palettes.h"
@@ -15,6 +16,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QTabBar>
 #include <QToolButton>
@@ -49,6 +51,21 @@ std::optional<SelectColorPanelWidget::ScaleTarget> AskScaleTargetWithDialog(QWid
   return SelectColorPanelWidget::ScaleTarget{path, format};
 }
 
+/// The Monochrome page: for assistive technology the list "Monochrome palette" of its twenty swatches.
+class MonochromePage : public QWidget, public AccessibleValueSource
+{
+public:
+  MonochromePage()
+  {
+    InstallOwnAccessibleFactory();
+    setObjectName(QStringLiteral("MonochromePage"));
+    setAccessibleName(SelectColorPanelWidget::tr("Monochrome palette"));
+  }
+
+  QAccessible::Role AccessibleRole() const override { return QAccessible::List; }
+  QString AccessibleValueText() const override { return {}; }
+};
+
 } // namespace
 
 SelectColorPanelWidget::SelectColorPanelWidget(QWidget* parent) : QTabWidget(parent)
@@ -58,24 +75,27 @@ SelectColorPanelWidget::SelectColorPanelWidget(QWidget* parent) : QTabWidget(par
   auto* standard = new PaletteImage(
       QStringLiteral("ImageCS"), [](QSize, double ratio) { return StandardPaletteImage(ratio); },
       QSize(StandardImageWidth, StandardImageHeight),
-      [](QPoint pos) { return StandardColorAt(pos.x(), pos.y()); });
+      [](QPoint pos) { return StandardColorAt(pos.x(), pos.y()); }, StandardGrid);
   standard->move(41, 5);
+  standard->setAccessibleName(tr("Standard palette"));
   AddPalettePage(QStringLiteral("Standard"), QStringLiteral("CDo2"), QStringLiteral("ShapeColorBox2"),
                  standard, &CurrentSquares[0]);
 
   // Shown stretched to 324 x 54 but read in the picture's own 345 x 55 pixels.
-  auto* spectrum =
-      new PaletteImage(QStringLiteral("ImgColorPalette"), &SpectrumDisplayPicture, QSize(324, 54),
-                       [](QPoint pos) { return SpectrumColorAt(SpectrumPicture(), pos.x(), pos.y()); });
+  auto* spectrum = new PaletteImage(
+      QStringLiteral("ImgColorPalette"), &SpectrumDisplayPicture, QSize(324, 54),
+      [](QPoint pos) { return SpectrumColorAt(SpectrumPicture(), pos.x(), pos.y()); }, SpectrumGrid);
   spectrum->move(40, 5);
+  spectrum->setAccessibleName(tr("Spectrum palette"));
   AddPalettePage(QStringLiteral("Spectrum"), QStringLiteral("CDo"), QStringLiteral("ShapeColorBox"), spectrum,
                  &CurrentSquares[1]);
 
   auto* websafe = new PaletteImage(
       QStringLiteral("ImageWebsafe"), [](QSize, double ratio) { return WebsafePaletteImage(ratio); },
       QSize(WebsafeImageWidth, WebsafeImageHeight),
-      [](QPoint pos) { return WebsafeColorAt(pos.x(), pos.y()); });
+      [](QPoint pos) { return WebsafeColorAt(pos.x(), pos.y()); }, WebsafeGrid);
   websafe->move(40, 5);
+  websafe->setAccessibleName(tr("Websafe palette"));
   AddPalettePage(QStringLiteral("Websafe"), QStringLiteral("CDo3"), QStringLiteral("ShapeColorBox3"), websafe,
                  &CurrentSquares[2]);
 
@@ -129,14 +149,14 @@ QWidget* SelectColorPanelWidget::AddPalettePage(const QString& title, const QStr
     emit StatusText(ColorStatusText(color));
   });
   connect(image, &PaletteImage::ColorReleased, this, [this](ColorRef color) { emit ColorChosen(color); });
+  connect(image, &PaletteImage::ContextMenuRequested, this, &SelectColorPanelWidget::ContextMenuRequested);
   addTab(page, title);
   return page;
 }
 
 QWidget* SelectColorPanelWidget::AddMonochromePage()
 {
-  auto* page = new QWidget;
-  page->setObjectName(QStringLiteral("MonochromePage"));
+  auto* page = new MonochromePage;
   page->setMinimumSize(PageSize);
   for (int row = 0; row < 2; ++row) {
     for (int i = 0; i < 10; ++i) {
@@ -151,6 +171,8 @@ QWidget* SelectColorPanelWidget::AddMonochromePage()
         emit StatusText(ColorStatusText(swatch->Color()));
       });
       Monochrome[std::size_t(row * 10 + i)] = swatch;
+      swatch->setFocusPolicy(Qt::StrongFocus);
+      swatch->installEventFilter(this);
     }
   }
   addTab(page, QStringLiteral("Monochrome"));
@@ -266,6 +288,36 @@ void SelectColorPanelWidget::ExportScale()
                           QMessageBox::Ok, this);
   failure.SetPlainInformativeText(error);
   failure.exec();
+}
+
+bool SelectColorPanelWidget::eventFilter(QObject* watched, QEvent* event)
+{
+  if (event->type() != QEvent::KeyPress)
+    return QTabWidget::eventFilter(watched, event);
+  const auto* key = static_cast<QKeyEvent*>(event);
+  const auto found = std::find(Monochrome.begin(), Monochrome.end(), watched);
+  if (found == Monochrome.end() || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+    return QTabWidget::eventFilter(watched, event);
+  const int index = int(found - Monochrome.begin());
+  const int row = index / 10;
+  const int column = index % 10;
+  int target = -1;
+  switch (key->key()) {
+  case Qt::Key_Left:
+    target = column > 0 ? index - 1 : index;
+    break;
+  case Qt::Key_Right:
+    target = column < 9 ? index + 1 : index;
+    break;
+  case Qt::Key_Up:
+  case Qt::Key_Down:
+    target = (1 - row) * 10 + column;
+    break;
+  default:
+    return QTabWidget::eventFilter(watched, event);
+  }
+  Monochrome[std::size_t(target)]->setFocus(Qt::OtherFocusReason);
+  return true;
 }
 
 void SelectColorPanelWidget::ShowCurrentColor(ColorRef color)

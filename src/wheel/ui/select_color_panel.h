@@ -81,6 +81,13 @@ signals:
   void ColorChosen(ColorRef color);
   /// Text for status-bar panel 3, e.g. "RGB: 255:128:0".
   void StatusText(const QString& text);
+  /// The context menu key on a palette's focus cell: the menu for that color.
+  void ContextMenuRequested(ColorRef color, QPoint globalPos);
+
+protected:
+  /// Arrow keys on a Monochrome swatch move the focus to its neighbour: Left and Right along its row,
+  /// Up and Down to the other row.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
   QWidget* AddPalettePage(const QString& title, const QString& upperName, const QString& lowerName,

@@ -1,13 +1,16 @@
 #include "wheel/ui/wheel_widget.h"
 
+#include "color/color_names.h"
 #include "support/picture_ratio.h"
 #include "wheel/wheel_geometry.h"
 #include "wheel/wheel_renderer.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <cmath>
 
 namespace {
@@ -20,16 +23,43 @@ QPoint PixelOf(const QMouseEvent* event)
   return {int(std::floor(position.x())), int(std::floor(position.y()))};
 }
 
+/// The outline of index 1..16 as a click finds it: the ring between its hit radii, or a quarter.
+QPainterPath IndexOutline(int index)
+{
+  const QPointF centre(WheelCenter);
+  const double middle = WheelIndexMiddleAngle(index);
+  QPainterPath path;
+  if (index >= 13) {
+    const QRectF outer(centre - QPointF(50, 50), QSizeF(100, 100));
+    path.moveTo(centre);
+    path.arcTo(outer, middle - 45.0, 90.0);
+    path.closeSubpath();
+    return path;
+  }
+  const QRectF outer(centre - QPointF(109, 109), QSizeF(218, 218));
+  const QRectF inner(centre - QPointF(73, 73), QSizeF(146, 146));
+  path.arcMoveTo(outer, middle - 15.0);
+  path.arcTo(outer, middle - 15.0, 30.0);
+  path.arcTo(inner, middle + 15.0, -30.0);
+  path.closeSubpath();
+  return path;
+}
+
 } // namespace
 
 WheelWidget::WheelWidget(QWidget* parent) : QWidget(parent)
 {
+  InstallOwnAccessibleFactory();
   setObjectName(QStringLiteral("PaintBox"));
   setFixedSize(WheelWidth, WheelHeight);
   setAttribute(Qt::WA_OpaquePaintEvent);
   // The wheel opens its own menu on a right click over a color; the window's menu must not appear
   // over the disc or the checkerboard instead.
   setContextMenuPolicy(Qt::PreventContextMenu);
+  setFocusPolicy(Qt::StrongFocus);
+  setAccessibleName(tr("Color wheel"));
+  setAccessibleDescription(tr("Left and Right go round, Down goes in to the inner quarters and Up out to "
+                              "the ring; Enter takes the color; S changes the color scheme"));
 
   auto* lockPanel = new QWidget(this);
   lockPanel->setObjectName(QStringLiteral("LockPanel"));
@@ -62,6 +92,7 @@ void WheelWidget::DrawWheel(ColorRef color)
   DrawnScheme = Scheme;
   PictureStale = true;
   update();
+  AnnounceFocus();
 }
 
 const QImage& WheelWidget::Picture() const
@@ -107,6 +138,16 @@ void WheelWidget::paintEvent(QPaintEvent*)
     painter.fillRect(rect(), palette().color(QPalette::Window));
   else
     painter.drawImage(QPointF(0, 0), picture);
+  if (hasFocus()) {
+    // The focus color's outline, white under a dashed black line, so it shows on any color.
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::NoBrush);
+    const QPainterPath outline = IndexOutline(Focused);
+    painter.setPen(QPen(Qt::white, 3));
+    painter.drawPath(outline);
+    painter.setPen(QPen(Qt::black, 1, Qt::DashLine));
+    painter.drawPath(outline);
+  }
 }
 
 void WheelWidget::mousePressEvent(QMouseEvent* event)
@@ -164,7 +205,7 @@ void WheelWidget::mouseReleaseEvent(QMouseEvent* event)
     // The click takes the segment that was pressed, not the one under the release.
     const WheelHit hit = WheelHitTest(PressPos.x(), PressPos.y());
     if (hit.IsIndex())
-      emit ColorClicked(SchemeColor(hit.Index));
+      TakeIndex(hit.Index);
     return;
   }
   if (event->button() == Qt::RightButton && MenuColor) {
@@ -172,4 +213,120 @@ void WheelWidget::mouseReleaseEvent(QMouseEvent* event)
     MenuColor.reset();
     emit ContextMenuRequested(color, event->globalPosition().toPoint());
   }
+}
+
+void WheelWidget::TakeIndex(int index)
+{
+  const ColorRef color = SchemeColor(index);
+  SetFocusIndex(index);
+  emit ColorClicked(color);
+  // Drawn again around the color just taken, the wheel shows it in segment 1: the focus goes with it.
+  if (!IsLocked() && SchemeColor(1) == color)
+    SetFocusIndex(1);
+}
+
+void WheelWidget::SetFocusIndex(int index)
+{
+  if (index < 1 || index > 16 || index == Focused)
+    return;
+  Focused = index;
+  update();
+  AnnounceFocus();
+}
+
+void WheelWidget::AnnounceFocus()
+{
+  if (!QAccessible::isActive() || !hasFocus())
+    return;
+  NotifyAccessibleFocusCell(this, Focused - 1);
+  NotifyAccessibleValue(this, AccessibleCellName(Focused - 1));
+}
+
+void WheelWidget::keyPressEvent(QKeyEvent* event)
+{
+  const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+  const auto step = [this](WheelStep direction) { SetFocusIndex(WheelStepFrom(Focused, direction)); };
+  const bool menuKey =
+      event->key() == Qt::Key_Menu || (event->key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier);
+  if (menuKey) {
+    const ColorRef color = SchemeColor(Focused);
+    emit CopyArmRequested(color);
+    emit ContextMenuRequested(color, mapToGlobal(WheelIndexCentre(Focused)));
+    return;
+  }
+  if (event->key() == Qt::Key_S && (modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier)) {
+    emit SchemeStepRequested(NextShownScheme(Scheme, modifiers == Qt::NoModifier));
+    return;
+  }
+  if (modifiers != Qt::NoModifier)
+    return QWidget::keyPressEvent(event);
+  switch (event->key()) {
+  case Qt::Key_Left:
+    step(WheelStep::CounterClockwise);
+    return;
+  case Qt::Key_Right:
+    step(WheelStep::Clockwise);
+    return;
+  case Qt::Key_Up:
+    step(WheelStep::Outward);
+    return;
+  case Qt::Key_Down:
+    step(WheelStep::Inward);
+    return;
+  case Qt::Key_Home:
+    SetFocusIndex(1);
+    return;
+  case Qt::Key_Return:
+  case Qt::Key_Enter:
+  case Qt::Key_Space:
+    TakeIndex(Focused);
+    return;
+  default:
+    QWidget::keyPressEvent(event);
+  }
+}
+
+void WheelWidget::focusInEvent(QFocusEvent* event)
+{
+  QWidget::focusInEvent(event);
+  update();
+  AnnounceFocus();
+}
+
+void WheelWidget::focusOutEvent(QFocusEvent* event)
+{
+  QWidget::focusOutEvent(event);
+  update();
+}
+
+QString WheelWidget::AccessibleCellName(int index) const
+{
+  return ColorNameText(ColorRefToRgb(SchemeColor(index + 1)));
+}
+
+QString WheelWidget::AccessibleCellDescription(int index) const
+{
+  switch (index + 1) {
+  case 13:
+    return tr("Inner quarter, upper left: the color darker");
+  case 14:
+    return tr("Inner quarter, lower left: the complement lighter");
+  case 15:
+    return tr("Inner quarter, lower right: the complement darker");
+  case 16:
+    return tr("Inner quarter, upper right: the color lighter");
+  default:
+    return tr("Ring segment %1 of 12").arg(index + 1);
+  }
+}
+
+QRect WheelWidget::AccessibleCellRect(int index) const
+{
+  return WheelIndexBounds(index + 1);
+}
+
+void WheelWidget::AccessiblePressCell(int index)
+{
+  if (index >= 0 && index < 16)
+    TakeIndex(index + 1);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "color/color_types.h"
+#include "support/ui/accessible_cells.h"
 #include "wheel/scheme_colors.h"
 
 #include <QImage>
@@ -28,7 +29,23 @@ class QCheckBox;
 ///   that became a drag never selects.
 /// - Any other press on a segment or quadrant: CopyArmRequested(color), so the next copy copies it; the
 ///   right button's release then asks for the menu: ContextMenuRequested(color, where).
-class WheelWidget : public QWidget
+///
+/// Keyboard (the wheel takes the focus by Tab or a click and marks the focus color with an outline):
+/// - Left goes counter-clockwise and Right clockwise round the part that has the focus: the twelve ring
+///   segments (from segment 12 on to segment 1 and back) or the four inner quarters.
+/// - Down goes in from a ring segment to the inner quarter its middle direction lies in; Up goes out from
+///   a quarter to the ring segment in the middle of its quarter (13 to segment 1, the main color; 14 to 4;
+///   15 to 7, the complement; 16 to 10). Up on the ring and Down on a quarter do nothing.
+/// - Home goes to segment 1, the color the wheel is drawn around.
+/// - Enter, Return or Space takes the focus color as a click does (ColorClicked). When the wheel is then
+///   drawn around that color, the focus follows it to segment 1.
+/// - S steps to the next shown color scheme and Shift+S to the previous one (SchemeStepRequested); the
+///   window's own shortcuts all hold Ctrl, so a plain letter is free while the wheel has the focus.
+/// - The context menu key or Shift+F10 arms the focus color for the next copy and asks for its menu at
+///   that color, as a right click there does.
+/// The focus starts on segment 1. For assistive technology the wheel is the list "Color wheel" of its
+/// sixteen colors, each named by its color's name text; its value is the focus color's.
+class WheelWidget : public QWidget, public AccessibleCellSource
 {
   Q_OBJECT
 
@@ -58,6 +75,19 @@ public:
   /// Device pixels per logical pixel the picture is made at.
   double PictureRatio() const { return Ratio; }
 
+  /// The index 1..16 the keyboard is on.
+  int FocusIndex() const { return Focused; }
+  /// Puts the keyboard on index 1..16 (others are ignored).
+  void SetFocusIndex(int index);
+
+  int AccessibleCellCount() const override { return 16; }
+  QString AccessibleCellName(int index) const override;
+  QString AccessibleCellDescription(int index) const override;
+  QRect AccessibleCellRect(int index) const override;
+  int AccessibleFocusCell() const override { return Focused - 1; }
+  void AccessibleSetFocusCell(int index) override { SetFocusIndex(index + 1); }
+  void AccessiblePressCell(int index) override;
+
 signals:
   void ColorClicked(ColorRef color);
   void ContextMenuRequested(ColorRef color, QPoint globalPos);
@@ -65,15 +95,23 @@ signals:
   /// A color drag from the wheel: the segment's color, or nothing for a press outside the rings. The
   /// drag runs to its end inside this signal.
   void DragRequested(std::optional<ColorRef> color);
+  /// S or Shift+S: the user asks for scheme `kind` (the next or previous shown one after SchemeKind()).
+  void SchemeStepRequested(int kind);
 
 protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
 private:
   void BeginDrag();
+  void TakeIndex(int index);
+  /// Tells an active assistive technology where the focus is and what it shows.
+  void AnnounceFocus();
 
   // The picture is made when it is first needed (a paint, or a look at it), so a refresh while the
   // wheel is hidden or before the window first shows costs nothing.
@@ -90,4 +128,5 @@ private:
   bool PressSpent = false; ///< the left press ended in a dead zone drag or a drag: no click selection
   std::optional<ColorRef> MenuColor;
   QCheckBox* Lock = nullptr;
+  int Focused = 1;
 };
