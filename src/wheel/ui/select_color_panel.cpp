@@ -29,24 +29,24 @@ SelectColorPanelWidget::SelectColorPanelWidget(QWidget* parent) : QTabWidget(par
       QSize(StandardImageWidth, StandardImageHeight),
       [](QPoint pos) { return StandardColorAt(pos.x(), pos.y()); });
   standard->move(41, 5);
-  AddPalettePage(QStringLiteral("Standard"), QStringLiteral("CDo2"), QStringLiteral("ShapeColorBox2"),
-                 standard, &CurrentSquares[0]);
+  AddPalettePage(QStringLiteral(QT_TR_NOOP("Standard")), QStringLiteral("CDo2"),
+                 QStringLiteral("ShapeColorBox2"), standard, &CurrentSquares[0]);
 
   // Shown stretched to 324 x 54 but read in the picture's own 345 x 55 pixels.
   auto* spectrum =
       new PaletteImage(QStringLiteral("ImgColorPalette"), &SpectrumDisplayPicture, QSize(324, 54),
                        [](QPoint pos) { return SpectrumColorAt(SpectrumPicture(), pos.x(), pos.y()); });
   spectrum->move(40, 5);
-  AddPalettePage(QStringLiteral("Spectrum"), QStringLiteral("CDo"), QStringLiteral("ShapeColorBox"), spectrum,
-                 &CurrentSquares[1]);
+  AddPalettePage(QStringLiteral(QT_TR_NOOP("Spectrum")), QStringLiteral("CDo"),
+                 QStringLiteral("ShapeColorBox"), spectrum, &CurrentSquares[1]);
 
   auto* websafe = new PaletteImage(
       QStringLiteral("ImageWebsafe"), [](QSize, double ratio) { return WebsafePaletteImage(ratio); },
       QSize(WebsafeImageWidth, WebsafeImageHeight),
       [](QPoint pos) { return WebsafeColorAt(pos.x(), pos.y()); });
   websafe->move(40, 5);
-  AddPalettePage(QStringLiteral("Websafe"), QStringLiteral("CDo3"), QStringLiteral("ShapeColorBox3"), websafe,
-                 &CurrentSquares[2]);
+  AddPalettePage(QStringLiteral(QT_TR_NOOP("Websafe")), QStringLiteral("CDo3"),
+                 QStringLiteral("ShapeColorBox3"), websafe, &CurrentSquares[2]);
 
   AddMonochromePage();
   setCurrentIndex(0);
@@ -97,7 +97,7 @@ QWidget* SelectColorPanelWidget::AddPalettePage(const QString& title, const QStr
     emit StatusText(ColorStatusText(color));
   });
   connect(image, &PaletteImage::ColorReleased, this, [this](ColorRef color) { emit ColorChosen(color); });
-  addTab(page, title);
+  addTab(page, tr(qPrintable(title)));
   return page;
 }
 
@@ -121,7 +121,7 @@ QWidget* SelectColorPanelWidget::AddMonochromePage()
       Monochrome[std::size_t(row * 10 + i)] = swatch;
     }
   }
-  addTab(page, QStringLiteral("Monochrome"));
+  addTab(page, tr("Monochrome"));
   return page;
 }
 

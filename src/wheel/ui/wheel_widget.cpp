@@ -44,7 +44,7 @@ WheelWidget::WheelWidget(QWidget* parent) : QWidget(parent)
   panelPalette.setColor(QPalette::Button, QColor(0xF0, 0xF0, 0xF0));
   lockPanel->setPalette(panelPalette);
 
-  Lock = new QCheckBox(QStringLiteral("Lock"), lockPanel);
+  Lock = new QCheckBox(tr("Lock"), lockPanel);
   Lock->setObjectName(QStringLiteral("cbLock"));
   QFont boldFont = Lock->font();
   boldFont.setBold(true);
