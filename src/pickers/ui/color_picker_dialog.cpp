@@ -70,7 +70,7 @@ TFHex::TFHex(QWidget* parent)
                           Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint)
 {
   setObjectName(QStringLiteral("TFHex"));
-  setWindowTitle(QStringLiteral("Color Picker"));
+  setWindowTitle(tr("Color Picker"));
   setModal(false);
   setFixedSize(DialogSize);
   // The controls sit at fixed places sized for a compact dialog font; the captions must fit beside
@@ -89,10 +89,10 @@ void TFHex::BuildControls()
 {
   Shape1 = new ColorBox(QStringLiteral("Shape1"), this);
   Shape1->setGeometry(328, 24, 81, 41);
-  Shape1->setToolTip(QStringLiteral("New color"));
+  Shape1->setToolTip(tr("New color"));
   Shape2 = new ColorBox(QStringLiteral("Shape2"), this);
   Shape2->setGeometry(328, 64, 81, 41);
-  Shape2->setToolTip(QStringLiteral("Old color: click to choose it again"));
+  Shape2->setToolTip(tr("Old color: click to choose it again"));
   connect(Shape2, &ColorBox::Clicked, this, [this] {
     ShowNewColor(PreviousColor);
     TabChanged();
@@ -102,14 +102,13 @@ void TFHex::BuildControls()
   ColorModeBox->setObjectName(QStringLiteral("ColorMode"));
   ColorModeBox->setGeometry(328, 152, 81, 22);
   ColorModeBox->addItems({QStringLiteral("RGB"), QStringLiteral("HSL")});
-  QLabel* modeLabel =
-      MakeLabel(QStringLiteral("ColorModeLabel"), QStringLiteral("Color &mode:"), {328, 133}, this);
+  QLabel* modeLabel = MakeLabel(QStringLiteral("ColorModeLabel"), tr("Color &mode:"), {328, 133}, this);
   modeLabel->setBuddy(ColorModeBox);
   connect(ColorModeBox, &QComboBox::currentIndexChanged, this, &TFHex::ColorModeChanged);
 
-  Label1 = MakeLabel(QStringLiteral("Label1"), QStringLiteral("&Red:"), {325, 197}, this);
-  Label2 = MakeLabel(QStringLiteral("Label2"), QStringLiteral("&Green:"), {325, 226}, this);
-  Label3 = MakeLabel(QStringLiteral("Label3"), QStringLiteral("&Blue:"), {325, 256}, this);
+  Label1 = MakeLabel(QStringLiteral("Label1"), tr("&Red:"), {325, 197}, this);
+  Label2 = MakeLabel(QStringLiteral("Label2"), tr("&Green:"), {325, 226}, this);
+  Label3 = MakeLabel(QStringLiteral("Label3"), tr("&Blue:"), {325, 256}, this);
   JvSpinEdit1 = MakeField(QStringLiteral("JvSpinEdit1"), {360, 192}, this);
   JvSpinEdit2 = MakeField(QStringLiteral("JvSpinEdit2"), {360, 221}, this);
   JvSpinEdit3 = MakeField(QStringLiteral("JvSpinEdit3"), {360, 250}, this);
@@ -119,13 +118,13 @@ void TFHex::BuildControls()
   for (QSpinBox* field : {JvSpinEdit1, JvSpinEdit2, JvSpinEdit3})
     connect(field, &QSpinBox::valueChanged, this, &TFHex::FieldChanged);
 
-  OK = new QPushButton(QStringLiteral("OK"), this);
-  OK->setObjectName(QStringLiteral("OK"));
+  OK = new QPushButton(tr("OK"), this);
+  OK->setObjectName(tr("OK"));
   OK->setGeometry(325, 304, 87, 33);
   OK->setDefault(true);
   connect(OK, &QPushButton::clicked, this, &TFHex::OkClicked);
-  CancelButton = new QPushButton(QStringLiteral("Cancel"), this);
-  CancelButton->setObjectName(QStringLiteral("Cancel"));
+  CancelButton = new QPushButton(tr("Cancel"), this);
+  CancelButton->setObjectName(tr("Cancel"));
   CancelButton->setGeometry(324, 344, 87, 33);
   connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -147,7 +146,7 @@ void TFHex::BuildPages()
   auto* circle = new QWidget;
   ImageHS = new PictureView(QStringLiteral("ImageHS"), QSize(HueSatDiskSize, HueSatDiskSize), circle);
   ImageHS->move(27, 26);
-  ImageHS->setToolTip(QStringLiteral("Hue and saturation: click or drag; arrow keys step (Shift: by 10)"));
+  ImageHS->setToolTip(tr("Hue and saturation: click or drag; arrow keys step (Shift: by 10)"));
   ImageHS->setFocusPolicy(Qt::StrongFocus);
   ImageHS->installEventFilter(this);
   connect(ImageHS, &PictureView::Pressed, this, &TFHex::DiskPressed);
@@ -173,15 +172,15 @@ void TFHex::BuildPages()
   connect(Image, &PictureView::RatioChanged, this, [this](double ratio) {
     Image->SetPicture(SameRatio(ratio, 1.0) ? HoneycombPicture : DrawHexagonPalette(HoneycombFace, ratio));
   });
-  Image->setToolTip(QStringLiteral("Websafe colors: click a cell"));
+  Image->setToolTip(tr("Websafe colors: click a cell"));
   Image->setMouseTracking(true);
   connect(Image, &PictureView::Released, this, &TFHex::HoneycombReleased);
   connect(Image, &PictureView::Moved, this, &TFHex::HoneycombHovered);
 
-  SpTBXTabControl1->addTab(standard, QStringLiteral("Standard"));
-  SpTBXTabControl1->addTab(circle, QStringLiteral("Circle"));
-  SpTBXTabControl1->addTab(custom, QStringLiteral("Custom"));
-  SpTBXTabControl1->addTab(hexagon, QStringLiteral("Hexagon"));
+  SpTBXTabControl1->addTab(standard, tr("Standard"));
+  SpTBXTabControl1->addTab(circle, tr("Circle"));
+  SpTBXTabControl1->addTab(custom, tr("Custom"));
+  SpTBXTabControl1->addTab(hexagon, tr("Hexagon"));
   SpTBXTabControl1->setCurrentIndex(StandardTab);
   connect(SpTBXTabControl1, &QTabWidget::currentChanged, this, &TFHex::TabChanged);
 }
@@ -241,18 +240,17 @@ void TFHex::ColorModeChanged(int mode)
 {
   FlagScope guard(Updating);
   const bool hsl = mode == HslMode;
-  Label1->setText(hsl ? QStringLiteral("&Hue:") : QStringLiteral("&Red:"));
-  Label2->setText(hsl ? QStringLiteral("&Sat:") : QStringLiteral("&Green:"));
-  Label3->setText(hsl ? QStringLiteral("&Lum:") : QStringLiteral("&Blue:"));
+  Label1->setText(hsl ? tr("&Hue:") : tr("&Red:"));
+  Label2->setText(hsl ? tr("&Sat:") : tr("&Green:"));
+  Label3->setText(hsl ? tr("&Lum:") : tr("&Blue:"));
   for (QLabel* label : {Label1, Label2, Label3})
     label->adjustSize();
   JvSpinEdit1->setRange(0, hsl ? HslMaxHue : ChannelMax);
   // The hue is a circle: stepping past either end comes round to the other.
   JvSpinEdit1->setWrapping(hsl);
-  JvSpinEdit1->setToolTip(hsl ? QStringLiteral("Hue, 0 to 358 around the circle")
-                              : QStringLiteral("Red, 0 to 255"));
-  JvSpinEdit2->setToolTip(hsl ? QStringLiteral("Saturation, 0 to 255") : QStringLiteral("Green, 0 to 255"));
-  JvSpinEdit3->setToolTip(hsl ? QStringLiteral("Luminance, 0 to 255") : QStringLiteral("Blue, 0 to 255"));
+  JvSpinEdit1->setToolTip(hsl ? tr("Hue, 0 to 358 around the circle") : tr("Red, 0 to 255"));
+  JvSpinEdit2->setToolTip(hsl ? tr("Saturation, 0 to 255") : tr("Green, 0 to 255"));
+  JvSpinEdit3->setToolTip(hsl ? tr("Luminance, 0 to 255") : tr("Blue, 0 to 255"));
   // The fields show the chosen color in the new mode instead of keeping numbers that would mean
   // another color under the new captions.
   ShowNewColor(ChosenColor);
@@ -391,7 +389,7 @@ void TFHex::HoneycombHovered(Qt::MouseButtons, QPoint pos)
                                 .arg(GreenOf(*color), 2, 16, QLatin1Char('0'))
                                 .arg(BlueOf(*color), 2, 16, QLatin1Char('0'))
                                 .toUpper()
-                          : QStringLiteral("Websafe colors: click a cell"));
+                          : tr("Websafe colors: click a cell"));
 }
 
 void TFHex::PickerChanged(ColorRef color)

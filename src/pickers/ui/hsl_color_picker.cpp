@@ -44,7 +44,7 @@ HslColorPicker::HslColorPicker(const QString& name, QWidget* parent) : QWidget(p
   setFixedSize(PickerSize);
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
-  setToolTip(QStringLiteral("Hue and saturation above, luminance below"));
+  setToolTip(tr("Hue and saturation above, luminance below"));
 }
 
 void HslColorPicker::RebuildField(double ratio)
