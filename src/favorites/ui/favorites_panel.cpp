@@ -98,7 +98,7 @@ void FavoritesPanel::BuildTrees()
 
   FavCTV = new FavoritesTreeView(QStringLiteral("application/x-pigmentra-favorite-color-node"), true);
   FavCTV->setObjectName(QStringLiteral("FavCTV"));
-  FavCTV->setToolTip(QStringLiteral("Drag & Drop your favorite color here."));
+  FavCTV->setToolTip(tr("Drag & Drop your favorite color here."));
   FavCTV->setModel(&Colors);
   FavCTV->SetImagesUntintedWhenSelected();
   FavCTV->SetDragColorOf([this](const QModelIndex& index) -> std::optional<ColorRef> {
@@ -138,8 +138,8 @@ void FavoritesPanel::BuildTrees()
   colorLayout->setContentsMargins(0, 0, 0, 0);
   colorLayout->setSpacing(0);
   colorLayout->addWidget(FavCTV, 1);
-  FavTab->addTab(ColorPage, QStringLiteral("Color"));
-  FavTab->addTab(FavTTV, QStringLiteral("Template"));
+  FavTab->addTab(ColorPage, tr("Color"));
+  FavTab->addTab(FavTTV, tr("Template"));
 }
 
 void FavoritesPanel::BuildToolBar()
@@ -164,13 +164,13 @@ void FavoritesPanel::BuildToolBar()
     return action;
   };
   MakeWebsafeAction =
-      makeAction("FavMakeWebsafe", QStringLiteral("Make Websafe"), "websafe", &FavoritesPanel::MakeWebsafe);
-  RenameAction = makeAction("FavRename", QStringLiteral("Rename"), "rename", &FavoritesPanel::Rename);
+      makeAction("FavMakeWebsafe", tr("Make Websafe"), "websafe", &FavoritesPanel::MakeWebsafe);
+  RenameAction = makeAction("FavRename", tr("Rename"), "rename", &FavoritesPanel::Rename);
   RenameAction->setShortcut(QKeySequence(Qt::Key_F2));
-  CreateSetAction = makeAction("FavCreateSet", QStringLiteral("Create a new set"), "create-set",
-                               &FavoritesPanel::CreateSet);
+  CreateSetAction =
+      makeAction("FavCreateSet", tr("Create a new set"), "create-set", &FavoritesPanel::CreateSet);
   CreateSetAction->setShortcut(QKeySequence(Qt::Key_Insert));
-  DeleteAction = makeAction("FavDelete", QStringLiteral("Delete"), "delete", &FavoritesPanel::Delete);
+  DeleteAction = makeAction("FavDelete", tr("Delete"), "delete", &FavoritesPanel::Delete);
   DeleteAction->setShortcut(QKeySequence::Delete);
 
   CopyDropDown = new QMenu(this);
@@ -180,21 +180,20 @@ void FavoritesPanel::BuildToolBar()
   CopyMenus.AddArmingMenu(CopyDropDown, CopySource::FavoritesToolbar, [this] { return SelectedColor(); });
   CopyButton = new QToolButton(ToolBar);
   CopyButton->setObjectName(QStringLiteral("fbtCopy"));
-  CopyButton->setText(QStringLiteral("Copy to Clipboard"));
-  CopyButton->setToolTip(QStringLiteral("Copy to Clipboard"));
+  CopyButton->setText(tr("Copy to Clipboard"));
+  CopyButton->setToolTip(tr("Copy to Clipboard"));
   CopyButton->setIcon(ProgramIcon(QStringLiteral("copy")));
   CopyButton->setMenu(CopyDropDown);
   // The button has no action of its own, so the whole of it opens the list of formats.
   CopyButton->setPopupMode(QToolButton::InstantPopup);
   ToolBar->addWidget(CopyButton);
 
-  ExportPaletteCommand = makeAction("FavExportPalette", QStringLiteral("Export Palette..."), "save-project",
-                                    &FavoritesPanel::ExportPalette);
-  ExportPaletteCommand->setToolTip(
-      QStringLiteral("Export the selected set, or all favorite colors, as a palette"));
-  ImportPaletteCommand = makeAction("FavImportPalette", QStringLiteral("Import Palette..."), "open-project",
-                                    &FavoritesPanel::ImportPalette);
-  ImportPaletteCommand->setToolTip(QStringLiteral("Import a palette file as a new set"));
+  ExportPaletteCommand =
+      makeAction("FavExportPalette", tr("Export Palette..."), "save-project", &FavoritesPanel::ExportPalette);
+  ExportPaletteCommand->setToolTip(tr("Export the selected set, or all favorite colors, as a palette"));
+  ImportPaletteCommand =
+      makeAction("FavImportPalette", tr("Import Palette..."), "open-project", &FavoritesPanel::ImportPalette);
+  ImportPaletteCommand->setToolTip(tr("Import a palette file as a new set"));
   // Other programs' palettes: a strip under the colors tree, on the Color tab where the colors are,
   // as the toolbar has no room left in the narrow column.
   auto* strip = new QHBoxLayout;
@@ -213,8 +212,8 @@ void FavoritesPanel::BuildToolBar()
     connect(command, &QAction::enabledChanged, button, &QWidget::setEnabled);
     strip->addWidget(button);
   };
-  stripButton("FavImportButton", QStringLiteral("Import..."), ImportPaletteCommand);
-  stripButton("FavExportButton", QStringLiteral("Export..."), ExportPaletteCommand);
+  stripButton("FavImportButton", tr("Import..."), ImportPaletteCommand);
+  stripButton("FavExportButton", tr("Export..."), ExportPaletteCommand);
   static_cast<QVBoxLayout*>(ColorPage->layout())->addLayout(strip);
 
   const std::pair<QAction*, QToolButton**> buttons[] = {{MakeWebsafeAction, &MakeWebsafeButton},
@@ -234,12 +233,12 @@ void FavoritesPanel::BuildContextMenu()
 {
   FavPopup = new QMenu(this);
   FavPopup->setObjectName(QStringLiteral("FavPopup"));
-  SetAsMainColorAction = FavPopup->addAction(QStringLiteral("Set as Main Color"));
+  SetAsMainColorAction = FavPopup->addAction(tr("Set as Main Color"));
   SetAsMainColorAction->setObjectName(QStringLiteral("FavSetAsMainColor"));
   connect(SetAsMainColorAction, &QAction::triggered, this, &FavoritesPanel::ActivateSelected);
   FavPopup->setDefaultAction(SetAsMainColorAction);
   FavPopup->addSeparator();
-  CopySubmenu = FavPopup->addMenu(ProgramIcon(QStringLiteral("copy")), QStringLiteral("Copy to Clipboard"));
+  CopySubmenu = FavPopup->addMenu(ProgramIcon(QStringLiteral("copy")), tr("Copy to Clipboard"));
   CopySubmenu->setObjectName(QStringLiteral("favpopupCopy2Clip"));
   CopyMenus.AddArmingMenu(FavPopup, CopySubmenu, CopySource::FavoritesContextMenu,
                           [this] { return SelectedColor(); });
@@ -320,8 +319,7 @@ void FavoritesPanel::Rename()
 
 bool FavoritesPanel::AskDeletion(const QString& question)
 {
-  QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), question,
-                  QMessageBox::Yes | QMessageBox::No, this);
+  QMessageBox box(QMessageBox::Question, tr("Confirm"), question, QMessageBox::Yes | QMessageBox::No, this);
   box.setDefaultButton(QMessageBox::No);
   box.setEscapeButton(QMessageBox::No);
   return box.exec() == QMessageBox::Yes;
@@ -334,13 +332,13 @@ void FavoritesPanel::Delete()
   if (!selected.isValid())
     return;
   if (tree == FavTTV) {
-    if (!AskDeletion(QStringLiteral("Do you want to delete this  Template(s)?")) || !selected.isValid())
+    if (!AskDeletion(tr("Do you want to delete this  Template(s)?")) || !selected.isValid())
       return;
     Project.RemoveTemplateNode(selected);
   } else {
     const TDRec* record = Colors.RecordAt(selected);
     if (record != nullptr && record->IsSet() &&
-        (!AskDeletion(QStringLiteral("Do you want to delete this set?")) || !selected.isValid()))
+        (!AskDeletion(tr("Do you want to delete this set?")) || !selected.isValid()))
       return;
     Project.RemoveColorNode(selected);
   }
