@@ -15,19 +15,19 @@
 #include <algorithm>
 
 namespace {
-constexpr char SaturateHint[] = "Saturate";
-constexpr char DesaturateHint[] = "Desaturate";
-constexpr char DarkenHint[] = "Darken";
-constexpr char LightenHint[] = "Lighten";
+constexpr char SaturateHint[] = QT_TRANSLATE_NOOP("MainColorPanel", "Saturate");
+constexpr char DesaturateHint[] = QT_TRANSLATE_NOOP("MainColorPanel", "Desaturate");
+constexpr char DarkenHint[] = QT_TRANSLATE_NOOP("MainColorPanel", "Darken");
+constexpr char LightenHint[] = QT_TRANSLATE_NOOP("MainColorPanel", "Lighten");
 
 /// A corner shows its color and a tool tip of its adjustment over the color's name, "Lighten" over
 /// "close to steelblue, #4A80B0". The name is made only when the corner's color changes.
 void ShowCorner(ColorSwatch* corner, ColorRef color, const char* hint)
 {
-  const bool named = corner->Color() == color && corner->toolTip() != QLatin1String(hint);
+  const bool named = corner->Color() == color && corner->toolTip() != MainColorPanel::tr(hint);
   corner->SetColor(color);
   if (!named)
-    corner->setToolTip(QLatin1String(hint) + u'\n' + ColorNameText(ColorRefToRgb(color)));
+    corner->setToolTip(MainColorPanel::tr(hint) + u'\n' + ColorNameText(ColorRefToRgb(color)));
 }
 
 /// The five model tabs share the control's width evenly, so all of them show without scroll buttons
@@ -107,7 +107,7 @@ MainColorPanel::MainColorPanel(QWidget* parent) : QWidget(parent)
   for (const Corner& corner : corners) {
     auto* swatch = new ColorSwatch(QLatin1String(corner.Name), this);
     swatch->setGeometry(corner.X, corner.Y, 17, 17);
-    swatch->setToolTip(QLatin1String(corner.Hint));
+    swatch->setToolTip(tr(corner.Hint));
     swatch->raise();
     *corner.Control = swatch;
   }
