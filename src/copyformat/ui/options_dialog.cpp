@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTextDocument>
+#include <algorithm>
 
 namespace {
 
@@ -26,6 +27,12 @@ QPushButton* MakeButton(QWidget* parent, const QString& caption, const char* obj
   button->setToolTip(toolTip);
   button->setAutoDefault(false);
   return button;
+}
+
+/// The width a button's caption needs inside its frame.
+int CaptionWidth(const QPushButton* button)
+{
+  return button->fontMetrics().horizontalAdvance(QString(button->text()).remove(u'&')) + 12;
 }
 
 /// list without the padding that is still empty at its end: what the files held before the dialog
@@ -102,6 +109,24 @@ void TFOptions::BuildControls()
   QPushButton* cancel = MakeButton(this, tr("Cancel"), "btnCancel", {320, 268 - 27 + 3, 65, 21},
                                    tr("Close without changing the copy formats"));
   ok->setDefault(false);
+
+  // A longer language widens the button column into the free room left of it, and the buttons at the
+  // bottom into the preview's room; the English captions keep the design's sizes.
+  const int column = std::min(std::max({121, CaptionWidth(add), CaptionWidth(remove), CaptionWidth(reset),
+                                        2 * std::max(CaptionWidth(up), CaptionWidth(down)) + 7}),
+                              385 - 136);
+  const int columnLeft = std::max(136, std::min(208, 385 - column));
+  add->setGeometry(columnLeft, 5, column, 21);
+  remove->setGeometry(columnLeft, 29, column, 21);
+  const int half = (column - 7) / 2;
+  up->setGeometry(columnLeft, 53, half, 21);
+  down->setGeometry(columnLeft + column - half, 53, half, 21);
+  reset->setGeometry(columnLeft, 80, column, 21);
+  const int cancelWidth = std::max(65, CaptionWidth(cancel));
+  const int okWidth = std::max(73, CaptionWidth(ok));
+  cancel->setGeometry(385 - cancelWidth, 268 - 27 + 3, cancelWidth, 21);
+  ok->setGeometry(cancel->x() - 7 - okWidth, 268 - 27 + 3, okWidth, 21);
+  PreviewLabel->setFixedWidth(std::min(224, ok->x() - 8 - 8));
 
   TxtMemo->setToolTip(TokenHelp());
 

@@ -8,6 +8,7 @@
 #include "project/project_model.h"
 #include "project/window_shell.h"
 #include "session/session_model.h"
+#include "support/ui/elided_text.h"
 #include "support/ui/icons.h"
 
 #include <QAction>
@@ -19,6 +20,7 @@
 #include <QMenu>
 #include <QPersistentModelIndex>
 #include <QPointer>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
@@ -140,6 +142,11 @@ void FavoritesPanel::BuildTrees()
   colorLayout->addWidget(FavCTV, 1);
   FavTab->addTab(ColorPage, tr("Color"));
   FavTab->addTab(FavTTV, tr("Template"));
+  // In a narrow column a longer language shortens the tab names; the tool tips give them whole.
+  FavTab->setElideMode(Qt::ElideRight);
+  FavTab->tabBar()->setUsesScrollButtons(false);
+  for (int tab = 0; tab < FavTab->count(); ++tab)
+    FavTab->setTabToolTip(tab, FavTab->tabText(tab));
 }
 
 void FavoritesPanel::BuildToolBar()
@@ -208,6 +215,7 @@ void FavoritesPanel::BuildToolBar()
     button->setAutoRaise(true);
     // The two share the column's width and never make the column wider than it is.
     button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    ElideToWidth(button);
     connect(button, &QToolButton::clicked, command, &QAction::trigger);
     connect(command, &QAction::enabledChanged, button, &QWidget::setEnabled);
     strip->addWidget(button);

@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <algorithm>
 
@@ -112,6 +113,20 @@ void TFHex::BuildControls()
   JvSpinEdit1 = MakeField(QStringLiteral("JvSpinEdit1"), {360, 192}, this);
   JvSpinEdit2 = MakeField(QStringLiteral("JvSpinEdit2"), {360, 221}, this);
   JvSpinEdit3 = MakeField(QStringLiteral("JvSpinEdit3"), {360, 250}, this);
+  // The captions of both color models decide where the fields stand, so switching the model moves
+  // nothing; a longer language moves the fields right and widens the dialog by as much.
+  int widestCaption = 0;
+  for (const QString& caption :
+       {tr("&Red:"), tr("&Green:"), tr("&Blue:"), tr("&Hue:"), tr("&Sat:"), tr("&Lum:")})
+    widestCaption =
+        std::max(widestCaption, Label1->fontMetrics().horizontalAdvance(QString(caption).remove(u'&')));
+  const int fieldX = std::max(JvSpinEdit1->x(), Label1->x() + widestCaption + 3);
+  const int wider = fieldX - JvSpinEdit1->x();
+  for (QSpinBox* field : {JvSpinEdit1, JvSpinEdit2, JvSpinEdit3})
+    field->move(fieldX, field->y());
+  for (QLabel* label : {Label1, Label2, Label3})
+    label->setMaximumWidth(fieldX - 2 - label->x());
+  setFixedSize(DialogSize + QSize(wider, 0));
   Label1->setBuddy(JvSpinEdit1);
   Label2->setBuddy(JvSpinEdit2);
   Label3->setBuddy(JvSpinEdit3);
@@ -119,12 +134,12 @@ void TFHex::BuildControls()
     connect(field, &QSpinBox::valueChanged, this, &TFHex::FieldChanged);
 
   OK = new QPushButton(tr("OK"), this);
-  OK->setObjectName(tr("OK"));
+  OK->setObjectName(QStringLiteral("OK"));
   OK->setGeometry(325, 304, 87, 33);
   OK->setDefault(true);
   connect(OK, &QPushButton::clicked, this, &TFHex::OkClicked);
   CancelButton = new QPushButton(tr("Cancel"), this);
-  CancelButton->setObjectName(tr("Cancel"));
+  CancelButton->setObjectName(QStringLiteral("Cancel"));
   CancelButton->setGeometry(324, 344, 87, 33);
   connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -181,6 +196,12 @@ void TFHex::BuildPages()
   SpTBXTabControl1->addTab(circle, tr("Circle"));
   SpTBXTabControl1->addTab(custom, tr("Custom"));
   SpTBXTabControl1->addTab(hexagon, tr("Hexagon"));
+  // The four pages' names share the tab bar; a language too long for it shortens them, and the tab's tool
+  // tip gives the whole name.
+  SpTBXTabControl1->setElideMode(Qt::ElideRight);
+  SpTBXTabControl1->tabBar()->setUsesScrollButtons(false);
+  for (int tab = 0; tab < SpTBXTabControl1->count(); ++tab)
+    SpTBXTabControl1->setTabToolTip(tab, QString(SpTBXTabControl1->tabText(tab)).remove(u'&'));
   SpTBXTabControl1->setCurrentIndex(StandardTab);
   connect(SpTBXTabControl1, &QTabWidget::currentChanged, this, &TFHex::TabChanged);
 }

@@ -5,6 +5,7 @@
 #include "project/project_model.h"
 #include "session/session_model.h"
 #include "settings/registry_store.h"
+#include "support/ui/elided_text.h"
 #include "support/ui/icons.h"
 #include "support/ui/plain_message_box.h"
 #include "webtemplate/page_export.h"
@@ -120,6 +121,7 @@ TFTemplate::TFTemplate(SessionModel& session, CopyFormatMenus& copyMenus, Projec
   // With a buddy the label reads "&&" as one ampersand; the text has no single "&", so no shortcut.
   StatusText->setBuddy(WebPage);
   StatusBar->addWidget(StatusText, 1);
+  ElideToWidth(StatusText);
   StatusBar->setEnabled(false);
   layout->addWidget(StatusBar);
 

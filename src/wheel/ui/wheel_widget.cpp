@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -49,7 +50,9 @@ WheelWidget::WheelWidget(QWidget* parent) : QWidget(parent)
   QFont boldFont = Lock->font();
   boldFont.setBold(true);
   Lock->setFont(boldFont);
-  Lock->setGeometry(3, 1, 53, 18);
+  // A longer caption widens the box and its white panel.
+  Lock->setGeometry(3, 1, std::max(53, Lock->sizeHint().width()), 18);
+  lockPanel->resize(Lock->geometry().right() + 1, lockPanel->height());
   Lock->setPalette(panelPalette);
   Ratio = ValidPictureRatio(devicePixelRatioF());
 }
