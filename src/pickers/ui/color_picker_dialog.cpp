@@ -25,6 +25,8 @@
 namespace {
 
 constexpr QSize DialogSize(418, 385);
+// Just right of the pages (5 + 313 pixels wide).
+constexpr int CaptionsLeftmost = 320;
 /// HSL as RgbToHsl gives it and HslToRgb takes it: hue on a circle of 358 units, the rest 0..255. The
 /// fields take exactly these ranges, so they never show a value other than the color's own.
 constexpr int HslMaxHue = 358;
@@ -113,19 +115,24 @@ void TFHex::BuildControls()
   JvSpinEdit1 = MakeField(QStringLiteral("JvSpinEdit1"), {360, 192}, this);
   JvSpinEdit2 = MakeField(QStringLiteral("JvSpinEdit2"), {360, 221}, this);
   JvSpinEdit3 = MakeField(QStringLiteral("JvSpinEdit3"), {360, 250}, this);
-  // The captions of both color models decide where the fields stand, so switching the model moves
-  // nothing; a longer language moves the fields right and widens the dialog by as much.
+  // The captions of both color models decide where the captions and fields stand, so switching the model
+  // moves nothing. The captions may start just right of the pages; a caption longer than that room moves
+  // the fields right and widens the dialog by as much.
   int widestCaption = 0;
   for (const QString& caption :
        {tr("&Red:"), tr("&Green:"), tr("&Blue:"), tr("&Hue:"), tr("&Sat:"), tr("&Lum:")})
     widestCaption =
         std::max(widestCaption, Label1->fontMetrics().horizontalAdvance(QString(caption).remove(u'&')));
-  const int fieldX = std::max(JvSpinEdit1->x(), Label1->x() + widestCaption + 3);
+  const int captionsLeft =
+      std::max(CaptionsLeftmost, std::min(Label1->x(), JvSpinEdit1->x() - 3 - widestCaption));
+  const int fieldX = std::max(JvSpinEdit1->x(), captionsLeft + widestCaption + 3);
   const int wider = fieldX - JvSpinEdit1->x();
   for (QSpinBox* field : {JvSpinEdit1, JvSpinEdit2, JvSpinEdit3})
     field->move(fieldX, field->y());
-  for (QLabel* label : {Label1, Label2, Label3})
-    label->setMaximumWidth(fieldX - 2 - label->x());
+  for (QLabel* label : {Label1, Label2, Label3}) {
+    label->move(captionsLeft, label->y());
+    label->setMaximumWidth(fieldX - 2 - captionsLeft);
+  }
   setFixedSize(DialogSize + QSize(wider, 0));
   Label1->setBuddy(JvSpinEdit1);
   Label2->setBuddy(JvSpinEdit2);

@@ -15,14 +15,18 @@ public:
       : QObject(widget), Widget(widget), FullText(std::move(text)), ToolTip(widget->toolTip()),
         Padding(padding)
   {
+    // The whole text shows until the widget is shown at the size its layout gives it.
     widget->installEventFilter(this);
-    Apply();
+    if (widget->isVisible())
+      Apply();
   }
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override
   {
-    if (watched == Widget && (event->type() == QEvent::Resize || event->type() == QEvent::FontChange))
+    if (watched == Widget && Widget->isVisible() &&
+        (event->type() == QEvent::Resize || event->type() == QEvent::Show ||
+         event->type() == QEvent::FontChange))
       Apply();
     return false;
   }
@@ -30,18 +34,24 @@ protected:
 private:
   void Apply()
   {
-    const int room = Widget->width() - Padding;
-    const QString shown = Widget->fontMetrics().elidedText(FullText, Qt::ElideRight, std::max(room, 0));
-    const bool cut = shown != FullText;
+    const int room = std::max(Widget->width() - Padding, 0);
+    const QString whole = WithoutMnemonic();
+    const QFontMetrics metrics = Widget->fontMetrics();
+    const bool cut = metrics.horizontalAdvance(whole) > room;
+    // A shortened text loses its key mark; an & in it must still show as one.
+    QString shown = FullText;
+    if (cut) {
+      shown = metrics.elidedText(whole, Qt::ElideRight, room);
+      if (whole != FullText)
+        shown.replace(u'&', QStringLiteral("&&"));
+    }
     if (auto* label = qobject_cast<QLabel*>(Widget))
       label->setText(shown);
     else if (auto* button = qobject_cast<QAbstractButton*>(Widget))
       button->setText(shown);
     QString tip = ToolTip;
-    if (cut) {
-      const QString whole = WithoutMnemonic();
+    if (cut)
       tip = ToolTip.isEmpty() ? whole : whole + u'\n' + ToolTip;
-    }
     Widget->setToolTip(tip);
   }
 

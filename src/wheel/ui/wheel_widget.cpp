@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
 #include <algorithm>
 #include <cmath>
 
@@ -51,7 +52,11 @@ WheelWidget::WheelWidget(QWidget* parent) : QWidget(parent)
   boldFont.setBold(true);
   Lock->setFont(boldFont);
   // A longer caption widens the box and its white panel.
-  Lock->setGeometry(3, 1, std::max(53, Lock->sizeHint().width()), 18);
+  QStyle* style = Lock->style();
+  const int captionWidth = style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, Lock) +
+                           style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, Lock) +
+                           Lock->fontMetrics().horizontalAdvance(Lock->text()) + 2;
+  Lock->setGeometry(3, 1, std::max(53, captionWidth), 18);
   lockPanel->resize(Lock->geometry().right() + 1, lockPanel->height());
   Lock->setPalette(panelPalette);
   Ratio = ValidPictureRatio(devicePixelRatioF());
