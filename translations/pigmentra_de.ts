@@ -741,7 +741,7 @@ Bewertet als normaler Text: AA 4,5:1, AAA 7:1.</translation>
     </message>
     <message>
         <source>&amp;Hexagon Color Picker...</source>
-        <translation>&amp;Sechseck-Farbwähler...</translation>
+        <translation>Sec&amp;hseck-Farbwähler...</translation>
     </message>
     <message>
         <source>&amp;Windows Color Dialog...</source>

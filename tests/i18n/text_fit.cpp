@@ -5,6 +5,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHash>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -240,6 +242,25 @@ QStringList TextFitProblems(QWidget* window)
       CheckMenuBar(menuBar, problems);
     if (qobject_cast<QComboBox*>(widget) == nullptr && qobject_cast<QAbstractSpinBox*>(widget) == nullptr)
       CheckSiblings(widget, problems);
+  }
+  return problems;
+}
+
+QStringList AcceleratorClashes(QWidget* menuOrBar)
+{
+  QStringList problems;
+  QHash<QString, QString> taken;
+  for (QAction* action : menuOrBar->actions()) {
+    if (!action->isVisible() || action->isSeparator())
+      continue;
+    const QString key = QKeySequence::mnemonic(action->text()).toString().toLower();
+    if (key.isEmpty())
+      continue;
+    if (taken.contains(key))
+      problems << QStringLiteral("%1: \"%2\" and \"%3\" share the key %4")
+                      .arg(Describe(menuOrBar), taken.value(key), action->text(), key);
+    else
+      taken.insert(key, action->text());
   }
   return problems;
 }

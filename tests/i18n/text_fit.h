@@ -12,3 +12,7 @@ QStringList TextFitProblems(QWidget* window);
 
 /// The same for the entries of a menu, shown for the check and hidden again.
 QStringList MenuFitProblems(class QMenu* menu);
+
+/// The keyboard accelerators (the letter after &) that more than one visible entry of a menu or menu
+/// bar uses.
+QStringList AcceleratorClashes(QWidget* menuOrBar);

@@ -110,9 +110,11 @@ TEST_P(TextFit, MainWindowDocksAndMenus)
     if (dock->isFloating())
       problems += ProblemsOnEveryPage(dock);
   }
+  problems += AcceleratorClashes(window.menuBar());
   for (QAction* action : window.menuBar()->actions()) {
     if (QMenu* menu = action->menu()) {
       problems += MenuFitProblems(menu);
+      problems += AcceleratorClashes(menu);
       for (QAction* entry : menu->actions()) {
         if (entry->menu() != nullptr && entry->isVisible())
           problems += MenuFitProblems(entry->menu());
@@ -189,6 +191,17 @@ TEST(TextFitCheck, FindsCutAndOverlappingTexts)
   EXPECT_TRUE(all.contains(QStringLiteral("A long button caption"))) << all.toStdString();
   EXPECT_TRUE(all.contains(QStringLiteral("overlaps"))) << all.toStdString();
   EXPECT_EQ(problems.size(), 3) << all.toStdString();
+}
+
+TEST(TextFitCheck, FindsAKeyTwoEntriesShare)
+{
+  QMenu menu;
+  menu.addAction(QStringLiteral("&Standard"));
+  menu.addAction(QStringLiteral("&Sechseck"));
+  menu.addAction(QStringLiteral("&Kreis"));
+  const QStringList problems = AcceleratorClashes(&menu);
+  ASSERT_EQ(problems.size(), 1) << problems.join(u'\n').toStdString();
+  EXPECT_TRUE(problems.front().contains(QStringLiteral("&Sechseck"))) << problems.front().toStdString();
 }
 
 TEST(TextFitCheck, AcceptsWholeAndElidedTexts)
