@@ -19,9 +19,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The dependencies are those of the libraries the program links (Qt, the C++ runtime...), as
 # dpkg-shlibdeps reads them from the built binary; the Wayland platform plugin is loaded at run time and
-# named by hand, as the screen picker on a Wayland desktop needs it, and hicolor owns the icon folders.
+# named by hand, as the screen picker on a Wayland desktop needs it, as are Qt's own translations (its
+# standard buttons in the user's language), and hicolor owns the icon folders.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "hicolor-icon-theme")
 # The long description; CPack puts the summary above it and indents it as the control file wants.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION

@@ -32,14 +32,14 @@ DockTitleBar::DockTitleBar(QDockWidget* dock)
     QStyle::StandardPixmap Icon;
     const char* Tip;
   } buttons[] = {
-      {CloseButton, "qt_dockwidget_closebutton", QStyle::SP_TitleBarCloseButton, "Close"},
-      {FloatButton, "qt_dockwidget_floatbutton", QStyle::SP_TitleBarNormalButton, "Float"},
+      {CloseButton, "qt_dockwidget_closebutton", QStyle::SP_TitleBarCloseButton, QT_TR_NOOP("Close")},
+      {FloatButton, "qt_dockwidget_floatbutton", QStyle::SP_TitleBarNormalButton, QT_TR_NOOP("Float")},
   };
   for (const auto& entry : buttons) {
     entry.Button->setObjectName(QLatin1String(entry.Name));
     entry.Button->setIcon(style()->standardIcon(entry.Icon, nullptr, this));
     entry.Button->setIconSize(QSize(9, 9));
-    entry.Button->setToolTip(QLatin1String(entry.Tip));
+    entry.Button->setToolTip(tr(entry.Tip));
     // The buttons show only a picture: a reader says what the tool tip says.
     entry.Button->setAccessibleName(entry.Button->toolTip());
     entry.Button->setAutoRaise(true);

@@ -4,13 +4,16 @@
 #include "app/single_instance.h"
 #include "app/startup_probe.h"
 #include "app/termination_signals.h"
+#include "app/texts_dump.h"
 #include "app/themes.h"
+#include "app/translations.h"
 #include "settings/data_locations.h"
 #include "settings/registry_store.h"
 #include "support/ui/icons.h"
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QLocale>
 #include <QTimer>
 #include <cstdio>
 
@@ -80,6 +83,8 @@ int main(int argc, char** argv)
   }
 
   StartupProbe::Mark("single-instance");
+  // Before any window makes its texts. An English desktop loads nothing.
+  InstallTranslations(QLocale::system().uiLanguages());
   QApplication::setWindowIcon(ProgramWindowIcon());
   ApplyTheme(app, QStringLiteral("Default"));
   // The close box hides the window in the tray; only the exit commands end the program.
@@ -104,5 +109,7 @@ int main(int argc, char** argv)
     mainWindow.show();
     mainWindow.activateWindow();
   }
+  if (const QString textsFile = qEnvironmentVariable("PIGMENTRA_TEXTS_DUMP"); !textsFile.isEmpty())
+    DumpShownTexts(mainWindow, textsFile);
   return QApplication::exec();
 }

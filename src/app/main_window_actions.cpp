@@ -6,12 +6,19 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QToolBar>
 #include <QToolButton>
 
 namespace {
+// The translation context of the menu bar's and toolbar's captions.
+struct MainMenus
+{
+  Q_DECLARE_TR_FUNCTIONS(MainMenus)
+};
+
 QAction* MakeAction(QMainWindow& window, const QString& name, const QString& caption,
                     const QKeySequence& shortcut = {})
 {
@@ -72,15 +79,15 @@ void BuildMenus(QMainWindow& window, MainWindowActions& actions)
   bar->setObjectName(QStringLiteral("MainMenuBar"));
   bar->setNativeMenuBar(false);
 
-  auto* file = bar->addMenu(QStringLiteral("&File"));
+  auto* file = bar->addMenu(MainMenus::tr("&File"));
   file->setObjectName(QStringLiteral("MenuFile"));
-  actions.mnNewProject = MakeAction(window, QStringLiteral("mnNewProject"), QStringLiteral("New Project"),
+  actions.mnNewProject = MakeAction(window, QStringLiteral("mnNewProject"), MainMenus::tr("New Project"),
                                     QKeySequence(Qt::CTRL | Qt::Key_N));
-  actions.mnOpenProject = MakeAction(window, QStringLiteral("mnOpenProject"), QStringLiteral("Open Project"),
+  actions.mnOpenProject = MakeAction(window, QStringLiteral("mnOpenProject"), MainMenus::tr("Open Project"),
                                      QKeySequence(Qt::CTRL | Qt::Key_O));
-  actions.mnSaveProject = MakeAction(window, QStringLiteral("mnSaveProject"), QStringLiteral("Save Project"),
+  actions.mnSaveProject = MakeAction(window, QStringLiteral("mnSaveProject"), MainMenus::tr("Save Project"),
                                      QKeySequence(Qt::CTRL | Qt::Key_S));
-  actions.mnExit = MakeAction(window, QStringLiteral("mnExit"), QStringLiteral("Exit"));
+  actions.mnExit = MakeAction(window, QStringLiteral("mnExit"), MainMenus::tr("Exit"));
   file->addAction(actions.mnNewProject);
   file->addSeparator();
   file->addAction(actions.mnOpenProject);
@@ -88,17 +95,17 @@ void BuildMenus(QMainWindow& window, MainWindowActions& actions)
   file->addSeparator();
   file->addAction(actions.mnExit);
 
-  auto* edit = bar->addMenu(QStringLiteral("&Edit"));
+  auto* edit = bar->addMenu(MainMenus::tr("&Edit"));
   edit->setObjectName(QStringLiteral("MenuEdit"));
-  actions.mnBack = MakeAction(window, QStringLiteral("mnBack"), QStringLiteral("Back"));
-  actions.mnForward = MakeAction(window, QStringLiteral("mnForward"), QStringLiteral("Forward"));
+  actions.mnBack = MakeAction(window, QStringLiteral("mnBack"), MainMenus::tr("Back"));
+  actions.mnForward = MakeAction(window, QStringLiteral("mnForward"), MainMenus::tr("Forward"));
   actions.mnClearHistory =
-      MakeAction(window, QStringLiteral("mnClearHistory"), QStringLiteral("Clear History"));
-  actions.mnOptions = MakeAction(window, QStringLiteral("mnOptions"), QStringLiteral("Options..."));
+      MakeAction(window, QStringLiteral("mnClearHistory"), MainMenus::tr("Clear History"));
+  actions.mnOptions = MakeAction(window, QStringLiteral("mnOptions"), MainMenus::tr("Options..."));
   edit->addAction(actions.mnBack);
   edit->addAction(actions.mnForward);
   edit->addSeparator();
-  actions.mnCopyToClipboard = edit->addMenu(QStringLiteral("Copy to Clipboard"));
+  actions.mnCopyToClipboard = edit->addMenu(MainMenus::tr("Copy to Clipboard"));
   actions.mnCopyToClipboard->setObjectName(QStringLiteral("mnCopyToClipboard"));
   actions.mnCopyToClipboard->menuAction()->setObjectName(QStringLiteral("mnCopyToClipboardItem"));
   edit->addSeparator();
@@ -106,31 +113,31 @@ void BuildMenus(QMainWindow& window, MainWindowActions& actions)
   edit->addSeparator();
   edit->addAction(actions.mnOptions);
 
-  auto* view = bar->addMenu(QStringLiteral("&View"));
+  auto* view = bar->addMenu(MainMenus::tr("&View"));
   view->setObjectName(QStringLiteral("MenuView"));
-  actions.mnFav = MakeAction(window, QStringLiteral("mnFav"), QStringLiteral("Favorites"));
+  actions.mnFav = MakeAction(window, QStringLiteral("mnFav"), MainMenus::tr("Favorites"));
   actions.mnFav->setCheckable(true);
   actions.mnFav->setChecked(true);
-  actions.mnSelectColor = MakeAction(window, QStringLiteral("mnSelectColor"), QStringLiteral("Select Color"));
+  actions.mnSelectColor = MakeAction(window, QStringLiteral("mnSelectColor"), MainMenus::tr("Select Color"));
   actions.mnSelectColor->setCheckable(true);
   actions.mnSelectColor->setChecked(true);
-  actions.mnWebTemplate = MakeAction(window, QStringLiteral("mnWebTemplate"), QStringLiteral("Web Template"));
+  actions.mnWebTemplate = MakeAction(window, QStringLiteral("mnWebTemplate"), MainMenus::tr("Web Template"));
   view->addAction(actions.mnFav);
   view->addAction(actions.mnSelectColor);
   view->addAction(actions.mnWebTemplate);
   view->addSeparator();
-  actions.mnTheme = view->addMenu(QStringLiteral("Theme"));
+  actions.mnTheme = view->addMenu(MainMenus::tr("Theme"));
   actions.mnTheme->setObjectName(QStringLiteral("mnTheme"));
 
-  auto* adjust = bar->addMenu(QStringLiteral("&Adjust"));
+  auto* adjust = bar->addMenu(MainMenus::tr("&Adjust"));
   adjust->setObjectName(QStringLiteral("MenuAdjust"));
-  actions.mnMakeWebsafe = MakeAction(window, QStringLiteral("mnMakeWebsafe"), QStringLiteral("Make Websafe"));
-  actions.mnMakeGrey = MakeAction(window, QStringLiteral("mnMakeGrey"), QStringLiteral("Make Grey"));
-  actions.mnLighten = MakeAction(window, QStringLiteral("mnLighten"), QStringLiteral("Lighten"));
-  actions.mnDarken = MakeAction(window, QStringLiteral("mnDarken"), QStringLiteral("Darken"));
-  actions.mnSaturate = MakeAction(window, QStringLiteral("mnSaturate"), QStringLiteral("Saturate"));
-  actions.mnDesaturate = MakeAction(window, QStringLiteral("mnDesaturate"), QStringLiteral("Desaturate"));
-  actions.mnRandomColor = MakeAction(window, QStringLiteral("mnRandomColor"), QStringLiteral("Random Color"));
+  actions.mnMakeWebsafe = MakeAction(window, QStringLiteral("mnMakeWebsafe"), MainMenus::tr("Make Websafe"));
+  actions.mnMakeGrey = MakeAction(window, QStringLiteral("mnMakeGrey"), MainMenus::tr("Make Grey"));
+  actions.mnLighten = MakeAction(window, QStringLiteral("mnLighten"), MainMenus::tr("Lighten"));
+  actions.mnDarken = MakeAction(window, QStringLiteral("mnDarken"), MainMenus::tr("Darken"));
+  actions.mnSaturate = MakeAction(window, QStringLiteral("mnSaturate"), MainMenus::tr("Saturate"));
+  actions.mnDesaturate = MakeAction(window, QStringLiteral("mnDesaturate"), MainMenus::tr("Desaturate"));
+  actions.mnRandomColor = MakeAction(window, QStringLiteral("mnRandomColor"), MainMenus::tr("Random Color"));
   adjust->addAction(actions.mnMakeWebsafe);
   adjust->addAction(actions.mnMakeGrey);
   adjust->addSeparator();
@@ -141,23 +148,23 @@ void BuildMenus(QMainWindow& window, MainWindowActions& actions)
   adjust->addSeparator();
   adjust->addAction(actions.mnRandomColor);
 
-  auto* tools = bar->addMenu(QStringLiteral("&Tools"));
+  auto* tools = bar->addMenu(MainMenus::tr("&Tools"));
   tools->setObjectName(QStringLiteral("MenuTools"));
   const auto ctrlAlt = Qt::CTRL | Qt::ALT;
   actions.mnStandardPicker =
-      MakeAction(window, QStringLiteral("mnStandardPicker"), QStringLiteral("&Standard Color Picker..."),
+      MakeAction(window, QStringLiteral("mnStandardPicker"), MainMenus::tr("&Standard Color Picker..."),
                  QKeySequence(ctrlAlt | Qt::Key_S));
   actions.mnCirclePicker =
-      MakeAction(window, QStringLiteral("mnCirclePicker"), QStringLiteral("&Circle Color Picker..."),
+      MakeAction(window, QStringLiteral("mnCirclePicker"), MainMenus::tr("&Circle Color Picker..."),
                  QKeySequence(ctrlAlt | Qt::Key_C));
   actions.mnCustomPicker =
-      MakeAction(window, QStringLiteral("mnCustomPicker"), QStringLiteral("C&ustom Color Picker..."),
+      MakeAction(window, QStringLiteral("mnCustomPicker"), MainMenus::tr("C&ustom Color Picker..."),
                  QKeySequence(ctrlAlt | Qt::Key_U));
   actions.mnHexagonPicker =
-      MakeAction(window, QStringLiteral("mnHexagonPicker"), QStringLiteral("&Hexagon Color Picker..."),
+      MakeAction(window, QStringLiteral("mnHexagonPicker"), MainMenus::tr("&Hexagon Color Picker..."),
                  QKeySequence(ctrlAlt | Qt::Key_H));
   actions.mnWindowsColorDialog =
-      MakeAction(window, QStringLiteral("mnWindowsColorDialog"), QStringLiteral("&Windows Color Dialog..."),
+      MakeAction(window, QStringLiteral("mnWindowsColorDialog"), MainMenus::tr("&Windows Color Dialog..."),
                  QKeySequence(ctrlAlt | Qt::Key_W));
   tools->addAction(actions.mnStandardPicker);
   tools->addAction(actions.mnCirclePicker);
@@ -166,11 +173,11 @@ void BuildMenus(QMainWindow& window, MainWindowActions& actions)
   tools->addSeparator();
   tools->addAction(actions.mnWindowsColorDialog);
 
-  auto* help = bar->addMenu(QStringLiteral("&Help"));
+  auto* help = bar->addMenu(MainMenus::tr("&Help"));
   help->setObjectName(QStringLiteral("MenuHelp"));
-  actions.mnHelp = MakeAction(window, QStringLiteral("mnHelp"), QStringLiteral("Pigmentra Pro Help"),
+  actions.mnHelp = MakeAction(window, QStringLiteral("mnHelp"), MainMenus::tr("Pigmentra Pro Help"),
                               QKeySequence(Qt::Key_F1));
-  actions.mnWebsite = MakeAction(window, QStringLiteral("mnWebsite"), QStringLiteral("Visit Our Website"));
+  actions.mnWebsite = MakeAction(window, QStringLiteral("mnWebsite"), MainMenus::tr("Visit Our Website"));
   help->addAction(actions.mnHelp);
   help->addSeparator();
   help->addAction(actions.mnWebsite);
@@ -178,7 +185,7 @@ void BuildMenus(QMainWindow& window, MainWindowActions& actions)
 
 void BuildToolBar(QMainWindow& window, MainWindowActions& actions, QWidget* historyBox)
 {
-  actions.MainToolBar = new QToolBar(QStringLiteral("Main"), &window);
+  actions.MainToolBar = new QToolBar(MainMenus::tr("Main"), &window);
   actions.MainToolBar->setObjectName(QStringLiteral("MainToolBar"));
   actions.MainToolBar->setAllowedAreas(Qt::TopToolBarArea | Qt::BottomToolBarArea);
   actions.MainToolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
@@ -196,7 +203,7 @@ void BuildToolBar(QMainWindow& window, MainWindowActions& actions, QWidget* hist
 
   // The split button copies the main color as six hexadecimal digits; its arrow lists every format.
   actions.bnCopyToClipboard =
-      addButton(QStringLiteral("bnCopyToClipboard"), QStringLiteral("Copy to Clipboard"));
+      addButton(QStringLiteral("bnCopyToClipboard"), MainMenus::tr("Copy to Clipboard"));
   actions.ToolbarCopyDropDown = new QMenu(&window);
   actions.ToolbarCopyDropDown->setObjectName(QStringLiteral("ToolbarCopyMenu"));
   if (auto* button =
@@ -206,18 +213,18 @@ void BuildToolBar(QMainWindow& window, MainWindowActions& actions, QWidget* hist
   }
   actions.MainToolBar->addSeparator();
   actions.bnWindowsColorDialog =
-      addButton(QStringLiteral("bnWindowsColorDialog"), QStringLiteral("Windows Color Dialog"));
+      addButton(QStringLiteral("bnWindowsColorDialog"), MainMenus::tr("Windows Color Dialog"));
   actions.bnScreenColorPicker =
-      addButton(QStringLiteral("bnScreenColorPicker"), QStringLiteral("Screen Color Picker"));
-  actions.bnRandomColor = addButton(QStringLiteral("bnRandomColor"), QStringLiteral("Random Color"));
-  actions.btMakeWebsafe = addButton(QStringLiteral("btMakeWebsafe"), QStringLiteral("Make Websafe"));
+      addButton(QStringLiteral("bnScreenColorPicker"), MainMenus::tr("Screen Color Picker"));
+  actions.bnRandomColor = addButton(QStringLiteral("bnRandomColor"), MainMenus::tr("Random Color"));
+  actions.btMakeWebsafe = addButton(QStringLiteral("btMakeWebsafe"), MainMenus::tr("Make Websafe"));
   actions.MainToolBar->addSeparator();
-  actions.tbBack = addButton(QStringLiteral("tbBack"), QStringLiteral("Back"));
-  actions.tbNext = addButton(QStringLiteral("tbNext"), QStringLiteral("Forward"));
+  actions.tbBack = addButton(QStringLiteral("tbBack"), MainMenus::tr("Back"));
+  actions.tbNext = addButton(QStringLiteral("tbNext"), MainMenus::tr("Forward"));
   actions.MainToolBar->addWidget(historyBox);
   actions.MainToolBar->addSeparator();
-  actions.bnWebTemplate = addButton(QStringLiteral("bnWebTemplate"), QStringLiteral("Web Template"));
-  actions.bnStayonTop = addButton(QStringLiteral("bnStayonTop"), QStringLiteral("Stay on top"));
+  actions.bnWebTemplate = addButton(QStringLiteral("bnWebTemplate"), MainMenus::tr("Web Template"));
+  actions.bnStayonTop = addButton(QStringLiteral("bnStayonTop"), MainMenus::tr("Stay on top"));
   actions.bnStayonTop->setCheckable(true);
 }
 } // namespace

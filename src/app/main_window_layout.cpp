@@ -119,7 +119,7 @@ void TGetcol::BuildDocks()
   const auto features =
       QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetFloatable | QDockWidget::DockWidgetMovable;
 
-  SelectColorPanel = new QDockWidget(QStringLiteral("Select Color"), this);
+  SelectColorPanel = new QDockWidget(tr("Select Color"), this);
   SelectColorPanel->setObjectName(QStringLiteral("SelectColorPanel"));
   SelectColorPanel->setAllowedAreas(Qt::BottomDockWidgetArea);
   SelectColorPanel->setFeatures(features | QDockWidget::DockWidgetVerticalTitleBar);
@@ -131,7 +131,7 @@ void TGetcol::BuildDocks()
   SelectColorPanel->setWidget(selectContent);
   addDockWidget(Qt::BottomDockWidgetArea, SelectColorPanel);
 
-  FavPanel = new QDockWidget(QStringLiteral("Favorites"), this);
+  FavPanel = new QDockWidget(tr("Favorites"), this);
   FavPanel->setObjectName(QStringLiteral("FavPanel"));
   FavPanel->setAllowedAreas(Qt::RightDockWidgetArea);
   FavPanel->setFeatures(features);

@@ -23,7 +23,7 @@ void TGetcol::RunCreationSteps()
   if (formats.Message) {
     // A refused file stays as it is; the user learns why the defaults show, without a box that
     // holds up the start.
-    auto* notice = new PlainMessageBox(QMessageBox::Warning, QStringLiteral("Copy formats"), *formats.Message,
+    auto* notice = new PlainMessageBox(QMessageBox::Warning, tr("Copy formats"), *formats.Message,
                                        QMessageBox::Ok, this);
     notice->setObjectName(QStringLiteral("CopyFormatsNotice"));
     notice->setAttribute(Qt::WA_DeleteOnClose);

@@ -207,7 +207,7 @@ void TGetcol::OpenSystemColorDialog()
 {
   const ColorRef main = SharedState.MainColorRef();
   const QColor chosen =
-      QColorDialog::getColor(QColor(RedOf(main), GreenOf(main), BlueOf(main)), this, QStringLiteral("Color"));
+      QColorDialog::getColor(QColor(RedOf(main), GreenOf(main), BlueOf(main)), this, tr("Color"));
   if (chosen.isValid())
     SharedState.SetMainColor(MakeColorRef(chosen.red(), chosen.green(), chosen.blue()));
 }
@@ -248,13 +248,13 @@ void TGetcol::BuildColorContextMenu()
 {
   CPopupMenu = new QMenu(this);
   CPopupMenu->setObjectName(QStringLiteral("CPopupMenu"));
-  TBXItem40 = CPopupMenu->addAction(QStringLiteral("Set as Main Color"));
+  TBXItem40 = CPopupMenu->addAction(tr("Set as Main Color"));
   TBXItem40->setObjectName(QStringLiteral("TBXItem40"));
   QFont bold = TBXItem40->font();
   bold.setBold(true);
   TBXItem40->setFont(bold);
   CPopupMenu->setDefaultAction(TBXItem40);
-  CPopupCopyMenu = CPopupMenu->addMenu(QStringLiteral("Copy to Clipboard"));
+  CPopupCopyMenu = CPopupMenu->addMenu(tr("Copy to Clipboard"));
   CPopupCopyMenu->setObjectName(QStringLiteral("CPopupCopyMenu"));
 
   connect(TBXItem40, &QAction::triggered, this, [this] { SharedState.SetMainColor(ColorMenuColor); });

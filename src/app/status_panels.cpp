@@ -32,7 +32,7 @@ StatusPanels::StatusPanels(QStatusBar* bar) : QObject(bar)
   statusHash->setText(QStringLiteral("#"));
 
   Hex = new RefreshedLineEdit(QStringLiteral("Hex"), bar);
-  Hex->setAccessibleName(QStringLiteral("Hex"));
+  Hex->setAccessibleName(tr("Hex"));
   Hex->setFixedSize(50, 20);
   Hex->setAlignment(Qt::AlignCenter);
   Hex->setMaxLength(6);

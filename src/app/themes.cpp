@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QPointer>
 #include <QStyle>
@@ -328,7 +329,9 @@ QActionGroup* BuildThemeMenu(QMenu* menu, const QString& current, std::function<
   group->setExclusive(true);
   const QString checked = CanonicalThemeName(current);
   for (const QString& name : ThemeNames()) {
-    QAction* action = menu->addAction(name);
+    // The themes are named after the looks they copy; only the program's own look has a word to translate.
+    QAction* action = menu->addAction(
+        name == QLatin1String("Default") ? QCoreApplication::translate("Themes", "Default") : name);
     action->setObjectName(QStringLiteral("mnTheme") + name);
     action->setCheckable(true);
     action->setChecked(name == checked);

@@ -11,23 +11,23 @@ TrayIcon::TrayIcon(const QIcon& icon, QObject* parent) : QObject(parent)
   Menu = new QMenu();
   Menu->setObjectName(QStringLiteral("PopupMenu"));
 
-  QAction* open = Menu->addAction(QStringLiteral("Open Pigmentra Pro"));
+  QAction* open = Menu->addAction(tr("Open Pigmentra Pro"));
   open->setObjectName(QStringLiteral("mnTrayOpen"));
   QFont bold = open->font();
   bold.setBold(true);
   open->setFont(bold);
   Menu->setDefaultAction(open);
 
-  QAction* picker = Menu->addAction(QStringLiteral("Screen Color Picker"));
+  QAction* picker = Menu->addAction(tr("Screen Color Picker"));
   picker->setObjectName(QStringLiteral("mnTrayScreenPicker"));
   Menu->addSeparator();
   QAction* homePage = Menu->addAction(HomePageCaption());
   homePage->setObjectName(QStringLiteral("mnTrayHomePage"));
   Menu->addSeparator();
-  StayOnTop = Menu->addAction(QStringLiteral("Stay on top"));
+  StayOnTop = Menu->addAction(tr("Stay on top"));
   StayOnTop->setObjectName(QStringLiteral("mnStayOnTop"));
   StayOnTop->setCheckable(true);
-  QAction* close = Menu->addAction(QStringLiteral("Close  Program"));
+  QAction* close = Menu->addAction(tr("Close  Program"));
   close->setObjectName(QStringLiteral("mnTrayClose"));
 
   connect(open, &QAction::triggered, this, &TrayIcon::OpenRequested);

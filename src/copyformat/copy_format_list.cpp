@@ -4,6 +4,7 @@
 #include "settings/regular_file.h"
 #include "text/legacy_text.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -102,7 +103,7 @@ FormatLinesResult ReadFormatFile(const QString& path, QString* detail)
   // A folder may open and read as empty: it is no format file.
   if (QFileInfo(path).isDir()) {
     if (detail != nullptr) {
-      *detail = QStringLiteral("it is a folder");
+      *detail = QCoreApplication::translate("CopyFormatList", "it is a folder");
     }
     return Refused(FormatFileRefusal::Unreadable);
   }
@@ -111,7 +112,9 @@ FormatLinesResult ReadFormatFile(const QString& path, QString* detail)
   // is read.
   if (!OpenRegularFile(file)) {
     if (detail != nullptr) {
-      *detail = QFileInfo(path).isFile() ? file.errorString() : QStringLiteral("it is not a regular file");
+      *detail = QFileInfo(path).isFile()
+                    ? file.errorString()
+                    : QCoreApplication::translate("CopyFormatList", "it is not a regular file");
     }
     return Refused(FormatFileRefusal::Unreadable);
   }
@@ -262,15 +265,17 @@ CopyFormatLoadResult LoadCopyFormatsWithMessage(const QString& folder)
   }
   QStringList reasons;
   for (const RefusedFormatFile& file : std::as_const(result.RefusedFiles)) {
-    reasons.append(
-        QStringLiteral("the file \"%1\" %2").arg(QDir::toNativeSeparators(file.Path), RefusalText(file)));
+    reasons.append(QCoreApplication::translate("CopyFormatList", "the file \"%1\" %2")
+                       .arg(QDir::toNativeSeparators(file.Path), RefusalText(file)));
   }
   const bool oneFile = result.RefusedFiles.size() == 1;
-  result.Message = QStringLiteral("The copy formats were not read: %1. The default copy formats are used "
+  result.Message =
+      QCoreApplication::translate("CopyFormatList",
+                                  "The copy formats were not read: %1. The default copy formats are used "
                                   "instead, and %2.")
-                       .arg(reasons.join(QStringLiteral(", and ")),
-                            oneFile ? QStringLiteral("the file is left as it is")
-                                    : QStringLiteral("the files are left as they are"));
+          .arg(reasons.join(QCoreApplication::translate("CopyFormatList", ", and ")),
+               oneFile ? QCoreApplication::translate("CopyFormatList", "the file is left as it is")
+                       : QCoreApplication::translate("CopyFormatList", "the files are left as they are"));
   return result;
 }
 
@@ -295,14 +300,17 @@ QString RefusalText(const RefusedFormatFile& file)
 {
   switch (file.Reason) {
   case FormatFileRefusal::TooLarge:
-    return QStringLiteral("is larger than %1 MB").arg(MaxCopyFormatFileBytes / (1024 * 1024));
+    return QCoreApplication::translate("CopyFormatList", "is larger than %1 MB")
+        .arg(MaxCopyFormatFileBytes / (1024 * 1024));
   case FormatFileRefusal::TooManyEntries:
-    return QStringLiteral("holds more than %1 entries").arg(MaxCopyFormatEntries);
+    return QCoreApplication::translate("CopyFormatList", "holds more than %1 entries")
+        .arg(MaxCopyFormatEntries);
   case FormatFileRefusal::Unreadable:
     break;
   }
-  return file.Detail.isEmpty() ? QStringLiteral("cannot be read")
-                               : QStringLiteral("cannot be read (%1)").arg(file.Detail);
+  return file.Detail.isEmpty()
+             ? QCoreApplication::translate("CopyFormatList", "cannot be read")
+             : QCoreApplication::translate("CopyFormatList", "cannot be read (%1)").arg(file.Detail);
 }
 
 bool SaveCopyFormats(const QString& folder, const CopyFormatList& formats)

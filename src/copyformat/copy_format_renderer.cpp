@@ -4,6 +4,7 @@
 #include "color/color_names.h"
 #include "color/css_color_spaces.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <algorithm>
 #include <array>
@@ -452,17 +453,24 @@ QList<CopyFormatExample> StyleSheetFormatExamples()
 {
   return {
       {QStringLiteral("oklch({OKLCH.D.100:1.L}% {OKLCH.D.1:3.C} {OKLCH.D.360:2.H})"),
-       QStringLiteral(
+       QCoreApplication::translate(
+           "CopyFormatExamples",
            "OKLCH: lightness L (scale 100 gives a percentage), chroma C (scale 1 gives the number), "
            "hue H in degrees at scale 360")},
       {QStringLiteral("oklab({OKLAB.D.1:3.L} {OKLAB.D.1:3.A} {OKLAB.D.1:3.B})"),
-       QStringLiteral("OKLab: lightness L, green to red A, blue to yellow B; scale 1 gives the numbers")},
+       QCoreApplication::translate(
+           "CopyFormatExamples",
+           "OKLab: lightness L, green to red A, blue to yellow B; scale 1 gives the numbers")},
       {QStringLiteral("lab({CIELAB.D.100:2.L}% {CIELAB.D.100:2.A} {CIELAB.D.100:2.B})"),
-       QStringLiteral("CIELAB under D50: lightness L, A and B; scale 100 gives the numbers")},
+       QCoreApplication::translate("CopyFormatExamples",
+                                   "CIELAB under D50: lightness L, A and B; scale 100 gives the numbers")},
       {QStringLiteral("lch({CIELCH.D.100:2.L}% {CIELCH.D.100:2.C} {CIELCH.D.360:2.H})"),
-       QStringLiteral(
+       QCoreApplication::translate(
+           "CopyFormatExamples",
            "CIE LCH under D50: lightness L and chroma C at scale 100, hue H in degrees at scale 360")},
       {QStringLiteral("hwb({HWB.D.360:1.H} {HWB.D.100:1.W}% {HWB.D.100:1.B}%)"),
-       QStringLiteral("HWB: hue H in degrees, whiteness W and blackness B as percentages at scale 100")},
+       QCoreApplication::translate(
+           "CopyFormatExamples",
+           "HWB: hue H in degrees, whiteness W and blackness B as percentages at scale 100")},
   };
 }

@@ -4,6 +4,7 @@
 #include "favorites/palette_files.h"
 
 #include <QCache>
+#include <QCoreApplication>
 #include <QIcon>
 
 /// The favorite colors tree as the Favorites panel's Color tab shows it: names, swatches drawn from
@@ -14,7 +15,7 @@ public:
   /// Item data role: the entry's (or set's) Color as a ColorRef.
   static constexpr int ColorRole = Qt::UserRole + 3;
   /// The name of every new set.
-  static QString NewSetName() { return QStringLiteral("New Set"); }
+  static QString NewSetName() { return QCoreApplication::translate("FavoritesPanel", "New Set"); }
 
   explicit FavoriteColorsModel(QObject* parent = nullptr);
 

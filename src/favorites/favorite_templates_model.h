@@ -2,6 +2,7 @@
 
 #include "favorites/favorite_tree_model.h"
 
+#include <QCoreApplication>
 #include <QIcon>
 
 /// The favorite templates tree as the Favorites panel's Template tab shows it: names, a page image for
@@ -10,8 +11,8 @@ class FavoriteTemplatesModel : public FavoriteTreeModel<TWRec>
 {
 public:
   /// The name of every new template and of every new template set.
-  static QString NewTemplateName() { return QStringLiteral("new template"); }
-  static QString NewSetName() { return QStringLiteral("New Set"); }
+  static QString NewTemplateName() { return QCoreApplication::translate("FavoritesPanel", "new template"); }
+  static QString NewSetName() { return QCoreApplication::translate("FavoritesPanel", "New Set"); }
 
   explicit FavoriteTemplatesModel(QObject* parent = nullptr);
 

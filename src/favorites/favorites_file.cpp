@@ -5,6 +5,7 @@
 #include "settings/data_folder.h"
 #include "settings/regular_file.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -50,10 +51,13 @@ FavoritesReadResult ReadFavoritesFile(const QString& path, FavoriteColorTree& co
   if (!OpenRegularFile(file, &refusal))
     return NotOpened(refusal);
   if (file.size() > MaxFavoritesStreamBytes)
-    return NotOpened(QStringLiteral("The file %1 is too large to hold favorites.").arg(shownPath));
+    return NotOpened(
+        QCoreApplication::translate("FavoritesFile", "The file %1 is too large to hold favorites.")
+            .arg(shownPath));
   FavoritesReadResult result = ReadFavoritesStream(file, colors, templates);
   if (!result.Ok && result.ErrorOffset >= 0)
-    result.ErrorText = QStringLiteral("The file %1 is damaged or not a project: %2 (at byte %3)")
+    result.ErrorText = QCoreApplication::translate("FavoritesFile",
+                                                   "The file %1 is damaged or not a project: %2 (at byte %3)")
                            .arg(shownPath, result.ErrorText)
                            .arg(result.ErrorOffset);
   return result;

@@ -2,6 +2,7 @@
 
 #include "text/legacy_text.h"
 
+#include <QCoreApplication>
 #include <QIODevice>
 #include <QStringDecoder>
 #include <algorithm>
@@ -220,7 +221,8 @@ public:
     }
     // Whether the stream holds the length is known before anything is allocated for it.
     if (!Available(headerSize + byteLength))
-      return Fail(QStringLiteral("The stream ends inside the text of %1 (%2 bytes announced).")
+      return Fail(QCoreApplication::translate("FavoritesStream",
+                                              "The stream ends inside the text of %1 (%2 bytes announced).")
                       .arg(QLatin1StringView(what))
                       .arg(byteLength));
     const QByteArrayView payload = Window.sliced(Index + headerSize, static_cast<qsizetype>(byteLength));
@@ -310,12 +312,13 @@ private:
 
   bool EndedEarly(const char* what)
   {
-    return Fail(QStringLiteral("The stream ends where %1 was expected.").arg(QLatin1StringView(what)));
+    return Fail(QCoreApplication::translate("FavoritesStream", "The stream ends where %1 was expected.")
+                    .arg(QLatin1StringView(what)));
   }
   bool WrongTag(std::uint8_t tag, const char* what)
   {
-    return Fail(
-        QStringLiteral("Tag %1 found where %2 was expected.").arg(TagName(tag), QLatin1StringView(what)));
+    return Fail(QCoreApplication::translate("FavoritesStream", "Tag %1 found where %2 was expected.")
+                    .arg(TagName(tag), QLatin1StringView(what)));
   }
 
   QByteArrayView Window;
@@ -402,7 +405,8 @@ bool ReadNodes(StreamReader& reader, FavoriteTree<Record>& tree, ReadNode&& read
   bool read = true;
   for (std::int32_t placed = 0; read && placed < count && reader.PeekTag() != EndOfList; ++placed) {
     if (placed >= MaxFavoriteNodesPerList) {
-      read = reader.Fail(QStringLiteral("The list holds more than %1 nodes.").arg(MaxFavoriteNodesPerList));
+      read = reader.Fail(QCoreApplication::translate("FavoritesStream", "The list holds more than %1 nodes.")
+                             .arg(MaxFavoriteNodesPerList));
       break;
     }
     std::int32_t level = 0;
@@ -538,8 +542,9 @@ bool WriteFavoritesStream(QIODevice& device, const FavoriteColorTree& colors,
   if (device.write(bytes) == bytes.size())
     return true;
   if (errorText)
-    *errorText = device.errorString().isEmpty() ? QStringLiteral("Not every byte could be written.")
-                                                : device.errorString();
+    *errorText = device.errorString().isEmpty()
+                     ? QCoreApplication::translate("FavoritesStream", "Not every byte could be written.")
+                     : device.errorString();
   return false;
 }
 
@@ -571,7 +576,8 @@ FavoritesReadResult ReadFavoritesStream(QIODevice& device, FavoriteColorTree& co
 {
   const qint64 start = device.pos();
   FavoritesReadResult refused;
-  refused.ErrorText = QStringLiteral("The file is larger than %1 MB and cannot hold favorites.")
+  refused.ErrorText = QCoreApplication::translate("FavoritesStream",
+                                                  "The file is larger than %1 MB and cannot hold favorites.")
                           .arg(MaxFavoritesStreamBytes / (1024 * 1024));
   // A file says its size, so one beyond the limit is refused before a byte is read; a pipe is read in
   // pieces, never more than the limit, and refused once it goes beyond.

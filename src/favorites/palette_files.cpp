@@ -4,6 +4,7 @@
 #include "favorites/ase_file.h"
 #include "text/legacy_text.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QHashFunctions>
 #include <QStringEncoder>
@@ -386,7 +387,8 @@ bool ReadGimpLine(QStringView line, std::optional<PaletteEntry>& entry, QString&
   const QStringView trimmed = line.trimmed();
   if (!seenMagic) {
     if (trimmed != GimpMagic) {
-      error = QStringLiteral("The file is not a GIMP palette: its first line is not “GIMP Palette”.");
+      error = QCoreApplication::translate(
+          "PaletteFiles", "The file is not a GIMP palette: its first line is not “GIMP Palette”.");
       return false;
     }
     seenMagic = true;
@@ -400,7 +402,8 @@ bool ReadGimpLine(QStringView line, std::optional<PaletteEntry>& entry, QString&
   const std::optional<int> green = red ? ReadChannel(line, position) : std::nullopt;
   const std::optional<int> blue = green ? ReadChannel(line, position) : std::nullopt;
   if (!blue) {
-    error = QStringLiteral("Expected red, green and blue as three numbers from 0 to 255, then a name.");
+    error = QCoreApplication::translate(
+        "PaletteFiles", "Expected red, green and blue as three numbers from 0 to 255, then a name.");
     return false;
   }
   entry = PaletteEntry{line.mid(position).trimmed().toString(), MakeColorRef(*red, *green, *blue)};
@@ -439,14 +442,16 @@ bool ReadCssLine(QStringView line, std::optional<PaletteEntry>& entry, QString& 
   const qsizetype colon = rest.indexOf(u':');
   const qsizetype semicolon = rest.indexOf(u';');
   if (!rest.startsWith(QLatin1StringView("--")) || colon < 3 || semicolon < colon) {
-    error = QStringLiteral("Expected one custom property a line, such as “--sky: #3C7DD2;”.");
+    error = QCoreApplication::translate("PaletteFiles",
+                                        "Expected one custom property a line, such as “--sky: #3C7DD2;”.");
     return false;
   }
   const QStringView identifier = rest.mid(2, colon - 2).trimmed();
   const QStringView value = rest.mid(colon + 1, semicolon - colon - 1).trimmed();
   const std::optional<ColorRef> color = ParseHexColorText(value.toString());
   if (!color) {
-    error = QStringLiteral("“%1” is not a color in the form #RRGGBB.").arg(value.toString());
+    error = QCoreApplication::translate("PaletteFiles", "“%1” is not a color in the form #RRGGBB.")
+                .arg(value.toString());
     return false;
   }
   QStringView after = rest.mid(semicolon + 1).trimmed();
@@ -461,7 +466,8 @@ bool ReadCssLine(QStringView line, std::optional<PaletteEntry>& entry, QString& 
     after = end < 0 ? QStringView() : after.mid(end + 2).trimmed();
   }
   if (!after.isEmpty()) {
-    error = QStringLiteral("Expected one custom property a line, such as “--sky: #3C7DD2;”.");
+    error = QCoreApplication::translate("PaletteFiles",
+                                        "Expected one custom property a line, such as “--sky: #3C7DD2;”.");
     return false;
   }
   entry = PaletteEntry{name, *color};
@@ -479,7 +485,8 @@ bool ReadHexLine(QStringView line, std::optional<PaletteEntry>& entry, QString& 
   const QStringView word = trimmed.left(end);
   const std::optional<ColorRef> color = ParseHexColorText(word.toString());
   if (!color) {
-    error = QStringLiteral("“%1” is not a color in the form #RRGGBB.").arg(word.left(32).toString());
+    error = QCoreApplication::translate("PaletteFiles", "“%1” is not a color in the form #RRGGBB.")
+                .arg(word.left(32).toString());
     return false;
   }
   entry = PaletteEntry{trimmed.mid(end).trimmed().toString(), *color};
@@ -604,7 +611,7 @@ QByteArray WritePalette(PaletteFormat format, const QString& paletteName,
 PaletteReadResult ReadPalette(PaletteFormat format, QByteArrayView bytes)
 {
   if (bytes.size() > MaxPaletteFileBytes)
-    return Failure(0, QStringLiteral("The file is too large for a palette."));
+    return Failure(0, QCoreApplication::translate("PaletteFiles", "The file is too large for a palette."));
   if (format == PaletteFormat::AdobeSwatchExchange)
     return ReadAseFile(bytes);
   const QString text = DecodeUtf8OrWindows1252(bytes);
@@ -626,7 +633,7 @@ PaletteReadResult ReadPalette(PaletteFormat format, QByteArrayView bytes)
     ++lineNumber;
     const QStringView line = rawLine.endsWith(u'\r') ? rawLine.chopped(1) : rawLine;
     if (line.size() > MaxPaletteLineBytes)
-      return Failure(lineNumber, QStringLiteral("The line is too long."));
+      return Failure(lineNumber, QCoreApplication::translate("PaletteFiles", "The line is too long."));
     std::optional<PaletteEntry> entry;
     QString error;
     if (!reader(line, entry, error, state))
@@ -639,13 +646,16 @@ PaletteReadResult ReadPalette(PaletteFormat format, QByteArrayView bytes)
       continue;
     if (result.Entries.size() >= static_cast<std::size_t>(MaxPaletteEntries))
       return Failure(lineNumber,
-                     QStringLiteral("A palette may hold at most %1 colors.").arg(MaxPaletteEntries));
+                     QCoreApplication::translate("PaletteFiles", "A palette may hold at most %1 colors.")
+                         .arg(MaxPaletteEntries));
     result.Entries.push_back(std::move(*entry));
   }
   if (format == PaletteFormat::Gimp && !seenMagic)
-    return Failure(1,
-                   QStringLiteral("The file is not a GIMP palette: its first line is not “GIMP Palette”."));
+    return Failure(
+        1, QCoreApplication::translate(
+               "PaletteFiles", "The file is not a GIMP palette: its first line is not “GIMP Palette”."));
   if (css.InComment)
-    return Failure(css.CommentLine, QStringLiteral("The comment that begins here is not closed."));
+    return Failure(css.CommentLine, QCoreApplication::translate(
+                                        "PaletteFiles", "The comment that begins here is not closed."));
   return result;
 }

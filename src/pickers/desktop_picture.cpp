@@ -1,5 +1,6 @@
 #include "pickers/desktop_picture.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -133,9 +134,10 @@ QImage ReadDesktopPicture(QIODevice& device, QString* errorText)
   QImageReader reader(&device);
   const QSize size = reader.size();
   if (size.isValid() && (size.width() > MaxDesktopPictureSide || size.height() > MaxDesktopPictureSide)) {
-    *errorText = QStringLiteral("the picture is %1 x %2 pixels, larger than any screen")
-                     .arg(size.width())
-                     .arg(size.height());
+    *errorText =
+        QCoreApplication::translate("DesktopPicture", "the picture is %1 x %2 pixels, larger than any screen")
+            .arg(size.width())
+            .arg(size.height());
     return QImage();
   }
   QImage picture = reader.read();
@@ -144,7 +146,7 @@ QImage ReadDesktopPicture(QIODevice& device, QString* errorText)
     return QImage();
   }
   if (picture.width() > MaxDesktopPictureSide || picture.height() > MaxDesktopPictureSide) {
-    *errorText = QStringLiteral("the picture is larger than any screen");
+    *errorText = QCoreApplication::translate("DesktopPicture", "the picture is larger than any screen");
     return QImage();
   }
   return picture;

@@ -1,6 +1,7 @@
 #include "settings/data_folder.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -25,18 +26,22 @@ bool WriteWhole(QIODevice& device, QByteArrayView data, const QString& path, QSt
     return false;
   const QString shown = QDir::toNativeSeparators(path);
   if (file != nullptr && file->error() == QFileDevice::ResourceError) {
-    *errorText = QStringLiteral("The disk is full: %1 could not be written.").arg(shown);
+    *errorText =
+        QCoreApplication::translate("DataFolder", "The disk is full: %1 could not be written.").arg(shown);
     return false;
   }
   // A device (or a file that was cut short) may not say why: its error is then a text that says
   // nothing, and the numbers say more.
   const QString reason = device.errorString();
   const bool saidWhy = !reason.isEmpty() && reason != QBuffer().errorString();
-  QString incomplete = QStringLiteral("%1 could not be written completely").arg(shown);
+  QString incomplete =
+      QCoreApplication::translate("DataFolder", "%1 could not be written completely").arg(shown);
   if (!allTaken)
-    incomplete += QStringLiteral(" (%1 of %2 bytes were written)").arg(written).arg(data.size());
+    incomplete += QCoreApplication::translate("DataFolder", " (%1 of %2 bytes were written)")
+                      .arg(written)
+                      .arg(data.size());
   *errorText = saidWhy ? incomplete + QStringLiteral(": ") + reason
-                       : incomplete + QStringLiteral(". The disk may be full.");
+                       : incomplete + QCoreApplication::translate("DataFolder", ". The disk may be full.");
   return false;
 }
 
@@ -48,21 +53,23 @@ bool WriteFileAtomically(const QString& path, const QByteArray& data, QString* e
     return false;
   };
   if (path.isEmpty())
-    return fail(QStringLiteral("No file name was given."));
+    return fail(QCoreApplication::translate("DataFolder", "No file name was given."));
   const QString shown = QDir::toNativeSeparators(path);
   const QFileInfo info(path);
   if (!QDir().mkpath(info.absolutePath()))
-    return fail(QStringLiteral("The folder %1 cannot be created.")
+    return fail(QCoreApplication::translate("DataFolder", "The folder %1 cannot be created.")
                     .arg(QDir::toNativeSeparators(info.absolutePath())));
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly))
-    return fail(QStringLiteral("The file %1 cannot be written: %2").arg(shown, file.errorString()));
+    return fail(QCoreApplication::translate("DataFolder", "The file %1 cannot be written: %2")
+                    .arg(shown, file.errorString()));
   QString reason;
   if (!WriteWhole(file, data, path, &reason)) {
     file.cancelWriting();
     return fail(reason);
   }
   if (!file.commit())
-    return fail(QStringLiteral("The file %1 cannot be written: %2").arg(shown, file.errorString()));
+    return fail(QCoreApplication::translate("DataFolder", "The file %1 cannot be written: %2")
+                    .arg(shown, file.errorString()));
   return true;
 }

@@ -1,5 +1,6 @@
 #include "settings/regular_file.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -35,17 +36,18 @@ QString NotRegularText(const QString& path)
 
 QString FolderText(const QString& path)
 {
-  return QStringLiteral("%1 is a folder, not a file.").arg(Shown(path));
+  return QCoreApplication::translate("RegularFile", "%1 is a folder, not a file.").arg(Shown(path));
 }
 
 QString MissingText(const QString& path)
 {
-  return QStringLiteral("The file %1 does not exist.").arg(Shown(path));
+  return QCoreApplication::translate("RegularFile", "The file %1 does not exist.").arg(Shown(path));
 }
 
 QString RefusedText(const QString& path, const QString& reason)
 {
-  return QStringLiteral("The file %1 cannot be opened: %2").arg(Shown(path), reason);
+  return QCoreApplication::translate("RegularFile", "The file %1 cannot be opened: %2")
+      .arg(Shown(path), reason);
 }
 
 } // namespace
@@ -68,7 +70,7 @@ bool OpenRegularFile(QFile& file, QString* errorText, RegularFileStatus* status)
   const QString path = file.fileName();
   const QByteArray name = QFile::encodeName(path);
   if (name.isEmpty())
-    return Refuse(errorText, QStringLiteral("No file name was given."));
+    return Refuse(errorText, QCoreApplication::translate("RegularFile", "No file name was given."));
   // A look before the open, so a device is never opened at all (opening some has effects of its own).
   struct stat seen = {};
   if (::stat(name.constData(), &seen) != 0) {

@@ -4,6 +4,7 @@
 #include "settings/regular_file.h"
 #include "webtemplate/template_roles.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QIODevice>
@@ -101,8 +102,8 @@ std::optional<QByteArray> ReadLayoutPage(QIODevice& device, QString* errorText)
       break;
     content.append(piece.constData(), got);
     if (content.size() > MaxLayoutPageBytes) {
-      Fail(errorText,
-           QStringLiteral("The layout page is larger than %1 MB.").arg(MaxLayoutPageBytes / (1024 * 1024)));
+      Fail(errorText, QCoreApplication::translate("PageExport", "The layout page is larger than %1 MB.")
+                          .arg(MaxLayoutPageBytes / (1024 * 1024)));
       return std::nullopt;
     }
   }
@@ -121,8 +122,8 @@ bool ExportLayoutPage(const QString& layoutPath, const QString& targetPath, cons
   QString readError;
   const std::optional<QByteArray> page = ReadLayoutPage(layoutFile, &readError);
   if (!page)
-    return Fail(errorText,
-                QStringLiteral("The layout page %1 cannot be read: %2").arg(shownLayout, readError));
+    return Fail(errorText, QCoreApplication::translate("PageExport", "The layout page %1 cannot be read: %2")
+                               .arg(shownLayout, readError));
   layoutFile.close();
   return WriteFileAtomically(targetPath, FillLayoutPage(*page, colors), errorText);
 }

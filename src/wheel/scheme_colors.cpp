@@ -2,6 +2,8 @@
 
 #include "color/adjustments.h"
 
+#include <QtGlobal>
+
 SchemeColorArray ComputeSchemeColors(ColorRef color)
 {
   SchemeColorArray colors{};
@@ -19,15 +21,15 @@ SchemeColorArray ComputeSchemeColors(ColorRef color)
 const std::array<SchemeKindInfo, SchemeKindCount>& SchemeKinds()
 {
   static const std::array<SchemeKindInfo, SchemeKindCount> kinds{{
-      {SchemeNone, "None", true},
-      {SchemeAlternateComplement, "Alternate complement ", false},
-      {SchemeAnalogous, "Analogous", true},
-      {SchemeComplementary, "Complementary", true},
-      {SchemeDoubleComplement, "Double complement ", false},
-      {SchemeMonochromatic, "Monochromatic", true},
-      {SchemeSplitComplementary, "Split complementary", true},
-      {SchemeTetrad, "Tetrad", true},
-      {SchemeTriadic, "Triadic", true},
+      {SchemeNone, QT_TRANSLATE_NOOP("ColorSchemesMenu", "None"), true},
+      {SchemeAlternateComplement, QT_TRANSLATE_NOOP("ColorSchemesMenu", "Alternate complement "), false},
+      {SchemeAnalogous, QT_TRANSLATE_NOOP("ColorSchemesMenu", "Analogous"), true},
+      {SchemeComplementary, QT_TRANSLATE_NOOP("ColorSchemesMenu", "Complementary"), true},
+      {SchemeDoubleComplement, QT_TRANSLATE_NOOP("ColorSchemesMenu", "Double complement "), false},
+      {SchemeMonochromatic, QT_TRANSLATE_NOOP("ColorSchemesMenu", "Monochromatic"), true},
+      {SchemeSplitComplementary, QT_TRANSLATE_NOOP("ColorSchemesMenu", "Split complementary"), true},
+      {SchemeTetrad, QT_TRANSLATE_NOOP("ColorSchemesMenu", "Tetrad"), true},
+      {SchemeTriadic, QT_TRANSLATE_NOOP("ColorSchemesMenu", "Triadic"), true},
   }};
   return kinds;
 }

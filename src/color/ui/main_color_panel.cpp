@@ -24,10 +24,10 @@ constexpr char LightenHint[] = QT_TRANSLATE_NOOP("MainColorPanel", "Lighten");
 /// "close to steelblue, #4A80B0". The name is made only when the corner's color changes.
 void ShowCorner(ColorSwatch* corner, ColorRef color, const char* hint)
 {
-  const bool named = corner->Color() == color && corner->toolTip() != QLatin1String(hint);
+  const bool named = corner->Color() == color && corner->toolTip() != MainColorPanel::tr(hint);
   corner->SetColor(color);
   if (!named)
-    corner->setToolTip(QLatin1String(hint) + u'\n' + ColorNameText(ColorRefToRgb(color)));
+    corner->setToolTip(MainColorPanel::tr(hint) + u'\n' + ColorNameText(ColorRefToRgb(color)));
 }
 
 /// The five model tabs share the control's width evenly, so all of them show without scroll buttons
@@ -108,7 +108,7 @@ MainColorPanel::MainColorPanel(QWidget* parent) : QWidget(parent)
   for (const Corner& corner : corners) {
     auto* swatch = new ColorSwatch(QLatin1String(corner.Name), this);
     swatch->setGeometry(corner.X, corner.Y, 17, 17);
-    swatch->setToolTip(QLatin1String(corner.Hint));
+    swatch->setToolTip(tr(corner.Hint));
     // A reader says what taking the corner does; its value is the color's name.
     swatch->setAccessibleName(tr(corner.Hint));
     swatch->raise();

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTextDocument>
+#include <algorithm>
 
 namespace {
 
@@ -26,6 +27,12 @@ QPushButton* MakeButton(QWidget* parent, const QString& caption, const char* obj
   button->setToolTip(toolTip);
   button->setAutoDefault(false);
   return button;
+}
+
+/// The width a button's caption needs inside its frame.
+int CaptionWidth(const QPushButton* button)
+{
+  return button->fontMetrics().horizontalAdvance(QString(button->text()).remove(u'&')) + 12;
 }
 
 /// list without the padding that is still empty at its end: what the files held before the dialog
@@ -45,7 +52,7 @@ TFOptions::TFOptions(CopyFormatMenus& menus, QString dataFolder, QWidget* parent
     : QDialog(parent), Menus(menus), DataFolder(std::move(dataFolder))
 {
   setObjectName(QStringLiteral("TFOptions"));
-  setWindowTitle(QStringLiteral("Options"));
+  setWindowTitle(tr("Options"));
   setModal(true);
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setFixedSize(392, 268);
@@ -60,38 +67,36 @@ void TFOptions::BuildControls()
   PageControl->setGeometry(0, 0, 392, 268 - 27);
   auto* page = new QWidget;
   page->setObjectName(QStringLiteral("tsCopyFormat"));
-  PageControl->addTab(page, QStringLiteral("Copy Format"));
+  PageControl->addTab(page, tr("Copy Format"));
 
   FormatListBox = new QListWidget(page);
   FormatListBox->setObjectName(QStringLiteral("FormatListBox"));
   FormatListBox->setGeometry(8, 5, 121, 204);
   FormatListBox->setSelectionMode(QAbstractItemView::SingleSelection);
   FormatListBox->setUniformItemSizes(true);
-  FormatListBox->setToolTip(QStringLiteral("The copy formats, in the order of the Copy to Clipboard menu"));
+  FormatListBox->setToolTip(tr("The copy formats, in the order of the Copy to Clipboard menu"));
 
-  QPushButton* add = MakeButton(page, QStringLiteral("Add"), "btnAdd", {208, 5, 121, 21},
-                                QStringLiteral("Append a new copy format"));
-  QPushButton* remove = MakeButton(page, QStringLiteral("Remove"), "btnRemove", {208, 29, 121, 21},
-                                   QStringLiteral("Delete the selected copy format"));
-  QPushButton* up = MakeButton(page, QStringLiteral("Up"), "btnUp", {208, 53, 57, 21},
-                               QStringLiteral("Move the selected copy format one place up"));
-  QPushButton* down = MakeButton(page, QStringLiteral("Down"), "btnDown", {272, 53, 57, 21},
-                                 QStringLiteral("Move the selected copy format one place down"));
-  QPushButton* reset =
-      MakeButton(page, QStringLiteral("Reset Default"), "btnResetDefault", {208, 80, 121, 21},
-                 QStringLiteral("Replace all copy formats by the default formats"));
+  QPushButton* add = MakeButton(page, tr("Add"), "btnAdd", {208, 5, 121, 21}, tr("Append a new copy format"));
+  QPushButton* remove =
+      MakeButton(page, tr("Remove"), "btnRemove", {208, 29, 121, 21}, tr("Delete the selected copy format"));
+  QPushButton* up = MakeButton(page, tr("Up"), "btnUp", {208, 53, 57, 21},
+                               tr("Move the selected copy format one place up"));
+  QPushButton* down = MakeButton(page, tr("Down"), "btnDown", {272, 53, 57, 21},
+                                 tr("Move the selected copy format one place down"));
+  QPushButton* reset = MakeButton(page, tr("Reset Default"), "btnResetDefault", {208, 80, 121, 21},
+                                  tr("Replace all copy formats by the default formats"));
 
   TxtEdit = new QLineEdit(page);
   TxtEdit->setObjectName(QStringLiteral("txtEdit"));
   TxtEdit->setGeometry(136, 105, 249, 21);
-  TxtEdit->setToolTip(QStringLiteral("Name of the copy format, shown in the Copy to Clipboard menu"));
+  TxtEdit->setToolTip(tr("Name of the copy format, shown in the Copy to Clipboard menu"));
 
   TxtMemo = new PlainTextEdit(page);
   TxtMemo->setObjectName(QStringLiteral("txtMemo"));
   TxtMemo->setGeometry(136, 130, 249, 79);
   TxtMemo->setTabChangesFocus(true);
   // An empty template (a new entry) shows how a style-sheet color is written.
-  TxtMemo->setPlaceholderText(QStringLiteral("For example ") + StyleSheetFormatExamples().front().Template);
+  TxtMemo->setPlaceholderText(tr("For example ") + StyleSheetFormatExamples().front().Template);
 
   // The preview shares the button strip, the only free room beside the fixed controls.
   PreviewLabel = new QLabel(this);
@@ -99,11 +104,29 @@ void TFOptions::BuildControls()
   PreviewLabel->setGeometry(8, 268 - 27 + 3, 224, 21);
   PreviewLabel->setTextFormat(Qt::PlainText);
 
-  QPushButton* ok = MakeButton(this, QStringLiteral("OK"), "btnOK", {240, 268 - 27 + 3, 73, 21},
-                               QStringLiteral("Use these copy formats and save them"));
-  QPushButton* cancel = MakeButton(this, QStringLiteral("Cancel"), "btnCancel", {320, 268 - 27 + 3, 65, 21},
-                                   QStringLiteral("Close without changing the copy formats"));
+  QPushButton* ok = MakeButton(this, tr("OK"), "btnOK", {240, 268 - 27 + 3, 73, 21},
+                               tr("Use these copy formats and save them"));
+  QPushButton* cancel = MakeButton(this, tr("Cancel"), "btnCancel", {320, 268 - 27 + 3, 65, 21},
+                                   tr("Close without changing the copy formats"));
   ok->setDefault(false);
+
+  // A longer language widens the button column into the free room left of it, and the buttons at the
+  // bottom into the preview's room; the English captions keep the design's sizes.
+  const int column = std::min(std::max({121, CaptionWidth(add), CaptionWidth(remove), CaptionWidth(reset),
+                                        2 * std::max(CaptionWidth(up), CaptionWidth(down)) + 7}),
+                              385 - 136);
+  const int columnLeft = std::max(136, std::min(208, 385 - column));
+  add->setGeometry(columnLeft, 5, column, 21);
+  remove->setGeometry(columnLeft, 29, column, 21);
+  const int half = (column - 7) / 2;
+  up->setGeometry(columnLeft, 53, half, 21);
+  down->setGeometry(columnLeft + column - half, 53, half, 21);
+  reset->setGeometry(columnLeft, 80, column, 21);
+  const int cancelWidth = std::max(65, CaptionWidth(cancel));
+  const int okWidth = std::max(73, CaptionWidth(ok));
+  cancel->setGeometry(385 - cancelWidth, 268 - 27 + 3, cancelWidth, 21);
+  ok->setGeometry(cancel->x() - 7 - okWidth, 268 - 27 + 3, okWidth, 21);
+  PreviewLabel->setFixedWidth(std::min(224, ok->x() - 8 - 8));
 
   TxtMemo->setToolTip(TokenHelp());
 
@@ -215,14 +238,13 @@ void TFOptions::LoadSelectedEntry()
 
 QString TFOptions::TokenHelp() const
 {
-  QString help =
-      QStringLiteral("Template, for example #{RGB.H.255.R}{RGB.H.255.G}{RGB.H.255.B}\n"
-                     "Tokens: {MODEL.NOTATION.SCALE.CHANNEL} with MODEL RGB, CMY, HSV, HSL, XYZ,\n"
-                     "OKLCH, OKLAB, CIELAB, CIELCH or HWB; NOTATION H or h for hexadecimal, anything\n"
-                     "else for decimal; SCALE the value the channel's full range becomes, followed by\n"
-                     ":2 for two decimals. A grey has chroma 0 and hue 0.\n\nFor this color:");
+  QString help = tr("Template, for example #{RGB.H.255.R}{RGB.H.255.G}{RGB.H.255.B}\n"
+                    "Tokens: {MODEL.NOTATION.SCALE.CHANNEL} with MODEL RGB, CMY, HSV, HSL, XYZ,\n"
+                    "OKLCH, OKLAB, CIELAB, CIELCH or HWB; NOTATION H or h for hexadecimal, anything\n"
+                    "else for decimal; SCALE the value the channel's full range becomes, followed by\n"
+                    ":2 for two decimals. A grey has chroma 0 and hue 0.\n\nFor this color:");
   for (const CopyFormatExample& example : StyleSheetFormatExamples()) {
-    help += QStringLiteral("\n%1\n    gives %2\n    %3")
+    help += tr("\n%1\n    gives %2\n    %3")
                 .arg(example.Template,
                      RenderCopyFormat(example.Template, PreviewColor, Menus.CopyDecimalSeparator()),
                      example.Meaning);
@@ -245,7 +267,7 @@ void TFOptions::UpdatePreview()
   shown.replace(QStringLiteral("\r\n"), QStringLiteral(" \u21B5 "));
   shown.replace(u'\r', QStringLiteral(" \u21B5 "));
   shown.replace(u'\n', QStringLiteral(" \u21B5 "));
-  const QString prefix = QStringLiteral("Copies: ");
+  const QString prefix = tr("Copies: ");
   const int room = PreviewLabel->width() - PreviewLabel->fontMetrics().horizontalAdvance(prefix);
   PreviewLabel->setText(prefix + PreviewLabel->fontMetrics().elidedText(shown, Qt::ElideRight, room));
   // A template read from a file may hold markup: the tip shows the text exactly as it is copied.
@@ -318,9 +340,9 @@ void TFOptions::DownClick()
 void TFOptions::ResetDefaultClick()
 {
   // No owner window, as the question is about the whole list rather than this dialog's layout.
-  QMessageBox question(QMessageBox::Warning, QStringLiteral("Warning"),
-                       QStringLiteral("Do you want to reset all format to default?\r\n"
-                                      "Your defined formats will remove too."),
+  QMessageBox question(QMessageBox::Warning, tr("Warning"),
+                       tr("Do you want to reset all format to default?\r\n"
+                          "Your defined formats will remove too."),
                        QMessageBox::Yes | QMessageBox::No);
   question.setDefaultButton(QMessageBox::No);
   if (question.exec() != QMessageBox::Yes) {
@@ -344,21 +366,19 @@ bool TFOptions::ConfirmReplacingRefusedFiles()
   }
   QStringList lines;
   for (const RefusedFormatFile& file : refused) {
-    lines.append(
-        QStringLiteral("The file \"%1\" %2.").arg(QDir::toNativeSeparators(file.Path), RefusalText(file)));
+    lines.append(tr("The file \"%1\" %2.").arg(QDir::toNativeSeparators(file.Path), RefusalText(file)));
   }
   const bool oneFile = refused.size() == 1;
-  lines.append(oneFile ? QStringLiteral("Its copy formats were not read, and saving replaces it.")
-                       : QStringLiteral("Their copy formats were not read, and saving replaces them."));
+  lines.append(oneFile ? tr("Its copy formats were not read, and saving replaces it.")
+                       : tr("Their copy formats were not read, and saving replaces them."));
   // The files' names are shown as they are.
-  PlainMessageBox question(QMessageBox::Warning, QStringLiteral("Options"), lines.join(u'\n'),
+  PlainMessageBox question(QMessageBox::Warning, tr("Options"), lines.join(u'\n'),
                            QMessageBox::Yes | QMessageBox::No, this);
-  const QString keep = oneFile ? QStringLiteral("the file is left as it is")
-                               : QStringLiteral("the files are left as they are");
   question.SetPlainInformativeText(
-      QStringLiteral("Replace %1 with the copy formats shown here? If you answer No, the copy formats shown "
-                     "here are used until the program ends, and %2.")
-          .arg(oneFile ? QStringLiteral("it") : QStringLiteral("them"), keep));
+      oneFile ? tr("Replace it with the copy formats shown here? If you answer No, the copy formats shown "
+                   "here are used until the program ends, and the file is left as it is.")
+              : tr("Replace them with the copy formats shown here? If you answer No, the copy formats shown "
+                   "here are used until the program ends, and the files are left as they are."));
   question.setDefaultButton(QMessageBox::No);
   return question.exec() == QMessageBox::Yes;
 }
@@ -375,11 +395,11 @@ void TFOptions::OkClick()
     return;
   }
   if (!SaveCopyFormats(DataFolder, Menus.Formats())) {
-    PlainMessageBox failure(QMessageBox::Warning, QStringLiteral("Options"),
-                            QStringLiteral("The copy formats could not be saved."), QMessageBox::Ok, this);
+    PlainMessageBox failure(QMessageBox::Warning, tr("Options"), tr("The copy formats could not be saved."),
+                            QMessageBox::Ok, this);
     failure.SetPlainInformativeText(
-        QStringLiteral("They are in use until the program ends, but the next start will not have them. "
-                       "Check that the folder %1 can be written to.")
+        tr("They are in use until the program ends, but the next start will not have them. "
+           "Check that the folder %1 can be written to.")
             .arg(QDir::toNativeSeparators(DataFolder)));
     failure.exec();
   }

@@ -8,6 +8,7 @@
 #include "project/project_model.h"
 #include "project/window_shell.h"
 #include "session/session_model.h"
+#include "support/ui/elided_text.h"
 #include "support/ui/icons.h"
 
 #include <QAction>
@@ -19,6 +20,7 @@
 #include <QMenu>
 #include <QPersistentModelIndex>
 #include <QPointer>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
@@ -100,7 +102,7 @@ void FavoritesPanel::BuildTrees()
   FavCTV = new FavoritesTreeView(QStringLiteral("application/x-pigmentra-favorite-color-node"), true);
   FavCTV->setObjectName(QStringLiteral("FavCTV"));
   FavCTV->setAccessibleName(tr("Favorite colors"));
-  FavCTV->setToolTip(QStringLiteral("Drag & Drop your favorite color here."));
+  FavCTV->setToolTip(tr("Drag & Drop your favorite color here."));
   FavCTV->setModel(&Colors);
   FavCTV->SetImagesUntintedWhenSelected();
   FavCTV->SetDragColorOf([this](const QModelIndex& index) -> std::optional<ColorRef> {
@@ -142,8 +144,13 @@ void FavoritesPanel::BuildTrees()
   colorLayout->setContentsMargins(0, 0, 0, 0);
   colorLayout->setSpacing(0);
   colorLayout->addWidget(FavCTV, 1);
-  FavTab->addTab(ColorPage, QStringLiteral("Color"));
-  FavTab->addTab(FavTTV, QStringLiteral("Template"));
+  FavTab->addTab(ColorPage, tr("Color"));
+  FavTab->addTab(FavTTV, tr("Template"));
+  // In a narrow column a longer language shortens the tab names; the tool tips give them whole.
+  FavTab->setElideMode(Qt::ElideRight);
+  FavTab->tabBar()->setUsesScrollButtons(false);
+  for (int tab = 0; tab < FavTab->count(); ++tab)
+    FavTab->setTabToolTip(tab, FavTab->tabText(tab));
 }
 
 void FavoritesPanel::BuildToolBar()
@@ -168,13 +175,13 @@ void FavoritesPanel::BuildToolBar()
     return action;
   };
   MakeWebsafeAction =
-      makeAction("FavMakeWebsafe", QStringLiteral("Make Websafe"), "websafe", &FavoritesPanel::MakeWebsafe);
-  RenameAction = makeAction("FavRename", QStringLiteral("Rename"), "rename", &FavoritesPanel::Rename);
+      makeAction("FavMakeWebsafe", tr("Make Websafe"), "websafe", &FavoritesPanel::MakeWebsafe);
+  RenameAction = makeAction("FavRename", tr("Rename"), "rename", &FavoritesPanel::Rename);
   RenameAction->setShortcut(QKeySequence(Qt::Key_F2));
-  CreateSetAction = makeAction("FavCreateSet", QStringLiteral("Create a new set"), "create-set",
-                               &FavoritesPanel::CreateSet);
+  CreateSetAction =
+      makeAction("FavCreateSet", tr("Create a new set"), "create-set", &FavoritesPanel::CreateSet);
   CreateSetAction->setShortcut(QKeySequence(Qt::Key_Insert));
-  DeleteAction = makeAction("FavDelete", QStringLiteral("Delete"), "delete", &FavoritesPanel::Delete);
+  DeleteAction = makeAction("FavDelete", tr("Delete"), "delete", &FavoritesPanel::Delete);
   DeleteAction->setShortcut(QKeySequence::Delete);
 
   CopyDropDown = new QMenu(this);
@@ -184,21 +191,20 @@ void FavoritesPanel::BuildToolBar()
   CopyMenus.AddArmingMenu(CopyDropDown, CopySource::FavoritesToolbar, [this] { return SelectedColor(); });
   CopyButton = new QToolButton(ToolBar);
   CopyButton->setObjectName(QStringLiteral("fbtCopy"));
-  CopyButton->setText(QStringLiteral("Copy to Clipboard"));
-  CopyButton->setToolTip(QStringLiteral("Copy to Clipboard"));
+  CopyButton->setText(tr("Copy to Clipboard"));
+  CopyButton->setToolTip(tr("Copy to Clipboard"));
   CopyButton->setIcon(ProgramIcon(QStringLiteral("copy")));
   CopyButton->setMenu(CopyDropDown);
   // The button has no action of its own, so the whole of it opens the list of formats.
   CopyButton->setPopupMode(QToolButton::InstantPopup);
   ToolBar->addWidget(CopyButton);
 
-  ExportPaletteCommand = makeAction("FavExportPalette", QStringLiteral("Export Palette..."), "save-project",
-                                    &FavoritesPanel::ExportPalette);
-  ExportPaletteCommand->setToolTip(
-      QStringLiteral("Export the selected set, or all favorite colors, as a palette"));
-  ImportPaletteCommand = makeAction("FavImportPalette", QStringLiteral("Import Palette..."), "open-project",
-                                    &FavoritesPanel::ImportPalette);
-  ImportPaletteCommand->setToolTip(QStringLiteral("Import a palette file as a new set"));
+  ExportPaletteCommand =
+      makeAction("FavExportPalette", tr("Export Palette..."), "save-project", &FavoritesPanel::ExportPalette);
+  ExportPaletteCommand->setToolTip(tr("Export the selected set, or all favorite colors, as a palette"));
+  ImportPaletteCommand =
+      makeAction("FavImportPalette", tr("Import Palette..."), "open-project", &FavoritesPanel::ImportPalette);
+  ImportPaletteCommand->setToolTip(tr("Import a palette file as a new set"));
   PaletteFromPictureCommand = makeAction("FavPaletteFromPicture", tr("Palette from Picture..."),
                                          "open-project", &FavoritesPanel::PaletteFromPicture);
   PaletteFromPictureCommand->setToolTip(tr("Find the main colors of a picture and add them as a new set"));
@@ -216,12 +222,13 @@ void FavoritesPanel::BuildToolBar()
     button->setAutoRaise(true);
     // The two share the column's width and never make the column wider than it is.
     button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    ElideToWidth(button);
     connect(button, &QToolButton::clicked, command, &QAction::trigger);
     connect(command, &QAction::enabledChanged, button, &QWidget::setEnabled);
     strip->addWidget(button);
   };
-  stripButton("FavImportButton", QStringLiteral("Import..."), ImportPaletteCommand);
-  stripButton("FavExportButton", QStringLiteral("Export..."), ExportPaletteCommand);
+  stripButton("FavImportButton", tr("Import..."), ImportPaletteCommand);
+  stripButton("FavExportButton", tr("Export..."), ExportPaletteCommand);
   stripButton("FavPictureButton", tr("Picture..."), PaletteFromPictureCommand);
   static_cast<QVBoxLayout*>(ColorPage->layout())->addLayout(strip);
 
@@ -242,12 +249,12 @@ void FavoritesPanel::BuildContextMenu()
 {
   FavPopup = new QMenu(this);
   FavPopup->setObjectName(QStringLiteral("FavPopup"));
-  SetAsMainColorAction = FavPopup->addAction(QStringLiteral("Set as Main Color"));
+  SetAsMainColorAction = FavPopup->addAction(tr("Set as Main Color"));
   SetAsMainColorAction->setObjectName(QStringLiteral("FavSetAsMainColor"));
   connect(SetAsMainColorAction, &QAction::triggered, this, &FavoritesPanel::ActivateSelected);
   FavPopup->setDefaultAction(SetAsMainColorAction);
   FavPopup->addSeparator();
-  CopySubmenu = FavPopup->addMenu(ProgramIcon(QStringLiteral("copy")), QStringLiteral("Copy to Clipboard"));
+  CopySubmenu = FavPopup->addMenu(ProgramIcon(QStringLiteral("copy")), tr("Copy to Clipboard"));
   CopySubmenu->setObjectName(QStringLiteral("favpopupCopy2Clip"));
   CopyMenus.AddArmingMenu(FavPopup, CopySubmenu, CopySource::FavoritesContextMenu,
                           [this] { return SelectedColor(); });
@@ -331,8 +338,7 @@ void FavoritesPanel::Rename()
 
 bool FavoritesPanel::AskDeletion(const QString& question)
 {
-  QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), question,
-                  QMessageBox::Yes | QMessageBox::No, this);
+  QMessageBox box(QMessageBox::Question, tr("Confirm"), question, QMessageBox::Yes | QMessageBox::No, this);
   box.setDefaultButton(QMessageBox::No);
   box.setEscapeButton(QMessageBox::No);
   return box.exec() == QMessageBox::Yes;
@@ -345,13 +351,13 @@ void FavoritesPanel::Delete()
   if (!selected.isValid())
     return;
   if (tree == FavTTV) {
-    if (!AskDeletion(QStringLiteral("Do you want to delete this  Template(s)?")) || !selected.isValid())
+    if (!AskDeletion(tr("Do you want to delete this  Template(s)?")) || !selected.isValid())
       return;
     Project.RemoveTemplateNode(selected);
   } else {
     const TDRec* record = Colors.RecordAt(selected);
     if (record != nullptr && record->IsSet() &&
-        (!AskDeletion(QStringLiteral("Do you want to delete this set?")) || !selected.isValid()))
+        (!AskDeletion(tr("Do you want to delete this set?")) || !selected.isValid()))
       return;
     Project.RemoveColorNode(selected);
   }

@@ -25,9 +25,9 @@ struct PaletteFilter
 };
 
 constexpr PaletteFilter PaletteFilters[] = {
-    {PaletteFormat::Gimp, "GIMP Palette (*.gpl)"},
-    {PaletteFormat::Css, "CSS Custom Properties (*.css)"},
-    {PaletteFormat::HexList, "Hex Color List (*.txt)"},
+    {PaletteFormat::Gimp, QT_TRANSLATE_NOOP("FavoritesPanel", "GIMP Palette (*.gpl)")},
+    {PaletteFormat::Css, QT_TRANSLATE_NOOP("FavoritesPanel", "CSS Custom Properties (*.css)")},
+    {PaletteFormat::HexList, QT_TRANSLATE_NOOP("FavoritesPanel", "Hex Color List (*.txt)")},
     {PaletteFormat::AdobeSwatchExchange,
      QT_TRANSLATE_NOOP("FavoritesPanel", "Adobe Swatch Exchange (*.ase)")},
 };
@@ -36,14 +36,14 @@ constexpr PaletteFilter PaletteFilters[] = {
 
 QFileDialog* FavoritesPanel::CreatePaletteDialog(QWidget* parent, bool save, const QString& suggestedPath)
 {
-  auto* dialog =
-      new QFileDialog(parent, save ? QStringLiteral("Export Palette") : QStringLiteral("Import Palette"));
+  auto* dialog = new QFileDialog(parent, save ? FavoritesPanel::tr("Export Palette")
+                                              : FavoritesPanel::tr("Import Palette"));
   dialog->setObjectName(QStringLiteral("PaletteDialog"));
   QStringList filters;
   if (!save)
-    filters.append(QStringLiteral("Palettes (*.gpl *.css *.txt *.ase)"));
+    filters.append(FavoritesPanel::tr("Palettes (*.gpl *.css *.txt *.ase)"));
   for (const PaletteFilter& filter : PaletteFilters)
-    filters.append(QString::fromLatin1(filter.Filter));
+    filters.append(tr(filter.Filter));
   dialog->setNameFilters(filters);
   if (save) {
     dialog->setAcceptMode(QFileDialog::AcceptSave);
@@ -55,11 +55,11 @@ QFileDialog* FavoritesPanel::CreatePaletteDialog(QWidget* parent, bool save, con
     dialog->setDefaultSuffix(PaletteExtension(format));
     for (const PaletteFilter& filter : PaletteFilters) {
       if (filter.Format == format)
-        dialog->selectNameFilter(QString::fromLatin1(filter.Filter));
+        dialog->selectNameFilter(tr(filter.Filter));
     }
     QObject::connect(dialog, &QFileDialog::filterSelected, dialog, [dialog](const QString& chosen) {
       for (const PaletteFilter& filter : PaletteFilters) {
-        if (chosen == QLatin1StringView(filter.Filter))
+        if (chosen == tr(filter.Filter))
           dialog->setDefaultSuffix(PaletteExtension(filter.Format));
       }
     });
@@ -84,7 +84,7 @@ void FavoritesPanel::ShowPaletteMessage(QMessageBox::Icon icon, const QString& t
 
 void FavoritesPanel::ExportPalette()
 {
-  const QString title = QStringLiteral("Export Palette");
+  const QString title = FavoritesPanel::tr("Export Palette");
   const FavoriteColorTree::Node* set = nullptr;
   if (const TDRec* record = Colors.RecordAt(FavCTV->SelectedIndex()); record != nullptr && record->IsSet())
     set = Colors.NodeAt(FavCTV->SelectedIndex());
@@ -95,8 +95,8 @@ void FavoritesPanel::ExportPalette()
   const QString paletteName = set ? set->Data.Name.ToString() : QStringLiteral("Favorites");
   if (entries.empty()) {
     ShowPaletteMessage(QMessageBox::Information, title,
-                       set ? QStringLiteral("The set “%1” holds no colors to export.").arg(paletteName)
-                           : QStringLiteral("There are no favorite colors to export."));
+                       set ? FavoritesPanel::tr("The set “%1” holds no colors to export.").arg(paletteName)
+                           : FavoritesPanel::tr("There are no favorite colors to export."));
     return;
   }
   // A palette that leaves colors out could pass for the whole and replace a file that was: nothing is
@@ -128,8 +128,8 @@ void FavoritesPanel::ExportPalette()
   const std::optional<PaletteFormat> format = PaletteFormatForPath(path);
   if (!format) {
     ShowPaletteMessage(QMessageBox::Warning, title,
-                       tr("Choose a file name ending in .gpl, .css, .txt or .ase."),
-                       QStringLiteral("The extension tells which kind of palette is written."));
+                       FavoritesPanel::tr("Choose a file name ending in .gpl, .css, .txt or .ase."),
+                       FavoritesPanel::tr("The extension tells which kind of palette is written."));
     return;
   }
   // Adobe swatch files keep the top sets as groups: the entries are taken again with their groups.
@@ -153,7 +153,7 @@ void FavoritesPanel::ExportPalette()
   if (!WriteFileAtomically(path, bytes, &error)) {
     ShowPaletteMessage(
         QMessageBox::Warning, title,
-        QStringLiteral("The palette could not be written to “%1”.").arg(QDir::toNativeSeparators(path)),
+        FavoritesPanel::tr("The palette could not be written to “%1”.").arg(QDir::toNativeSeparators(path)),
         error);
     return;
   }
@@ -173,7 +173,7 @@ void FavoritesPanel::ExportPalette()
 
 void FavoritesPanel::ImportPalette()
 {
-  const QString title = QStringLiteral("Import Palette");
+  const QString title = FavoritesPanel::tr("Import Palette");
   const QString path = AskPaletteFile ? AskPaletteFile(this, false, LastPalettePath) : QString();
   if (path.isEmpty())
     return;
@@ -182,9 +182,9 @@ void FavoritesPanel::ImportPalette()
   if (!format) {
     ShowPaletteMessage(
         QMessageBox::Warning, title,
-        QStringLiteral("“%1” is not a palette file this program reads.").arg(shownName),
-        tr("Palettes are read from GIMP palettes (.gpl), CSS custom properties (.css), hex lists (.txt) "
-           "and Adobe swatch files (.ase)."));
+        FavoritesPanel::tr("“%1” is not a palette file this program reads.").arg(shownName),
+        FavoritesPanel::tr("Palettes are read from GIMP palettes (.gpl), CSS custom properties (.css), "
+                           "hex lists (.txt) and Adobe swatch files (.ase)."));
     return;
   }
   // Only a regular file: a pipe would hold the program up waiting for a writer.
@@ -192,24 +192,25 @@ void FavoritesPanel::ImportPalette()
   QString refusal;
   if (!OpenRegularFile(file, &refusal)) {
     ShowPaletteMessage(QMessageBox::Warning, title,
-                       QStringLiteral("“%1” could not be opened.").arg(shownName), refusal);
+                       FavoritesPanel::tr("“%1” could not be opened.").arg(shownName), refusal);
     return;
   }
   // Read no more than a palette may hold, so a huge file is refused without reading it whole.
   const QByteArray bytes = file.read(MaxPaletteFileBytes + 1);
   const PaletteReadResult read = ReadPalette(*format, bytes);
   if (!read.Ok()) {
-    const QString where = read.ErrorLine > 0 ? QStringLiteral("Line %1: ").arg(read.ErrorLine) : QString();
+    const QString where =
+        read.ErrorLine > 0 ? FavoritesPanel::tr("Line %1: ").arg(read.ErrorLine) : QString();
     ShowPaletteMessage(
         QMessageBox::Warning, title,
-        QStringLiteral("“%1” could not be read as a palette. Nothing was changed.").arg(shownName),
+        FavoritesPanel::tr("“%1” could not be read as a palette. Nothing was changed.").arg(shownName),
         where + read.Error);
     return;
   }
   LastPalettePath = path;
   if (read.Entries.empty()) {
     ShowPaletteMessage(QMessageBox::Information, title,
-                       QStringLiteral("“%1” holds no colors. Nothing was changed.").arg(shownName));
+                       FavoritesPanel::tr("“%1” holds no colors. Nothing was changed.").arg(shownName));
     return;
   }
   QString setName = QFileInfo(path).completeBaseName();

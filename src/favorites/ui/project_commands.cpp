@@ -36,13 +36,13 @@ bool SameFile(const QString& one, const QString& other)
 
 QString DefaultOpenPath(QWidget* parent, const QString& startFolder)
 {
-  return QFileDialog::getOpenFileName(parent, QStringLiteral("Open Project"), startFolder,
+  return QFileDialog::getOpenFileName(parent, ProjectCommands::tr("Open Project"), startFolder,
                                       ProjectCommands::FileDialogFilter());
 }
 
 QString DefaultSavePath(QWidget* parent, const QString& startFolder)
 {
-  QFileDialog dialog(parent, QStringLiteral("Save Project"), startFolder,
+  QFileDialog dialog(parent, ProjectCommands::tr("Save Project"), startFolder,
                      ProjectCommands::FileDialogFilter());
   dialog.setObjectName(QStringLiteral("ProjectSaveDialog"));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -157,26 +157,25 @@ bool ProjectCommands::SaveOnExit(bool interactive)
       if (WriteProjectFile(Project.Path(), &reason))
         Project.SetChanged(false);
       else
-        failures << QStringLiteral("The project %1: %2").arg(Shown(Project.Path()), reason);
+        failures << tr("The project %1: %2").arg(Shown(Project.Path()), reason);
     }
     QString reason;
     // A favorites file that could not be read whole nor be kept aside stays as it is.
     if (!FavoritesFileUnkept && !WriteProjectFile(FavoritesPathForWriting, &reason))
-      failures << QStringLiteral("The favorites file %1: %2").arg(Shown(FavoritesPathForWriting), reason);
+      failures << tr("The favorites file %1: %2").arg(Shown(FavoritesPathForWriting), reason);
     if (failures.isEmpty() || !interactive) {
       Ending = true;
       return true;
     }
 
-    PlainMessageBox box(QMessageBox::Warning, QStringLiteral("Exit"),
-                        QStringLiteral("Some of your favorites could not be saved."), QMessageBox::NoButton,
-                        DialogParent);
+    PlainMessageBox box(QMessageBox::Warning, tr("Exit"), tr("Some of your favorites could not be saved."),
+                        QMessageBox::NoButton, DialogParent);
     box.setObjectName(QStringLiteral("ExitSaveFailed"));
     box.SetPlainInformativeText(failures.join(QStringLiteral("\n\n")) +
-                                QStringLiteral("\n\nExit anyway and lose what was not saved, try again, or "
-                                               "cancel the exit and keep working?"));
+                                tr("\n\nExit anyway and lose what was not saved, try again, or "
+                                   "cancel the exit and keep working?"));
     QPushButton* retry = box.addButton(QMessageBox::Retry);
-    QPushButton* exitAnyway = box.addButton(QStringLiteral("Exit Anyway"), QMessageBox::DestructiveRole);
+    QPushButton* exitAnyway = box.addButton(tr("Exit Anyway"), QMessageBox::DestructiveRole);
     QPushButton* cancel = box.addButton(QMessageBox::Cancel);
     box.setDefaultButton(retry);
     box.setEscapeButton(cancel);
@@ -233,11 +232,11 @@ void ProjectCommands::OpenProject()
   if (!result.ColorsRead) {
     // Nothing that could be trusted was read: the open project stays as it was.
     const QString text = result.ErrorOffset < 0
-                             ? QStringLiteral("The project %1 could not be opened.").arg(Shown(path))
-                             : QStringLiteral("%1 is not a Pigmentra project, or it is damaged. Nothing "
-                                              "was loaded.")
+                             ? tr("The project %1 could not be opened.").arg(Shown(path))
+                             : tr("%1 is not a Pigmentra project, or it is damaged. Nothing "
+                                  "was loaded.")
                                    .arg(Shown(path));
-    ShowWarning(QStringLiteral("ProjectOpenFailed"), QStringLiteral("Open Project"), text, result.ErrorText);
+    ShowWarning(QStringLiteral("ProjectOpenFailed"), tr("Open Project"), text, result.ErrorText);
     return;
   }
   // The colors are whole, the templates only in part. The user gets what could be read, as a new
@@ -247,10 +246,10 @@ void ProjectCommands::OpenProject()
     Project.Templates().ReplaceTree(std::move(templateTree));
   Project.SetPath(QString());
   Project.SetChanged(true);
-  ShowWarning(QStringLiteral("ProjectOpenFailed"), QStringLiteral("Open Project"),
-              QStringLiteral("The project %1 is damaged. Its favorite colors were loaded, its templates "
-                             "only in part.\n\nThe file was left as it is; save the project under a new "
-                             "name to keep what was loaded.")
+  ShowWarning(QStringLiteral("ProjectOpenFailed"), tr("Open Project"),
+              tr("The project %1 is damaged. Its favorite colors were loaded, its templates "
+                 "only in part.\n\nThe file was left as it is; save the project under a new "
+                 "name to keep what was loaded.")
                   .arg(Shown(path)),
               result.ErrorText);
 }
@@ -268,8 +267,8 @@ bool ProjectCommands::ConfirmDiscard()
 {
   if (!Project.Changed())
     return true;
-  QMessageBox box(QMessageBox::Warning, QStringLiteral("Project Alert"),
-                  QStringLiteral("Current project has changed. Do you want to save data?"),
+  QMessageBox box(QMessageBox::Warning, tr("Project Alert"),
+                  tr("Current project has changed. Do you want to save data?"),
                   QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, DialogParent);
   box.setObjectName(QStringLiteral("ProjectAlert"));
   box.setDefaultButton(QMessageBox::Yes);
@@ -353,13 +352,13 @@ void ProjectCommands::ShowWarning(const QString& objectName, const QString& titl
 
 bool ProjectCommands::OfferAnotherFile(const QString& path, const QString& reason)
 {
-  PlainMessageBox box(QMessageBox::Warning, QStringLiteral("Save Project"),
-                      QStringLiteral("The project could not be saved to %1.").arg(Shown(path)),
-                      QMessageBox::NoButton, DialogParent);
+  PlainMessageBox box(QMessageBox::Warning, tr("Save Project"),
+                      tr("The project could not be saved to %1.").arg(Shown(path)), QMessageBox::NoButton,
+                      DialogParent);
   box.setObjectName(QStringLiteral("ProjectSaveFailed"));
-  box.SetPlainInformativeText(reason + QStringLiteral("\n\nYour changes are still open. Save them to another "
-                                                      "file?"));
-  QPushButton* another = box.addButton(QStringLiteral("Save As..."), QMessageBox::AcceptRole);
+  box.SetPlainInformativeText(reason + tr("\n\nYour changes are still open. Save them to another "
+                                          "file?"));
+  QPushButton* another = box.addButton(tr("Save As..."), QMessageBox::AcceptRole);
   QPushButton* cancel = box.addButton(QMessageBox::Cancel);
   box.setDefaultButton(another);
   box.setEscapeButton(cancel);

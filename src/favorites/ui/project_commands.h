@@ -22,7 +22,7 @@ public:
   /// The main window's caption without a project.
   static QString ProgramCaption() { return QStringLiteral("Pigmentra v1.5 Pro"); }
   /// The file dialogs' filter: project files first, then every file.
-  static QString FileDialogFilter() { return QStringLiteral("Pigmentra Project (*.tvpj);;Any File (*)"); }
+  static QString FileDialogFilter() { return tr("Pigmentra Project (*.tvpj);;Any File (*)"); }
 
   /// Asks for a file; gets the folder to start in; returns the chosen path, "" when cancelled.
   using PathChooser = std::function<QString(const QString& startFolder)>;

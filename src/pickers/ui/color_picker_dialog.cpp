@@ -20,12 +20,15 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <algorithm>
 
 namespace {
 
 constexpr QSize DialogSize(418, 385);
+// Just right of the pages (5 + 313 pixels wide).
+constexpr int CaptionsLeftmost = 320;
 /// HSL as RgbToHsl gives it and HslToRgb takes it: hue on a circle of 358 units, the rest 0..255. The
 /// fields take exactly these ranges, so they never show a value other than the color's own.
 constexpr int HslMaxHue = 358;
@@ -72,7 +75,7 @@ TFHex::TFHex(QWidget* parent)
                           Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint)
 {
   setObjectName(QStringLiteral("TFHex"));
-  setWindowTitle(QStringLiteral("Color Picker"));
+  setWindowTitle(tr("Color Picker"));
   setModal(false);
   setFixedSize(DialogSize);
   // The controls sit at fixed places sized for a compact dialog font; the captions must fit beside
@@ -91,11 +94,11 @@ void TFHex::BuildControls()
 {
   Shape1 = new ColorBox(QStringLiteral("Shape1"), this);
   Shape1->setGeometry(328, 24, 81, 41);
-  Shape1->setToolTip(QStringLiteral("New color"));
+  Shape1->setToolTip(tr("New color"));
   Shape1->setAccessibleName(tr("New color"));
   Shape2 = new ColorBox(QStringLiteral("Shape2"), this);
   Shape2->setGeometry(328, 64, 81, 41);
-  Shape2->setToolTip(QStringLiteral("Old color: click to choose it again"));
+  Shape2->setToolTip(tr("Old color: click to choose it again"));
   Shape2->setAccessibleName(tr("Old color"));
   Shape2->setAccessibleDescription(tr("Enter or Space chooses the old color again"));
   Shape2->SetActivatable(true);
@@ -108,29 +111,47 @@ void TFHex::BuildControls()
   ColorModeBox->setObjectName(QStringLiteral("ColorMode"));
   ColorModeBox->setGeometry(328, 152, 81, 22);
   ColorModeBox->addItems({QStringLiteral("RGB"), QStringLiteral("HSL")});
-  QLabel* modeLabel =
-      MakeLabel(QStringLiteral("ColorModeLabel"), QStringLiteral("Color &mode:"), {328, 133}, this);
+  QLabel* modeLabel = MakeLabel(QStringLiteral("ColorModeLabel"), tr("Color &mode:"), {328, 133}, this);
   modeLabel->setBuddy(ColorModeBox);
   connect(ColorModeBox, &QComboBox::currentIndexChanged, this, &TFHex::ColorModeChanged);
 
-  Label1 = MakeLabel(QStringLiteral("Label1"), QStringLiteral("&Red:"), {325, 197}, this);
-  Label2 = MakeLabel(QStringLiteral("Label2"), QStringLiteral("&Green:"), {325, 226}, this);
-  Label3 = MakeLabel(QStringLiteral("Label3"), QStringLiteral("&Blue:"), {325, 256}, this);
+  Label1 = MakeLabel(QStringLiteral("Label1"), tr("&Red:"), {325, 197}, this);
+  Label2 = MakeLabel(QStringLiteral("Label2"), tr("&Green:"), {325, 226}, this);
+  Label3 = MakeLabel(QStringLiteral("Label3"), tr("&Blue:"), {325, 256}, this);
   JvSpinEdit1 = MakeField(QStringLiteral("JvSpinEdit1"), {360, 192}, this);
   JvSpinEdit2 = MakeField(QStringLiteral("JvSpinEdit2"), {360, 221}, this);
   JvSpinEdit3 = MakeField(QStringLiteral("JvSpinEdit3"), {360, 250}, this);
+  // The captions of both color models decide where the captions and fields stand, so switching the model
+  // moves nothing. The captions may start just right of the pages; a caption longer than that room moves
+  // the fields right and widens the dialog by as much.
+  int widestCaption = 0;
+  for (const QString& caption :
+       {tr("&Red:"), tr("&Green:"), tr("&Blue:"), tr("&Hue:"), tr("&Sat:"), tr("&Lum:")})
+    widestCaption =
+        std::max(widestCaption, Label1->fontMetrics().horizontalAdvance(QString(caption).remove(u'&')));
+  const int captionsLeft =
+      std::max(CaptionsLeftmost, std::min(Label1->x(), JvSpinEdit1->x() - 3 - widestCaption));
+  const int fieldX = std::max(JvSpinEdit1->x(), captionsLeft + widestCaption + 3);
+  const int wider = fieldX - JvSpinEdit1->x();
+  for (QSpinBox* field : {JvSpinEdit1, JvSpinEdit2, JvSpinEdit3})
+    field->move(fieldX, field->y());
+  for (QLabel* label : {Label1, Label2, Label3}) {
+    label->move(captionsLeft, label->y());
+    label->setMaximumWidth(fieldX - 2 - captionsLeft);
+  }
+  setFixedSize(DialogSize + QSize(wider, 0));
   Label1->setBuddy(JvSpinEdit1);
   Label2->setBuddy(JvSpinEdit2);
   Label3->setBuddy(JvSpinEdit3);
   for (QSpinBox* field : {JvSpinEdit1, JvSpinEdit2, JvSpinEdit3})
     connect(field, &QSpinBox::valueChanged, this, &TFHex::FieldChanged);
 
-  OK = new QPushButton(QStringLiteral("OK"), this);
+  OK = new QPushButton(tr("OK"), this);
   OK->setObjectName(QStringLiteral("OK"));
   OK->setGeometry(325, 304, 87, 33);
   OK->setDefault(true);
   connect(OK, &QPushButton::clicked, this, &TFHex::OkClicked);
-  CancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+  CancelButton = new QPushButton(tr("Cancel"), this);
   CancelButton->setObjectName(QStringLiteral("Cancel"));
   CancelButton->setGeometry(324, 344, 87, 33);
   connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
@@ -153,7 +174,7 @@ void TFHex::BuildPages()
   auto* circle = new QWidget;
   ImageHS = new PictureView(QStringLiteral("ImageHS"), QSize(HueSatDiskSize, HueSatDiskSize), circle);
   ImageHS->move(27, 26);
-  ImageHS->setToolTip(QStringLiteral("Hue and saturation: click or drag; arrow keys step (Shift: by 10)"));
+  ImageHS->setToolTip(tr("Hue and saturation: click or drag; arrow keys step (Shift: by 10)"));
   ImageHS->setFocusPolicy(Qt::StrongFocus);
   ImageHS->setAccessibleName(tr("Hue and saturation"));
   ImageHS->SetAccessibleRole(QAccessible::ColorChooser);
@@ -181,16 +202,22 @@ void TFHex::BuildPages()
   connect(Image, &PictureView::RatioChanged, this, [this](double ratio) {
     Image->SetPicture(SameRatio(ratio, 1.0) ? HoneycombPicture : DrawHexagonPalette(HoneycombFace, ratio));
   });
-  Image->setToolTip(QStringLiteral("Websafe colors: click a cell"));
+  Image->setToolTip(tr("Websafe colors: click a cell"));
   Image->setMouseTracking(true);
   connect(Image, &PictureView::Released, this, &TFHex::HoneycombReleased);
   connect(Image, &PictureView::Moved, this, &TFHex::HoneycombHovered);
   connect(Image, &HoneycombView::CellChosen, this, &TFHex::PickerChanged);
 
-  SpTBXTabControl1->addTab(standard, QStringLiteral("Standard"));
-  SpTBXTabControl1->addTab(circle, QStringLiteral("Circle"));
-  SpTBXTabControl1->addTab(custom, QStringLiteral("Custom"));
-  SpTBXTabControl1->addTab(hexagon, QStringLiteral("Hexagon"));
+  SpTBXTabControl1->addTab(standard, tr("Standard"));
+  SpTBXTabControl1->addTab(circle, tr("Circle"));
+  SpTBXTabControl1->addTab(custom, tr("Custom"));
+  SpTBXTabControl1->addTab(hexagon, tr("Hexagon"));
+  // The four pages' names share the tab bar; a language too long for it shortens them, and the tab's tool
+  // tip gives the whole name.
+  SpTBXTabControl1->setElideMode(Qt::ElideRight);
+  SpTBXTabControl1->tabBar()->setUsesScrollButtons(false);
+  for (int tab = 0; tab < SpTBXTabControl1->count(); ++tab)
+    SpTBXTabControl1->setTabToolTip(tab, QString(SpTBXTabControl1->tabText(tab)).remove(u'&'));
   SpTBXTabControl1->setCurrentIndex(StandardTab);
   connect(SpTBXTabControl1, &QTabWidget::currentChanged, this, &TFHex::TabChanged);
 }
@@ -252,18 +279,17 @@ void TFHex::ColorModeChanged(int mode)
 {
   FlagScope guard(Updating);
   const bool hsl = mode == HslMode;
-  Label1->setText(hsl ? QStringLiteral("&Hue:") : QStringLiteral("&Red:"));
-  Label2->setText(hsl ? QStringLiteral("&Sat:") : QStringLiteral("&Green:"));
-  Label3->setText(hsl ? QStringLiteral("&Lum:") : QStringLiteral("&Blue:"));
+  Label1->setText(hsl ? tr("&Hue:") : tr("&Red:"));
+  Label2->setText(hsl ? tr("&Sat:") : tr("&Green:"));
+  Label3->setText(hsl ? tr("&Lum:") : tr("&Blue:"));
   for (QLabel* label : {Label1, Label2, Label3})
     label->adjustSize();
   JvSpinEdit1->setRange(0, hsl ? HslMaxHue : ChannelMax);
   // The hue is a circle: stepping past either end comes round to the other.
   JvSpinEdit1->setWrapping(hsl);
-  JvSpinEdit1->setToolTip(hsl ? QStringLiteral("Hue, 0 to 358 around the circle")
-                              : QStringLiteral("Red, 0 to 255"));
-  JvSpinEdit2->setToolTip(hsl ? QStringLiteral("Saturation, 0 to 255") : QStringLiteral("Green, 0 to 255"));
-  JvSpinEdit3->setToolTip(hsl ? QStringLiteral("Luminance, 0 to 255") : QStringLiteral("Blue, 0 to 255"));
+  JvSpinEdit1->setToolTip(hsl ? tr("Hue, 0 to 358 around the circle") : tr("Red, 0 to 255"));
+  JvSpinEdit2->setToolTip(hsl ? tr("Saturation, 0 to 255") : tr("Green, 0 to 255"));
+  JvSpinEdit3->setToolTip(hsl ? tr("Luminance, 0 to 255") : tr("Blue, 0 to 255"));
   // The fields show the chosen color in the new mode instead of keeping numbers that would mean
   // another color under the new captions.
   ShowNewColor(ChosenColor);
@@ -405,7 +431,7 @@ void TFHex::HoneycombHovered(Qt::MouseButtons, QPoint pos)
                                 .arg(GreenOf(*color), 2, 16, QLatin1Char('0'))
                                 .arg(BlueOf(*color), 2, 16, QLatin1Char('0'))
                                 .toUpper()
-                          : QStringLiteral("Websafe colors: click a cell"));
+                          : tr("Websafe colors: click a cell"));
 }
 
 void TFHex::PickerChanged(ColorRef color)

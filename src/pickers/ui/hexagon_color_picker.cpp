@@ -44,7 +44,7 @@ HexagonColorPicker::HexagonColorPicker(const QString& name, QWidget* parent) : Q
   setObjectName(name);
   setFixedSize(PickerSize);
   setFocusPolicy(Qt::StrongFocus);
-  setToolTip(QStringLiteral("Click a cell to choose its color; the arrow keys move between cells"));
+  setToolTip(tr("Click a cell to choose its color; the arrow keys move between cells"));
 
   Slider = new QSlider(Qt::Horizontal, this);
   Slider->setObjectName(QStringLiteral("HexagonBrightness"));
@@ -52,7 +52,7 @@ HexagonColorPicker::HexagonColorPicker(const QString& name, QWidget* parent) : Q
   Slider->setValue(CellBrightness);
   Slider->setPageStep(16);
   Slider->setGeometry(18, 278, 249, 22);
-  Slider->setToolTip(QStringLiteral("Brightness of the hexagon's colors"));
+  Slider->setToolTip(tr("Brightness of the hexagon's colors"));
   Slider->setAccessibleName(tr("Brightness"));
   connect(Slider, &QSlider::valueChanged, this, &HexagonColorPicker::BrightnessChanged);
 

@@ -46,7 +46,7 @@ HslColorPicker::HslColorPicker(const QString& name, QWidget* parent) : QWidget(p
   setFixedSize(PickerSize);
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
-  setToolTip(QStringLiteral("Hue and saturation above, luminance below"));
+  setToolTip(tr("Hue and saturation above, luminance below"));
   setAccessibleName(tr("Hue, saturation and luminance"));
   setAccessibleDescription(tr("Left and Right change the hue, Up and Down the saturation (with Shift by "
                               "10), Page Up and Page Down the luminance"));

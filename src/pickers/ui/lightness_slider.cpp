@@ -22,7 +22,7 @@ LightnessSlider::LightnessSlider(const QString& name, QSize size, QWidget* paren
   setFixedSize(size);
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
-  setToolTip(QStringLiteral("Lightness"));
+  setToolTip(tr("Lightness"));
   Current.Axis = {160, 120, 0};
   setAccessibleName(tr("Lightness"));
 }

@@ -21,7 +21,7 @@ PickerSurface::PickerSurface(QWidget* parent)
 {
   InstallOwnAccessibleFactory();
   setObjectName(QStringLiteral("imageScreen"));
-  setWindowTitle(QStringLiteral("Screen Color Picker"));
+  setWindowTitle(tr("Screen Color Picker"));
   setAttribute(Qt::WA_OpaquePaintEvent);
   setAttribute(Qt::WA_NoSystemBackground);
   setMouseTracking(true);

@@ -38,7 +38,7 @@ bool MeansNoSuchCall(const QDBusError& error)
 
 QString NoPortalMessage()
 {
-  return QStringLiteral(
+  return PortalPicker::tr(
       "This desktop does not let programs copy the screen, and no desktop portal "
       "(org.freedesktop.portal.Desktop on the session bus) is running to ask it for a screenshot. "
       "Install xdg-desktop-portal with the portal backend of your desktop to pick colors from the screen.");
@@ -77,8 +77,8 @@ void PortalPicker::Begin()
     Finish({DesktopPickAnswer::Kind::Unavailable,
             {},
             0,
-            QStringLiteral("This desktop does not let programs copy the screen, and there is no session "
-                           "bus (D-Bus) on which to ask the desktop portal for a screenshot.")});
+            tr("This desktop does not let programs copy the screen, and there is no session "
+               "bus (D-Bus) on which to ask the desktop portal for a screenshot.")});
     return;
   }
   Request(Stage::Screenshot);
@@ -180,7 +180,7 @@ void PortalPicker::OnResponse(uint response, const QVariantMap& results)
     return;
   }
   if (response != ResponseSuccess) {
-    FallBackOrFail(QStringLiteral("the desktop refused the request"), Problem::Refused);
+    FallBackOrFail(tr("the desktop refused the request"), Problem::Refused);
     return;
   }
   if (stage == Stage::Screenshot)
@@ -193,7 +193,7 @@ void PortalPicker::FinishWithPicture(const QVariantMap& results)
 {
   const QString path = LocalPictureFile(results.value(QStringLiteral("uri")).toString());
   if (path.isEmpty()) {
-    FallBackOrFail(QStringLiteral("the screenshot came back without a local file"), Problem::Refused);
+    FallBackOrFail(tr("the screenshot came back without a local file"), Problem::Refused);
     return;
   }
   // Only a regular file: a pipe or a device in its place would hold the program up.
@@ -211,7 +211,7 @@ void PortalPicker::FinishWithPicture(const QVariantMap& results)
       QFile::remove(path);
   }
   if (picture.isNull()) {
-    FallBackOrFail(QStringLiteral("the screenshot could not be read (%1)").arg(problem), Problem::Refused);
+    FallBackOrFail(tr("the screenshot could not be read (%1)").arg(problem), Problem::Refused);
     return;
   }
   Finish({DesktopPickAnswer::Kind::Picture, picture, 0, {}});
@@ -239,7 +239,7 @@ void PortalPicker::FinishWithColor(const QVariantMap& results)
     Finish({DesktopPickAnswer::Kind::Failed,
             {},
             0,
-            QStringLiteral("The desktop's color picker answered without a usable color.")});
+            tr("The desktop's color picker answered without a usable color.")});
     return;
   }
   Finish({DesktopPickAnswer::Kind::Color, {}, *color, {}});
@@ -262,19 +262,19 @@ void PortalPicker::FallBackOrFail(const QString& reason, Problem problem)
     Finish({DesktopPickAnswer::Kind::Unavailable,
             {},
             0,
-            QStringLiteral("This desktop does not let programs copy the screen, and its desktop portal "
-                           "offers neither screenshots nor a color picker "
-                           "(org.freedesktop.portal.Screenshot is missing). Install the portal backend "
-                           "of your desktop to pick colors from the screen.")});
+            tr("This desktop does not let programs copy the screen, and its desktop portal "
+               "offers neither screenshots nor a color picker "
+               "(org.freedesktop.portal.Screenshot is missing). Install the portal backend "
+               "of your desktop to pick colors from the screen.")});
     return;
   }
   Finish({DesktopPickAnswer::Kind::Failed,
           {},
           0,
-          QStringLiteral("This desktop does not let programs copy the screen, and the desktop portal "
-                         "could not help: the screenshot failed (%1) and the desktop's color picker "
-                         "failed (%2).")
-              .arg(ScreenshotProblem.isEmpty() ? QStringLiteral("no answer") : ScreenshotProblem, reason)});
+          tr("This desktop does not let programs copy the screen, and the desktop portal "
+             "could not help: the screenshot failed (%1) and the desktop's color picker "
+             "failed (%2).")
+              .arg(ScreenshotProblem.isEmpty() ? tr("no answer") : ScreenshotProblem, reason)});
 }
 
 void PortalPicker::OnTimeout()
@@ -286,10 +286,10 @@ void PortalPicker::OnTimeout()
   Finish({DesktopPickAnswer::Kind::TimedOut,
           {},
           0,
-          screenshot ? QStringLiteral("The desktop did not answer the request for a screenshot in time. "
-                                      "Try again; if it keeps happening, the desktop portal may be stuck.")
-                     : QStringLiteral("The desktop's color picker did not answer in time. Try again; if it "
-                                      "keeps happening, the desktop portal may be stuck.")});
+          screenshot ? tr("The desktop did not answer the request for a screenshot in time. "
+                          "Try again; if it keeps happening, the desktop portal may be stuck.")
+                     : tr("The desktop's color picker did not answer in time. Try again; if it "
+                          "keeps happening, the desktop portal may be stuck.")});
 }
 
 void PortalPicker::Finish(DesktopPickAnswer answer)

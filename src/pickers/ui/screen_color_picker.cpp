@@ -156,8 +156,8 @@ void TGColor::PhotographAndShow()
   }
   if (photographs.empty()) {
     // Some desktops refuse direct copies of the screen; say so rather than just blink the window.
-    LeaveWithMessage(QStringLiteral("The screen could not be copied, so no color can be picked "
-                                    "from it on this desktop."));
+    LeaveWithMessage(tr("The screen could not be copied, so no color can be picked "
+                        "from it on this desktop."));
     return;
   }
   ShowPhotographs(std::move(photographs));
@@ -186,8 +186,8 @@ void TGColor::TakeDesktopAnswer(const DesktopPickAnswer& answer)
       screens.push_back(screen->geometry());
     std::vector<ScreenPhotograph> photographs = SplitDesktopPicture(answer.Picture, screens);
     if (photographs.empty()) {
-      LeaveWithMessage(QStringLiteral("The desktop's screenshot was empty, so no color can be picked "
-                                      "from it."));
+      LeaveWithMessage(tr("The desktop's screenshot was empty, so no color can be picked "
+                          "from it."));
       return;
     }
     ShowPhotographs(std::move(photographs));
@@ -213,8 +213,8 @@ void TGColor::LeaveWithMessage(const QString& text)
   QPointer<QWidget> owner = HiddenWindow;
   Leave();
   // The desktop's own words and a file's name may be part of the text: shown as they are.
-  auto* message = new PlainMessageBox(QMessageBox::Information, QStringLiteral("Screen Color Picker"), text,
-                                      QMessageBox::Ok, owner);
+  auto* message =
+      new PlainMessageBox(QMessageBox::Information, tr("Screen Color Picker"), text, QMessageBox::Ok, owner);
   message->setObjectName(QStringLiteral("ScreenUnavailable"));
   message->setAttribute(Qt::WA_DeleteOnClose);
   message->open();

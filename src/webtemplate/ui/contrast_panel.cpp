@@ -18,21 +18,21 @@ const char* TextName(TemplateRole role)
 {
   switch (role) {
   case TxtHeader:
-    return "Header text";
+    return QT_TRANSLATE_NOOP("ContrastPanel", "Header text");
   case NormalLink:
-    return "Normal link";
+    return QT_TRANSLATE_NOOP("ContrastPanel", "Normal link");
   case VisitedLink:
-    return "Visited link";
+    return QT_TRANSLATE_NOOP("ContrastPanel", "Visited link");
   case ActiveLink:
-    return "Active link";
+    return QT_TRANSLATE_NOOP("ContrastPanel", "Active link");
   case HoverLink:
-    return "Hover link";
+    return QT_TRANSLATE_NOOP("ContrastPanel", "Hover link");
   case ContentHeader:
-    return "Content title";
+    return QT_TRANSLATE_NOOP("ContrastPanel", "Content title");
   case Content:
-    return "Content text";
+    return QT_TRANSLATE_NOOP("ContrastPanel", "Content text");
   default:
-    return "Footer text";
+    return QT_TRANSLATE_NOOP("ContrastPanel", "Footer text");
   }
 }
 
@@ -63,13 +63,13 @@ const char* AreaName(TemplateRole role)
 {
   switch (role) {
   case THeader:
-    return "header";
+    return QT_TRANSLATE_NOOP("ContrastPanel", "header");
   case TMenu:
-    return "menu";
+    return QT_TRANSLATE_NOOP("ContrastPanel", "menu");
   case TContent:
-    return "content";
+    return QT_TRANSLATE_NOOP("ContrastPanel", "content");
   default:
-    return "footer";
+    return QT_TRANSLATE_NOOP("ContrastPanel", "footer");
   }
 }
 
@@ -181,17 +181,16 @@ void ContrastPanel::ShowRatings(const TemplateColors& colors, int layout)
     QFont sampleFont = font();
     sampleFont.setBold(rating.Size == TextSize::Large);
     row.Sample->setFont(sampleFont);
-    row.Description->setText(QLatin1StringView(TextName(rating.Text)));
-    row.Area->setText(QLatin1StringView(AreaName(rating.Background)));
+    row.Description->setText(tr(TextName(rating.Text)));
+    row.Area->setText(tr(AreaName(rating.Background)));
     row.Ratio->setText(ContrastRatioText(rating.Rating.Ratio));
     row.AA->setText(LevelText("AA", rating.Rating.PassesAA));
     SetStyleSheetIfChanged(row.AA, LevelStyle(rating.Rating.PassesAA));
     row.AAA->setText(LevelText("AAA", rating.Rating.PassesAAA));
     SetStyleSheetIfChanged(row.AAA, LevelStyle(rating.Rating.PassesAAA));
-    const QString tip =
-        RowDescription(rating) + u'\n' + ToolTipLine(rating) +
-        (rating.Size == TextSize::Large ? QStringLiteral("\nRated as large text: AA 3:1, AAA 4.5:1.")
-                                        : QStringLiteral("\nRated as normal text: AA 4.5:1, AAA 7:1."));
+    const QString tip = RowDescription(rating) + u'\n' + ToolTipLine(rating) +
+                        (rating.Size == TextSize::Large ? tr("\nRated as large text: AA 3:1, AAA 4.5:1.")
+                                                        : tr("\nRated as normal text: AA 4.5:1, AAA 7:1."));
     for (QLabel* label : {row.Sample, row.Description, row.Area, row.Ratio, row.AA, row.AAA})
       label->setToolTip(tip);
   }
@@ -241,16 +240,15 @@ QStringList ContrastPanel::VisionWarningLines(const std::vector<VisionWarning>& 
 
 QString ContrastPanel::RowDescription(const TemplateContrastRow& row)
 {
-  return QStringLiteral("%1 on %2")
-      .arg(QLatin1StringView(TextName(row.Text)), QLatin1StringView(AreaName(row.Background)));
+  return tr("%1 on %2").arg(tr(TextName(row.Text)), tr(AreaName(row.Background)));
 }
 
 QString ContrastPanel::ToolTipLine(const TemplateContrastRow& row)
 {
-  return QStringLiteral("Contrast %1 on the %2: AA %3, AAA %4")
-      .arg(ContrastRatioText(row.Rating.Ratio), QLatin1StringView(AreaName(row.Background)),
-           row.Rating.PassesAA ? QStringLiteral("passes") : QStringLiteral("fails"),
-           row.Rating.PassesAAA ? QStringLiteral("passes") : QStringLiteral("fails"));
+  return tr("Contrast %1 on the %2: AA %3, AAA %4")
+      .arg(ContrastRatioText(row.Rating.Ratio), tr(AreaName(row.Background)),
+           row.Rating.PassesAA ? tr("passes") : tr("fails"),
+           row.Rating.PassesAAA ? tr("passes") : tr("fails"));
 }
 
 QString ContrastPanel::Summary(const TemplateContrastRows& rows)
@@ -261,10 +259,13 @@ QString ContrastPanel::Summary(const TemplateContrastRows& rows)
       failing.append(QLatin1StringView(TextCaption(row.Text)));
   }
   if (failing.isEmpty())
-    return QStringLiteral("All texts reach AA.");
-  return QStringLiteral("%1 below AA: %2.")
-      .arg(failing.size() == 1 ? QStringLiteral("1 text") : QStringLiteral("%1 texts").arg(failing.size()),
-           failing.join(QStringLiteral(", ")));
+    return tr("All texts reach AA.");
+  // English has its two forms in the source, so an English desktop needs no translation loaded; other
+  // languages give each their own plural forms.
+  const int count = int(failing.size());
+  return (count == 1 ? tr("%n text below AA: %1.", nullptr, count)
+                     : tr("%n texts below AA: %1.", nullptr, count))
+      .arg(failing.join(QStringLiteral(", ")));
 }
 
 QIcon ContrastPanel::StateIcon(const TemplateContrastRows& rows)

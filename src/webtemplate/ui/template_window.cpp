@@ -5,6 +5,7 @@
 #include "project/project_model.h"
 #include "session/session_model.h"
 #include "settings/registry_store.h"
+#include "support/ui/elided_text.h"
 #include "support/ui/icons.h"
 #include "support/ui/plain_message_box.h"
 #include "webtemplate/page_export.h"
@@ -51,27 +52,27 @@ struct TextRoleLook
 };
 
 constexpr TextRoleLook TextLooks[] = {
-    {TxtHeader, "Header Data", "Header text", 16, true, false},
-    {NormalLink, "Normal Link", "Normal link", 11, false, true},
-    {VisitedLink, "Visited Link", "Visited link", 11, false, true},
-    {ActiveLink, "Active Link", "Active link", 11, false, true},
-    {HoverLink, "Hover Link", "Hover link", 11, false, true},
-    {ContentHeader, "Content Data", "Content title", 13, true, false},
-    {Content, "This is a book.", "Content text", 11, false, false},
-    {TxtFooter, "Footer Data", "Footer text", 11, false, false},
+    {TxtHeader, "Header Data", QT_TRANSLATE_NOOP("TFTemplate", "Header text"), 16, true, false},
+    {NormalLink, "Normal Link", QT_TRANSLATE_NOOP("TFTemplate", "Normal link"), 11, false, true},
+    {VisitedLink, "Visited Link", QT_TRANSLATE_NOOP("TFTemplate", "Visited link"), 11, false, true},
+    {ActiveLink, "Active Link", QT_TRANSLATE_NOOP("TFTemplate", "Active link"), 11, false, true},
+    {HoverLink, "Hover Link", QT_TRANSLATE_NOOP("TFTemplate", "Hover link"), 11, false, true},
+    {ContentHeader, "Content Data", QT_TRANSLATE_NOOP("TFTemplate", "Content title"), 13, true, false},
+    {Content, "This is a book.", QT_TRANSLATE_NOOP("TFTemplate", "Content text"), 11, false, false},
+    {TxtFooter, "Footer Data", QT_TRANSLATE_NOOP("TFTemplate", "Footer text"), 11, false, false},
 };
 
 const char* AreaDescription(TemplateRole role)
 {
   switch (role) {
   case THeader:
-    return "Header background";
+    return QT_TRANSLATE_NOOP("TFTemplate", "Header background");
   case TMenu:
-    return "Menu background";
+    return QT_TRANSLATE_NOOP("TFTemplate", "Menu background");
   case TContent:
-    return "Content background";
+    return QT_TRANSLATE_NOOP("TFTemplate", "Content background");
   default:
-    return "Footer background";
+    return QT_TRANSLATE_NOOP("TFTemplate", "Footer background");
   }
 }
 
@@ -140,7 +141,7 @@ TFTemplate::TFTemplate(SessionModel& session, CopyFormatMenus& copyMenus, Projec
       AskSavePath(DefaultSavePath), OpenUrl([](const QUrl& url) { return QDesktopServices::openUrl(url); })
 {
   setObjectName(QStringLiteral("FTemplate"));
-  setWindowTitle(QStringLiteral("Template"));
+  setWindowTitle(tr("Template"));
   // A tool beside the main window: showing it must not take the focus from where the user works, and
   // closing it only hides it.
   setAttribute(Qt::WA_ShowWithoutActivating);
@@ -155,7 +156,7 @@ TFTemplate::TFTemplate(SessionModel& session, CopyFormatMenus& copyMenus, Projec
   Tabs->setDocumentMode(true);
   WebPage = new QWidget(Tabs);
   WebPage->setObjectName(QStringLiteral("WebPage"));
-  Tabs->addTab(WebPage, QStringLiteral("Web Page"));
+  Tabs->addTab(WebPage, tr("Web Page"));
   layout->addWidget(Tabs, 1);
 
   Contrast = new ContrastPanel(this);
@@ -165,11 +166,12 @@ TFTemplate::TFTemplate(SessionModel& session, CopyFormatMenus& copyMenus, Projec
   StatusBar = new QStatusBar(this);
   StatusBar->setObjectName(QStringLiteral("StatusBar"));
   StatusBar->setSizeGripEnabled(false);
-  StatusText = new QLabel(QStringLiteral("Drag && Drop color from main window to template"), StatusBar);
+  StatusText = new QLabel(tr("Drag && Drop color from main window to template"), StatusBar);
   StatusText->setObjectName(QStringLiteral("StatusText"));
   // With a buddy the label reads "&&" as one ampersand; the text has no single "&", so no shortcut.
   StatusText->setBuddy(WebPage);
   StatusBar->addWidget(StatusText, 1);
+  ElideToWidth(StatusText);
   StatusBar->setEnabled(false);
   layout->addWidget(StatusBar);
 
@@ -201,7 +203,7 @@ void TFTemplate::BuildMockup(QWidget* page)
   for (const TemplateRole role : MockupStackingOrder()) {
     TemplateRoleControl* control = nullptr;
     if (IsAreaRole(role)) {
-      control = new TemplateRoleControl(role, QString::fromLatin1(AreaDescription(role)), page);
+      control = new TemplateRoleControl(role, tr(AreaDescription(role)), page);
     } else {
       for (const TextRoleLook& look : TextLooks) {
         if (look.Role != role)
@@ -210,8 +212,8 @@ void TFTemplate::BuildMockup(QWidget* page)
         font.setPixelSize(look.PixelSize);
         font.setBold(look.Bold);
         font.setUnderline(look.Underline);
-        control = new TemplateRoleControl(role, QString::fromLatin1(look.Description),
-                                          QString::fromLatin1(look.Caption), font, page);
+        control = new TemplateRoleControl(role, tr(look.Description), QString::fromLatin1(look.Caption), font,
+                                          page);
       }
     }
     control->setObjectName(QString::fromLatin1(RoleInfo(role).ControlName));
@@ -235,14 +237,14 @@ void TFTemplate::BuildCommands()
   toolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
 
   const auto makeAction = [this](const char* name, const char* text, const char* icon) {
-    auto* action = new QAction(ProgramIcon(QString::fromLatin1(icon)), QString::fromLatin1(text), this);
+    auto* action = new QAction(ProgramIcon(QString::fromLatin1(icon)), tr(text), this);
     action->setObjectName(QString::fromLatin1(name));
-    action->setToolTip(QString::fromLatin1(text));
+    action->setToolTip(tr(text));
     return action;
   };
 
-  SaveAsWebpageAction = makeAction("SaveAsWebpage", "Save as Webpage", "save-webpage");
-  SaveAndPreviewAction = makeAction("SaveAndPreview", "Save and Preview", "website");
+  SaveAsWebpageAction = makeAction("SaveAsWebpage", QT_TR_NOOP("Save as Webpage"), "save-webpage");
+  SaveAndPreviewAction = makeAction("SaveAndPreview", QT_TR_NOOP("Save and Preview"), "website");
   connect(SaveAsWebpageAction, &QAction::triggered, this, [this] { ExportWebPage(false); });
   connect(SaveAndPreviewAction, &QAction::triggered, this, [this] { ExportWebPage(true); });
   SaveMenu = new QMenu(this);
@@ -256,11 +258,11 @@ void TFTemplate::BuildCommands()
   SaveAsWebpageButton->setPopupMode(QToolButton::MenuButtonPopup);
   toolBar->addWidget(SaveAsWebpageButton);
 
-  MakeWebsafeAction = makeAction("MakeWebsafe", "Make Websafe", "websafe");
+  MakeWebsafeAction = makeAction("MakeWebsafe", QT_TR_NOOP("Make Websafe"), "websafe");
   connect(MakeWebsafeAction, &QAction::triggered, this, &TFTemplate::MakeWebsafe);
   toolBar->addAction(MakeWebsafeAction);
 
-  ResetColorsAction = makeAction("ResetColors", "Reset Colors", "reset-colors");
+  ResetColorsAction = makeAction("ResetColors", QT_TR_NOOP("Reset Colors"), "reset-colors");
   connect(ResetColorsAction, &QAction::triggered, this, &TFTemplate::ResetColors);
   toolBar->addAction(ResetColorsAction);
 
@@ -271,7 +273,7 @@ void TFTemplate::BuildCommands()
   // no entry is checked.
   LayoutGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
   for (int layout = FirstLayout; layout <= LastLayout; ++layout) {
-    auto* action = new QAction(QStringLiteral("Layout %1").arg(layout), LayoutGroup);
+    auto* action = new QAction(tr("Layout %1").arg(layout), LayoutGroup);
     action->setObjectName(QStringLiteral("Layout%1").arg(layout));
     action->setCheckable(true);
     connect(action, &QAction::triggered, this, [this, layout] { Project.ChooseTemplateLayout(layout); });
@@ -279,7 +281,7 @@ void TFTemplate::BuildCommands()
     LayoutActions[static_cast<std::size_t>(layout - FirstLayout)] = action;
   }
   // The button part has no command of its own: the layouts are chosen in its drop-down.
-  auto* webLayoutAction = makeAction("WebLayout", "Web Layout", "web-layout");
+  auto* webLayoutAction = makeAction("WebLayout", QT_TR_NOOP("Web Layout"), "web-layout");
   WebLayoutButton = new QToolButton(toolBar);
   WebLayoutButton->setObjectName(QStringLiteral("WebLayoutButton"));
   WebLayoutButton->setDefaultAction(webLayoutAction);
@@ -287,12 +289,12 @@ void TFTemplate::BuildCommands()
   WebLayoutButton->setPopupMode(QToolButton::MenuButtonPopup);
   toolBar->addWidget(WebLayoutButton);
 
-  AddToFavoriteAction = makeAction("AddToFavorite", "Add to Favorite", "add-favorite");
+  AddToFavoriteAction = makeAction("AddToFavorite", QT_TR_NOOP("Add to Favorite"), "add-favorite");
   connect(AddToFavoriteAction, &QAction::triggered, this, [this] { Project.AddTemplateFavorite(); });
   toolBar->addAction(AddToFavoriteAction);
 
   // Its picture is drawn from the ratings, so it tells at a glance whether any text falls below AA.
-  ShowContrastAction = new QAction(QStringLiteral("Contrast"), this);
+  ShowContrastAction = new QAction(tr("Contrast"), this);
   ShowContrastAction->setObjectName(QStringLiteral("ShowContrast"));
   ShowContrastAction->setCheckable(true);
   connect(ShowContrastAction, &QAction::toggled, this, &TFTemplate::SetContrastShown);
@@ -336,7 +338,7 @@ void TFTemplate::BuildContextMenu()
 {
   PopupMenu = new QMenu(this);
   PopupMenu->setObjectName(QStringLiteral("PopupMenu"));
-  SetAsMainColorAction = PopupMenu->addAction(QStringLiteral("Set as Main Color"));
+  SetAsMainColorAction = PopupMenu->addAction(tr("Set as Main Color"));
   SetAsMainColorAction->setObjectName(QStringLiteral("SetAsMainColor"));
   QFont bold = SetAsMainColorAction->font();
   bold.setBold(true);
@@ -344,7 +346,7 @@ void TFTemplate::BuildContextMenu()
   PopupMenu->setDefaultAction(SetAsMainColorAction);
   connect(SetAsMainColorAction, &QAction::triggered, this,
           [this] { Session.SetMainColor(ContextRoleColor); });
-  CopyToClipboardMenu = PopupMenu->addMenu(QStringLiteral("Copy to Clipboard"));
+  CopyToClipboardMenu = PopupMenu->addMenu(tr("Copy to Clipboard"));
   CopyToClipboardMenu->setObjectName(QStringLiteral("CopyToClipboardMenu"));
   // The copy entries copy the role's color, armed while the menu is open.
   CopyMenus.AddArmingMenu(PopupMenu, CopyToClipboardMenu, CopySource::TemplateWindow,
@@ -465,7 +467,7 @@ void TFTemplate::RefreshContrast()
   for (const TemplateContrastRow& row : rows)
     Controls[row.Text]->SetToolTipNote(ContrastPanel::ToolTipLine(row));
   ShowContrastAction->setIcon(ContrastPanel::StateIcon(rows));
-  ShowContrastAction->setToolTip(QStringLiteral("Contrast: %1").arg(ContrastPanel::Summary(rows)));
+  ShowContrastAction->setToolTip(tr("Contrast: %1").arg(ContrastPanel::Summary(rows)));
   FitContrastPanel();
 }
 
@@ -511,8 +513,7 @@ void TFTemplate::ShowContextMenu(QPoint globalPosition)
 
 void TFTemplate::ResetColors()
 {
-  QMessageBox question(QMessageBox::Question, QStringLiteral("Confirm"),
-                       QStringLiteral("Do you want to reset template color?"),
+  QMessageBox question(QMessageBox::Question, tr("Confirm"), tr("Do you want to reset template color?"),
                        QMessageBox::Yes | QMessageBox::No, this);
   question.setDefaultButton(QMessageBox::Yes);
   question.setEscapeButton(QMessageBox::No);
@@ -528,11 +529,11 @@ void TFTemplate::MakeWebsafe()
 
 QFileDialog* TFTemplate::CreateSaveDialog(QWidget* parent, const QString& suggestedPath)
 {
-  auto* dialog = new QFileDialog(parent, QStringLiteral("Save as Webpage"));
+  auto* dialog = new QFileDialog(parent, tr("Save as Webpage"));
   dialog->setObjectName(QStringLiteral("SaveDialog"));
   dialog->setAcceptMode(QFileDialog::AcceptSave);
   dialog->setFileMode(QFileDialog::AnyFile);
-  dialog->setNameFilters({QStringLiteral("HTML File (*.htm *.html)"), QStringLiteral("Any File (*)")});
+  dialog->setNameFilters({tr("HTML File (*.htm *.html)"), tr("Any File (*)")});
   dialog->setDefaultSuffix(QStringLiteral("htm"));
   dialog->setOption(QFileDialog::DontConfirmOverwrite, false);
   dialog->setSizeGripEnabled(true);
@@ -554,11 +555,11 @@ void TFTemplate::ExportWebPage(bool preview)
     return;
   }
   if (preview && (!OpenUrl || !OpenUrl(QUrl::fromLocalFile(target)))) {
-    PlainMessageBox failure(QMessageBox::Warning, QStringLiteral("Template"),
-                            QStringLiteral("The web page was saved, but it could not be opened for preview."),
+    PlainMessageBox failure(QMessageBox::Warning, tr("Template"),
+                            tr("The web page was saved, but it could not be opened for preview."),
                             QMessageBox::Ok, this);
     failure.SetPlainInformativeText(
-        QStringLiteral("Open %1 in a browser to see it.").arg(QDir::toNativeSeparators(target)));
+        tr("Open %1 in a browser to see it.").arg(QDir::toNativeSeparators(target)));
     failure.exec();
   }
 }
@@ -566,8 +567,8 @@ void TFTemplate::ExportWebPage(bool preview)
 void TFTemplate::ShowExportFailure(const QString& reason)
 {
   // The reason names files, which are shown as they are.
-  PlainMessageBox failure(QMessageBox::Warning, QStringLiteral("Template"),
-                          QStringLiteral("The web page could not be written."), QMessageBox::Ok, this);
+  PlainMessageBox failure(QMessageBox::Warning, tr("Template"), tr("The web page could not be written."),
+                          QMessageBox::Ok, this);
   failure.SetPlainInformativeText(reason);
   failure.exec();
 }

@@ -4,13 +4,13 @@
 
 #include <QActionGroup>
 
-ColorSchemesMenu::ColorSchemesMenu(QWidget* parent) : QMenu(QStringLiteral("Color Schemes"), parent)
+ColorSchemesMenu::ColorSchemesMenu(QWidget* parent) : QMenu(tr("Color Schemes"), parent)
 {
   setObjectName(QStringLiteral("mnColorSchemes"));
   Group = new QActionGroup(this);
   Group->setExclusive(true);
   for (const SchemeKindInfo& info : SchemeKinds()) {
-    QAction* action = addAction(QString::fromLatin1(info.Caption));
+    QAction* action = addAction(tr(info.Caption));
     action->setObjectName(QStringLiteral("mnScheme%1").arg(info.Kind));
     action->setData(info.Kind);
     action->setCheckable(true);

@@ -78,8 +78,8 @@ SelectColorPanelWidget::SelectColorPanelWidget(QWidget* parent) : QTabWidget(par
       [](QPoint pos) { return StandardColorAt(pos.x(), pos.y()); }, StandardGrid);
   standard->move(41, 5);
   standard->setAccessibleName(tr("Standard palette"));
-  AddPalettePage(QStringLiteral("Standard"), QStringLiteral("CDo2"), QStringLiteral("ShapeColorBox2"),
-                 standard, &CurrentSquares[0]);
+  AddPalettePage(QStringLiteral(QT_TR_NOOP("Standard")), QStringLiteral("CDo2"),
+                 QStringLiteral("ShapeColorBox2"), standard, &CurrentSquares[0]);
 
   // Shown stretched to 324 x 54 but read in the picture's own 345 x 55 pixels.
   auto* spectrum = new PaletteImage(
@@ -87,8 +87,8 @@ SelectColorPanelWidget::SelectColorPanelWidget(QWidget* parent) : QTabWidget(par
       [](QPoint pos) { return SpectrumColorAt(SpectrumPicture(), pos.x(), pos.y()); }, SpectrumGrid);
   spectrum->move(40, 5);
   spectrum->setAccessibleName(tr("Spectrum palette"));
-  AddPalettePage(QStringLiteral("Spectrum"), QStringLiteral("CDo"), QStringLiteral("ShapeColorBox"), spectrum,
-                 &CurrentSquares[1]);
+  AddPalettePage(QStringLiteral(QT_TR_NOOP("Spectrum")), QStringLiteral("CDo"),
+                 QStringLiteral("ShapeColorBox"), spectrum, &CurrentSquares[1]);
 
   auto* websafe = new PaletteImage(
       QStringLiteral("ImageWebsafe"), [](QSize, double ratio) { return WebsafePaletteImage(ratio); },
@@ -96,8 +96,8 @@ SelectColorPanelWidget::SelectColorPanelWidget(QWidget* parent) : QTabWidget(par
       [](QPoint pos) { return WebsafeColorAt(pos.x(), pos.y()); }, WebsafeGrid);
   websafe->move(40, 5);
   websafe->setAccessibleName(tr("Websafe palette"));
-  AddPalettePage(QStringLiteral("Websafe"), QStringLiteral("CDo3"), QStringLiteral("ShapeColorBox3"), websafe,
-                 &CurrentSquares[2]);
+  AddPalettePage(QStringLiteral(QT_TR_NOOP("Websafe")), QStringLiteral("CDo3"),
+                 QStringLiteral("ShapeColorBox3"), websafe, &CurrentSquares[2]);
 
   AddMonochromePage();
   AddScalePage();
@@ -150,7 +150,7 @@ QWidget* SelectColorPanelWidget::AddPalettePage(const QString& title, const QStr
   });
   connect(image, &PaletteImage::ColorReleased, this, [this](ColorRef color) { emit ColorChosen(color); });
   connect(image, &PaletteImage::ContextMenuRequested, this, &SelectColorPanelWidget::ContextMenuRequested);
-  addTab(page, title);
+  addTab(page, tr(qPrintable(title)));
   return page;
 }
 
@@ -175,7 +175,7 @@ QWidget* SelectColorPanelWidget::AddMonochromePage()
       swatch->installEventFilter(this);
     }
   }
-  addTab(page, QStringLiteral("Monochrome"));
+  addTab(page, tr("Monochrome"));
   return page;
 }
 

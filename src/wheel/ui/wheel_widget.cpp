@@ -11,6 +11,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStyle>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -74,12 +76,18 @@ WheelWidget::WheelWidget(QWidget* parent) : QWidget(parent)
   panelPalette.setColor(QPalette::Button, QColor(0xF0, 0xF0, 0xF0));
   lockPanel->setPalette(panelPalette);
 
-  Lock = new QCheckBox(QStringLiteral("Lock"), lockPanel);
+  Lock = new QCheckBox(tr("Lock"), lockPanel);
   Lock->setObjectName(QStringLiteral("cbLock"));
   QFont boldFont = Lock->font();
   boldFont.setBold(true);
   Lock->setFont(boldFont);
-  Lock->setGeometry(3, 1, 53, 18);
+  // A longer caption widens the box and its white panel.
+  QStyle* style = Lock->style();
+  const int captionWidth = style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, Lock) +
+                           style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, Lock) +
+                           Lock->fontMetrics().horizontalAdvance(Lock->text()) + 2;
+  Lock->setGeometry(3, 1, std::max(53, captionWidth), 18);
+  lockPanel->resize(Lock->geometry().right() + 1, lockPanel->height());
   Lock->setPalette(panelPalette);
   Ratio = ValidPictureRatio(devicePixelRatioF());
 }

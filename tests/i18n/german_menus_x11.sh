@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# The real program under a German locale (run through xvfb-run by CTest) shows German menus and, from
+# Qt's own translations, German standard buttons; under an English locale it shows the English texts.
+#   german_menus_x11.sh path/to/pigmentra
+set -euo pipefail
+program="$1"
+home=$(mktemp -d)
+trap 'rm -rf "$home"' EXIT
+export HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" XDG_RUNTIME_DIR="$home/run"
+mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+unset QT_QPA_PLATFORM PIGMENTRA_SETTINGS_FILE PIGMENTRA_STARTUP_PROBE LC_ALL LC_MESSAGES LANGUAGE
+
+# A machine without the German locale gets one of its own for this run (the locale sources come with
+# Debian's locales package, which scripts/deps installs).
+if ! locale -a 2>/dev/null | grep -qiE '^de_DE\.utf-?8$'; then
+  mkdir -p "$home/locale"
+  localedef -i de_DE -f UTF-8 "$home/locale/de_DE.UTF-8"
+  export LOCPATH="$home/locale"
+fi
+
+texts_in() {
+  local lang="$1" out="$home/texts-$1"
+  LANG="$lang" PIGMENTRA_TEXTS_DUMP="$out" timeout 30 "$program" >/dev/null
+  cat "$out"
+}
+
+expect() {
+  local texts="$1" line="$2"
+  if ! grep -qxF -- "$line" <<<"$texts"; then
+    echo "missing: $line" >&2
+    echo "shown:" >&2
+    echo "$texts" >&2
+    exit 1
+  fi
+}
+
+german=$(texts_in de_DE.UTF-8)
+for line in "menu &Datei" "menu &Bearbeiten" "menu &Ansicht" "menu An&passen" "menu &Extras" "menu &Hilfe" \
+  "button &Ja" "button &Nein" "button Abbrechen"; do
+  expect "$german" "$line"
+done
+
+english=$(texts_in C.UTF-8)
+for line in "menu &File" "menu &Edit" "menu &View" "menu &Adjust" "menu &Tools" "menu &Help" \
+  "button &Yes" "button &No" "button Cancel"; do
+  expect "$english" "$line"
+done
+echo "ok"
