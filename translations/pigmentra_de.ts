@@ -2,6 +2,77 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>ChannelEditorTab</name>
+    <message>
+        <source>Red</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lightness</source>
+        <translation type="unfinished">Helligkeit</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Z</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 in decimal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 in hexadecimal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decrease %1, %2 and %3 by %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Increase %1, %2 and %3 by %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ColorNames</name>
     <message>
         <source>black</source>
@@ -248,6 +319,50 @@ Bewertet als normaler Text: AA 4,5:1, AAA 7:1.</translation>
             <numerusform>%n Texte unter AA: %1.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>protanopia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>deuteranopia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tritanopia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>achromatopsia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>normal vision</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color vision</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color vision: every text and link state stays distinct.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color vision:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pairs that normal vision tells apart but a color-blind visitor sees closer than %1 in OKLab.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 fades into the %2 background with %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 and %2 look alike with %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CopyFormatExamples</name>
@@ -486,10 +601,6 @@ Bewertet als normaler Text: AA 4,5:1, AAA 7:1.</translation>
         <translation>Palette importieren</translation>
     </message>
     <message>
-        <source>Palettes (*.gpl *.css *.txt)</source>
-        <translation>Paletten (*.gpl *.css *.txt)</translation>
-    </message>
-    <message>
         <source>The set “%1” holds no colors to export.</source>
         <translation>Die Gruppe „%1“ enthält keine Farben zum Exportieren.</translation>
     </message>
@@ -504,10 +615,6 @@ Bewertet als normaler Text: AA 4,5:1, AAA 7:1.</translation>
     <message>
         <source>The palette was not exported: it would hold %L1 colors, and a palette file holds at most %L2.</source>
         <translation>Die Palette wurde nicht exportiert: Sie enthielte %L1 Farben, eine Palettendatei fasst aber höchstens %L2.</translation>
-    </message>
-    <message>
-        <source>Choose a file name ending in .gpl, .css or .txt.</source>
-        <translation>Wählen Sie einen Dateinamen mit der Endung .gpl, .css oder .txt.</translation>
     </message>
     <message>
         <source>The extension tells which kind of palette is written.</source>
@@ -534,10 +641,6 @@ Bewertet als normaler Text: AA 4,5:1, AAA 7:1.</translation>
         <translation>„%1“ ist keine Palettendatei, die dieses Programm lesen kann.</translation>
     </message>
     <message>
-        <source>Palettes are read from GIMP palettes (.gpl), CSS custom properties (.css) and hex lists (.txt).</source>
-        <translation>Gelesen werden GIMP-Paletten (.gpl), benutzerdefinierte CSS-Eigenschaften (.css) und Hex-Listen (.txt).</translation>
-    </message>
-    <message>
         <source>“%1” could not be opened.</source>
         <translation>„%1“ konnte nicht geöffnet werden.</translation>
     </message>
@@ -552,6 +655,54 @@ Bewertet als normaler Text: AA 4,5:1, AAA 7:1.</translation>
     <message>
         <source>“%1” holds no colors. Nothing was changed.</source>
         <translation>„%1“ enthält keine Farben. Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>Favorite colors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Favorite templates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Palette from Picture...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find the main colors of a picture and add them as a new set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picture...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adobe Swatch Exchange (*.ase)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Palettes (*.gpl *.css *.txt *.ase)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a file name ending in .gpl, .css, .txt or .ase.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Palettes are read from GIMP palettes (.gpl), CSS custom properties (.css), hex lists (.txt) and Adobe swatch files (.ase).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pictures (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Palette from Picture</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -591,12 +742,50 @@ Bewertet als normaler Text: AA 4,5:1, AAA 7:1.</translation>
         <source>Brightness of the hexagon&apos;s colors</source>
         <translation>Helligkeit der Farben im Sechseck</translation>
     </message>
+    <message>
+        <source>Brightness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standard colors</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HistoryBox</name>
+    <message>
+        <source>History</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HoneycombView</name>
+    <message>
+        <source>Websafe colors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arrow keys move between the cells and choose their colors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row %1, column %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HslColorPicker</name>
     <message>
         <source>Hue and saturation above, luminance below</source>
         <translation>Farbton und Sättigung oben, Luminanz unten</translation>
+    </message>
+    <message>
+        <source>Hue, saturation and luminance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left and Right change the hue, Up and Down the saturation (with Shift by 10), Page Up and Page Down the luminance</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -623,6 +812,10 @@ Bewertet als normaler Text: AA 4,5:1, AAA 7:1.</translation>
     <message>
         <source>Lighten</source>
         <translation>Aufhellen</translation>
+    </message>
+    <message>
+        <source>Main color</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -823,10 +1016,116 @@ Bewertet als normaler Text: AA 4,5:1, AAA 7:1.</translation>
     </message>
 </context>
 <context>
+    <name>PaletteImage</name>
+    <message>
+        <source>Row %1, column %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PickerSurface</name>
     <message>
         <source>Screen Color Picker</source>
         <translation>Bildschirm-Farbwähler</translation>
+    </message>
+    <message>
+        <source>Screen color picker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arrow keys move the pointer by one pixel, Enter or Space picks the color under it, Escape cancels</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PicturePaletteDialog</name>
+    <message>
+        <source>“%1” could not be opened. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is not a picture this program reads.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” could not be read as a picture: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is too large: it has %L2 × %L3 pixels, and a picture may have at most %L4 megapixels.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is too large: a picture may have at most %L2 megapixels.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Palette from Picture - %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture, with each color found marked by its number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of colors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How many colors to find, %1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Colors:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colors found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Add as Set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add the colors to the favorite colors as a new set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the picture…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finding the colors…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture is transparent everywhere: it has no colors to take.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>The picture has only %n different colors.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1
+%2 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 covers %2 % of the picture</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1012,6 +1311,58 @@ Ihre Änderungen sind noch offen. In einer anderen Datei speichern?</translation
         <source>Monochrome</source>
         <translation>Monochrom</translation>
     </message>
+    <message>
+        <source>CSS Custom Properties (*.css)</source>
+        <translation type="unfinished">Benutzerdefinierte CSS-Eigenschaften (*.css)</translation>
+    </message>
+    <message>
+        <source>Tailwind Configuration (*.js)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>W3C Design Tokens (*.json)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monochrome palette</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standard palette</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spectrum palette</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Websafe palette</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scale step %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Scale...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writes the scale as CSS custom properties, a Tailwind configuration or W3C design tokens</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The scale could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>StatusPanels</name>
@@ -1125,6 +1476,18 @@ Ihre Änderungen sind noch offen. In einer anderen Datei speichern?</translation
     <message>
         <source>Blue, 0 to 255</source>
         <translation>Blau, 0 bis 255</translation>
+    </message>
+    <message>
+        <source>Old color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter or Space chooses the old color again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hue and saturation</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1416,6 +1779,38 @@ Ihre eigenen Formate werden dabei ebenfalls entfernt.</translation>
         <source>The web page could not be written.</source>
         <translation>Die Webseite konnte nicht geschrieben werden.</translation>
     </message>
+    <message>
+        <source>&amp;Normal Vision</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Protanopia (no red cones)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Deuteranopia (no green cones)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Tritanopia (no blue cones)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Achromatopsia (no color)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vision</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draws the page as visitors with a color vision deficiency see it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vision: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TGColor</name>
@@ -1458,6 +1853,10 @@ Ihre eigenen Formate werden dabei ebenfalls entfernt.</translation>
         <source>Copy to Clipboard</source>
         <translation>In die Zwischenablage kopieren</translation>
     </message>
+    <message>
+        <source>Quick colors</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Themes</name>
@@ -1490,6 +1889,34 @@ Ihre eigenen Formate werden dabei ebenfalls entfernt.</translation>
     <message>
         <source>Lock</source>
         <translation>Sperren</translation>
+    </message>
+    <message>
+        <source>Color wheel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left and Right go round, Down goes in to the inner quarters and Up out to the ring; Enter takes the color; S changes the color scheme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inner quarter, upper left: the color darker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inner quarter, lower left: the complement lighter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inner quarter, lower right: the complement darker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inner quarter, upper right: the color lighter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ring segment %1 of 12</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>
