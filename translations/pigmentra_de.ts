@@ -5,71 +5,71 @@
     <name>ChannelEditorTab</name>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rot</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Grün</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Blau</translation>
     </message>
     <message>
         <source>Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyan</translation>
     </message>
     <message>
         <source>Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>Magenta</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelb</translation>
     </message>
     <message>
         <source>Hue</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbton</translation>
     </message>
     <message>
         <source>Saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Sättigung</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Hellwert</translation>
     </message>
     <message>
         <source>Lightness</source>
-        <translation type="unfinished">Helligkeit</translation>
+        <translation>Helligkeit</translation>
     </message>
     <message>
         <source>X</source>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Y</translation>
     </message>
     <message>
         <source>Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Z</translation>
     </message>
     <message>
         <source>%1 in decimal</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dezimal</translation>
     </message>
     <message>
         <source>%1 in hexadecimal</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hexadezimal</translation>
     </message>
     <message>
         <source>Decrease %1, %2 and %3 by %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 und %3 um %4 verringern</translation>
     </message>
     <message>
         <source>Increase %1, %2 and %3 by %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 und %3 um %4 erhöhen</translation>
     </message>
 </context>
 <context>
@@ -321,47 +321,47 @@ Bewertet als normaler Text: AA 4,5:1, AAA 7:1.</translation>
     </message>
     <message>
         <source>protanopia</source>
-        <translation type="unfinished"></translation>
+        <translation>Protanopie</translation>
     </message>
     <message>
         <source>deuteranopia</source>
-        <translation type="unfinished"></translation>
+        <translation>Deuteranopie</translation>
     </message>
     <message>
         <source>tritanopia</source>
-        <translation type="unfinished"></translation>
+        <translation>Tritanopie</translation>
     </message>
     <message>
         <source>achromatopsia</source>
-        <translation type="unfinished"></translation>
+        <translation>Achromatopsie</translation>
     </message>
     <message>
         <source>normal vision</source>
-        <translation type="unfinished"></translation>
+        <translation>normalem Sehen</translation>
     </message>
     <message>
         <source>Color vision</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbsehen</translation>
     </message>
     <message>
         <source>Color vision: every text and link state stays distinct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbsehen: Alle Texte und Linkzustände bleiben unterscheidbar.</translation>
     </message>
     <message>
         <source>Color vision:</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbsehen:</translation>
     </message>
     <message>
         <source>Pairs that normal vision tells apart but a color-blind visitor sees closer than %1 in OKLab.</source>
-        <translation type="unfinished"></translation>
+        <translation>Paare, die bei normalem Sehen unterscheidbar sind, für farbenblinde Besucher aber näher als %1 in OKLab beieinanderliegen.</translation>
     </message>
     <message>
         <source>%1 fades into the %2 background with %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 verschmilzt bei %3 mit dem Hintergrund „%2“.</translation>
     </message>
     <message>
         <source>%1 and %2 look alike with %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 und %2 sehen bei %3 gleich aus.</translation>
     </message>
 </context>
 <context>
@@ -658,51 +658,51 @@ Bewertet als normaler Text: AA 4,5:1, AAA 7:1.</translation>
     </message>
     <message>
         <source>Favorite colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Lieblingsfarben</translation>
     </message>
     <message>
         <source>Favorite templates</source>
-        <translation type="unfinished"></translation>
+        <translation>Lieblingsvorlagen</translation>
     </message>
     <message>
         <source>Palette from Picture...</source>
-        <translation type="unfinished"></translation>
+        <translation>Palette aus Bild...</translation>
     </message>
     <message>
         <source>Find the main colors of a picture and add them as a new set</source>
-        <translation type="unfinished"></translation>
+        <translation>Die wichtigsten Farben eines Bildes ermitteln und als neue Gruppe hinzufügen</translation>
     </message>
     <message>
         <source>Picture...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild...</translation>
     </message>
     <message>
         <source>Adobe Swatch Exchange (*.ase)</source>
-        <translation type="unfinished"></translation>
+        <translation>Adobe Swatch Exchange (*.ase)</translation>
     </message>
     <message>
         <source>Palettes (*.gpl *.css *.txt *.ase)</source>
-        <translation type="unfinished"></translation>
+        <translation>Paletten (*.gpl *.css *.txt *.ase)</translation>
     </message>
     <message>
         <source>Choose a file name ending in .gpl, .css, .txt or .ase.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie einen Dateinamen mit der Endung .gpl, .css, .txt oder .ase.</translation>
     </message>
     <message>
         <source>Palettes are read from GIMP palettes (.gpl), CSS custom properties (.css), hex lists (.txt) and Adobe swatch files (.ase).</source>
-        <translation type="unfinished"></translation>
+        <translation>Paletten werden aus GIMP-Paletten (.gpl), benutzerdefinierten CSS-Eigenschaften (.css), Hex-Listen (.txt) und Adobe-Farbfelddateien (.ase) gelesen.</translation>
     </message>
     <message>
         <source>Pictures (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder (%1)</translation>
     </message>
     <message>
         <source>All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Palette from Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Palette aus Bild</translation>
     </message>
 </context>
 <context>
@@ -744,33 +744,33 @@ Bewertet als normaler Text: AA 4,5:1, AAA 7:1.</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeit</translation>
     </message>
     <message>
         <source>Standard colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardfarben</translation>
     </message>
 </context>
 <context>
     <name>HistoryBox</name>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf</translation>
     </message>
 </context>
 <context>
     <name>HoneycombView</name>
     <message>
         <source>Websafe colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Websichere Farben</translation>
     </message>
     <message>
         <source>Arrow keys move between the cells and choose their colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Pfeiltasten wechseln zwischen den Zellen und wählen deren Farben</translation>
     </message>
     <message>
         <source>Row %1, column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1, Spalte %2</translation>
     </message>
 </context>
 <context>
@@ -781,11 +781,11 @@ Bewertet als normaler Text: AA 4,5:1, AAA 7:1.</translation>
     </message>
     <message>
         <source>Hue, saturation and luminance</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbton, Sättigung und Luminanz</translation>
     </message>
     <message>
         <source>Left and Right change the hue, Up and Down the saturation (with Shift by 10), Page Up and Page Down the luminance</source>
-        <translation type="unfinished"></translation>
+        <translation>Links und Rechts ändern den Farbton, Auf und Ab die Sättigung (mit Umschalt um 10), Bild auf und Bild ab die Luminanz</translation>
     </message>
 </context>
 <context>
@@ -815,7 +815,7 @@ Bewertet als normaler Text: AA 4,5:1, AAA 7:1.</translation>
     </message>
     <message>
         <source>Main color</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauptfarbe</translation>
     </message>
 </context>
 <context>
@@ -1019,7 +1019,7 @@ Bewertet als normaler Text: AA 4,5:1, AAA 7:1.</translation>
     <name>PaletteImage</name>
     <message>
         <source>Row %1, column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1, Spalte %2</translation>
     </message>
 </context>
 <context>
@@ -1030,102 +1030,103 @@ Bewertet als normaler Text: AA 4,5:1, AAA 7:1.</translation>
     </message>
     <message>
         <source>Screen color picker</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirm-Farbwähler</translation>
     </message>
     <message>
         <source>Arrow keys move the pointer by one pixel, Enter or Space picks the color under it, Escape cancels</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Pfeiltasten bewegen den Zeiger um ein Pixel, Eingabe oder Leertaste nimmt die Farbe darunter auf, Escape bricht ab</translation>
     </message>
 </context>
 <context>
     <name>PicturePaletteDialog</name>
     <message>
         <source>“%1” could not be opened. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ konnte nicht geöffnet werden. %2</translation>
     </message>
     <message>
         <source>“%1” is not a picture this program reads.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist kein Bild, das dieses Programm lesen kann.</translation>
     </message>
     <message>
         <source>“%1” could not be read as a picture: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ konnte nicht als Bild gelesen werden: %2</translation>
     </message>
     <message>
         <source>“%1” is too large: it has %L2 × %L3 pixels, and a picture may have at most %L4 megapixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist zu groß: Es hat %L2 × %L3 Pixel, ein Bild darf aber höchstens %L4 Megapixel haben.</translation>
     </message>
     <message>
         <source>“%1” is too large: a picture may have at most %L2 megapixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist zu groß: Ein Bild darf höchstens %L2 Megapixel haben.</translation>
     </message>
     <message>
         <source>Palette from Picture - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Palette aus Bild - %1</translation>
     </message>
     <message>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild</translation>
     </message>
     <message>
         <source>The picture, with each color found marked by its number</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild, in dem jede gefundene Farbe mit ihrer Nummer markiert ist</translation>
     </message>
     <message>
         <source>Number of colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Farben</translation>
     </message>
     <message>
         <source>How many colors to find, %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie viele Farben gesucht werden, %1 bis %2</translation>
     </message>
     <message>
         <source>&amp;Colors:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Farben:</translation>
     </message>
     <message>
         <source>Colors found</source>
-        <translation type="unfinished"></translation>
+        <translation>Gefundene Farben</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortschritt</translation>
     </message>
     <message>
         <source>&amp;Add as Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Gruppe &amp;hinzufügen</translation>
     </message>
     <message>
         <source>Add the colors to the favorite colors as a new set</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Farben als neue Gruppe zu den Lieblingsfarben hinzufügen</translation>
     </message>
     <message>
         <source>Reading the picture…</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild wird gelesen…</translation>
     </message>
     <message>
         <source>Finding the colors…</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Farben werden gesucht…</translation>
     </message>
     <message>
         <source>The picture is transparent everywhere: it has no colors to take.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild ist überall transparent: Es enthält keine Farben, die übernommen werden könnten.</translation>
     </message>
     <message numerus="yes">
         <source>The picture has only %n different colors.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Das Bild hat nur %n Farbe.</numerusform>
+            <numerusform>Das Bild hat nur %n verschiedene Farben.</numerusform>
         </translation>
     </message>
     <message>
         <source>%1
 %2 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+%2 %</translation>
     </message>
     <message>
         <source>%1 covers %2 % of the picture</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bedeckt %2 % des Bildes</translation>
     </message>
 </context>
 <context>
@@ -1313,55 +1314,55 @@ Ihre Änderungen sind noch offen. In einer anderen Datei speichern?</translation
     </message>
     <message>
         <source>CSS Custom Properties (*.css)</source>
-        <translation type="unfinished">Benutzerdefinierte CSS-Eigenschaften (*.css)</translation>
+        <translation>Benutzerdefinierte CSS-Eigenschaften (*.css)</translation>
     </message>
     <message>
         <source>Tailwind Configuration (*.js)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tailwind-Konfiguration (*.js)</translation>
     </message>
     <message>
         <source>W3C Design Tokens (*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>W3C-Design-Tokens (*.json)</translation>
     </message>
     <message>
         <source>Monochrome palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Monochrome Palette</translation>
     </message>
     <message>
         <source>Standard palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardpalette</translation>
     </message>
     <message>
         <source>Spectrum palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Spektrumpalette</translation>
     </message>
     <message>
         <source>Websafe palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Websichere Palette</translation>
     </message>
     <message>
         <source>Scale step %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Skalenstufe %1</translation>
     </message>
     <message>
         <source>Export Scale...</source>
-        <translation type="unfinished"></translation>
+        <translation>Skala exportieren...</translation>
     </message>
     <message>
         <source>Export Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Skala exportieren</translation>
     </message>
     <message>
         <source>Writes the scale as CSS custom properties, a Tailwind configuration or W3C design tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibt die Skala als benutzerdefinierte CSS-Eigenschaften, als Tailwind-Konfiguration oder als W3C-Design-Tokens</translation>
     </message>
     <message>
         <source>Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Skala</translation>
     </message>
     <message>
         <source>The scale could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Skala konnte nicht geschrieben werden.</translation>
     </message>
 </context>
 <context>
@@ -1479,15 +1480,15 @@ Ihre Änderungen sind noch offen. In einer anderen Datei speichern?</translation
     </message>
     <message>
         <source>Old color</source>
-        <translation type="unfinished"></translation>
+        <translation>Alte Farbe</translation>
     </message>
     <message>
         <source>Enter or Space chooses the old color again</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabe oder Leertaste wählt die alte Farbe erneut</translation>
     </message>
     <message>
         <source>Hue and saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbton und Sättigung</translation>
     </message>
 </context>
 <context>
@@ -1781,35 +1782,35 @@ Ihre eigenen Formate werden dabei ebenfalls entfernt.</translation>
     </message>
     <message>
         <source>&amp;Normal Vision</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Normales Sehen</translation>
     </message>
     <message>
         <source>&amp;Protanopia (no red cones)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Protanopie (keine Rotzapfen)</translation>
     </message>
     <message>
         <source>&amp;Deuteranopia (no green cones)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deuteranopie (keine Grünzapfen)</translation>
     </message>
     <message>
         <source>&amp;Tritanopia (no blue cones)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tritanopie (keine Blauzapfen)</translation>
     </message>
     <message>
         <source>&amp;Achromatopsia (no color)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Achromatopsie (keine Farbwahrnehmung)</translation>
     </message>
     <message>
         <source>Vision</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbsehen</translation>
     </message>
     <message>
         <source>Draws the page as visitors with a color vision deficiency see it</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt die Seite so, wie Besucher mit einer Farbsehschwäche sie sehen</translation>
     </message>
     <message>
         <source>Vision: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbsehen: %1</translation>
     </message>
 </context>
 <context>
@@ -1855,7 +1856,7 @@ Ihre eigenen Formate werden dabei ebenfalls entfernt.</translation>
     </message>
     <message>
         <source>Quick colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnellfarben</translation>
     </message>
 </context>
 <context>
@@ -1892,31 +1893,31 @@ Ihre eigenen Formate werden dabei ebenfalls entfernt.</translation>
     </message>
     <message>
         <source>Color wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbkreis</translation>
     </message>
     <message>
         <source>Left and Right go round, Down goes in to the inner quarters and Up out to the ring; Enter takes the color; S changes the color scheme</source>
-        <translation type="unfinished"></translation>
+        <translation>Links und Rechts bewegen sich im Kreis, Ab geht nach innen zu den inneren Vierteln und Auf nach außen zum Ring; Eingabe übernimmt die Farbe; S wechselt das Farbschema</translation>
     </message>
     <message>
         <source>Inner quarter, upper left: the color darker</source>
-        <translation type="unfinished"></translation>
+        <translation>Inneres Viertel, oben links: die Farbe dunkler</translation>
     </message>
     <message>
         <source>Inner quarter, lower left: the complement lighter</source>
-        <translation type="unfinished"></translation>
+        <translation>Inneres Viertel, unten links: die Komplementärfarbe heller</translation>
     </message>
     <message>
         <source>Inner quarter, lower right: the complement darker</source>
-        <translation type="unfinished"></translation>
+        <translation>Inneres Viertel, unten rechts: die Komplementärfarbe dunkler</translation>
     </message>
     <message>
         <source>Inner quarter, upper right: the color lighter</source>
-        <translation type="unfinished"></translation>
+        <translation>Inneres Viertel, oben rechts: die Farbe heller</translation>
     </message>
     <message>
         <source>Ring segment %1 of 12</source>
-        <translation type="unfinished"></translation>
+        <translation>Ringsegment %1 von 12</translation>
     </message>
 </context>
 </TS>
