@@ -145,7 +145,11 @@ void TGetcol::ShowFavorites()
 void TGetcol::BuildFavorites()
 {
   FavoritesView = new FavoritesPanel(SharedState, CopyFormatEntries, ProjectContent, *this);
+  // The panel keeps the column's width that its empty slot held, so the left area's panels cannot
+  // squeeze it and hide its toolbar's buttons.
+  const int columnWidth = FavPanel->widget()->minimumWidth();
   FavPanel->setWidget(FavoritesView);
+  FavoritesView->setMinimumWidth(columnWidth);
   ProjectFiles = new ProjectCommands(ProjectContent, Context.FavoritesPathForReading(),
                                      Context.FavoritesPathForWriting(), this);
   connect(Actions.mnNewProject, &QAction::triggered, ProjectFiles, &ProjectCommands::NewProject);

@@ -38,16 +38,6 @@ CONTAINER_COVER = 0.2
 # A filler thinner than this is a separator line.
 SEPARATOR_WIDTH = 10
 
-# The wheel and the Select Color panel's palettes are made accessible on another branch, merged with
-# this one: until then these objects (by path, with the widget's objectName beside it) are reported but
-# do not fail the test. The list must be emptied once both branches are in; an entry that is no longer
-# an offender fails the test, so it cannot be forgotten.
-PENDING_FROM_WHEEL_BRANCH = {
-    # objectName PaintBox: the color wheel.
-    "frame 'Pigmentra v1.5 Pro' > filler#2 > filler#1 > filler#1 > filler#0": "PaintBox",
-    # objectNames of the palette pictures on the Standard, Spectrum, Websafe and Monochrome pages.
-    "frame 'Pigmentra v1.5 Pro' > frame 'Select Color' > filler#0 > layered pane#0 > filler#0 > filler#2": "palette",
-}
 
 
 def fail(message):
@@ -217,14 +207,7 @@ def main():
     frame = find_main_frame(application)
 
     offenders = check_tree(frame)
-    pending = [(path, reason) for path, reason in offenders if path in PENDING_FROM_WHEEL_BRANCH]
-    failing = [(path, reason) for path, reason in offenders if path not in PENDING_FROM_WHEEL_BRANCH]
-    for path, reason in pending:
-        print(f"expected from the wheel's branch ({PENDING_FROM_WHEEL_BRANCH[path]}): {path}: {reason}")
-    stale = sorted(set(PENDING_FROM_WHEEL_BRANCH) - {path for path, _ in pending})
-    for path in stale:
-        failing.append((path, "is listed as expected from the wheel's branch but is no longer an offender: "
-                              "remove it from PENDING_FROM_WHEEL_BRANCH"))
+    failing = offenders
     if failing:
         for path, reason in failing:
             print(f"offender: {path}: {reason}", file=sys.stderr)

@@ -240,6 +240,10 @@ TEST_F(LayoutTest, FavoritesPanelSetsTheWindowWidth)
   auto* command = Find<QAction>("mnFav");
   EXPECT_EQ(Window->dockWidgetArea(panel), Qt::RightDockWidgetArea);
   EXPECT_EQ(panel->windowTitle(), "Favorites");
+  // The column keeps its width: nothing in the left area (the Select Color panel's tabs below it
+  // included) may ask for more than the left area's 392 and squeeze the column.
+  EXPECT_GE(panel->width(), 138) << "the Select Color panel asks for "
+                                 << Find<QDockWidget>("SelectColorPanel")->minimumSizeHint().width();
   EXPECT_TRUE(panel->features().testFlag(QDockWidget::DockWidgetClosable));
   EXPECT_TRUE(panel->features().testFlag(QDockWidget::DockWidgetFloatable));
 

@@ -300,6 +300,8 @@ TEST(HighDensitySwatches, SwatchAndTemplateAreaAreDrawnOnTheDevicePixels)
   ColorSwatch swatch(QStringLiteral("L1"));
   swatch.setGeometry(0, 0, 25, 25);
   swatch.SetColor(MakeColorRef(200, 30, 90));
+  // Shown alone the swatch would take the focus, whose ring lies on the pixels looked at here.
+  swatch.setFocusPolicy(Qt::NoFocus);
   TemplateRoleControl area(THeader, QStringLiteral("Header"), nullptr);
   area.setGeometry(0, 0, 40, 20);
   area.SetColor(MakeColorRef(20, 160, 60));

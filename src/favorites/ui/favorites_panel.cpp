@@ -213,7 +213,8 @@ void FavoritesPanel::BuildToolBar()
   auto* strip = new QHBoxLayout;
   strip->setContentsMargins(2, 1, 2, 1);
   strip->setSpacing(2);
-  const auto stripButton = [this, strip](const char* name, const QString& caption, QAction* command) {
+  const auto stripButton = [this](QHBoxLayout* row, const char* name, const QString& caption,
+                                  QAction* command) {
     auto* button = new QToolButton(ColorPage);
     button->setObjectName(QString::fromLatin1(name));
     button->setText(caption);
@@ -225,12 +226,17 @@ void FavoritesPanel::BuildToolBar()
     ElideToWidth(button);
     connect(button, &QToolButton::clicked, command, &QAction::trigger);
     connect(command, &QAction::enabledChanged, button, &QWidget::setEnabled);
-    strip->addWidget(button);
+    row->addWidget(button);
   };
-  stripButton("FavImportButton", tr("Import..."), ImportPaletteCommand);
-  stripButton("FavExportButton", tr("Export..."), ExportPaletteCommand);
-  stripButton("FavPictureButton", tr("Picture..."), PaletteFromPictureCommand);
+  stripButton(strip, "FavImportButton", tr("Import..."), ImportPaletteCommand);
+  stripButton(strip, "FavExportButton", tr("Export..."), ExportPaletteCommand);
   static_cast<QVBoxLayout*>(ColorPage->layout())->addLayout(strip);
+  // The palette from a picture has a row of its own: three captions side by side do not fit the column.
+  auto* pictureRow = new QHBoxLayout;
+  pictureRow->setContentsMargins(strip->contentsMargins());
+  pictureRow->setSpacing(strip->spacing());
+  stripButton(pictureRow, "FavPictureButton", tr("Picture..."), PaletteFromPictureCommand);
+  static_cast<QVBoxLayout*>(ColorPage->layout())->addLayout(pictureRow);
 
   const std::pair<QAction*, QToolButton**> buttons[] = {{MakeWebsafeAction, &MakeWebsafeButton},
                                                         {RenameAction, &RenameButton},

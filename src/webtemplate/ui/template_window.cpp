@@ -30,6 +30,7 @@
 #include <QPainterPath>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -157,6 +158,11 @@ TFTemplate::TFTemplate(SessionModel& session, CopyFormatMenus& copyMenus, Projec
   WebPage = new QWidget(Tabs);
   WebPage->setObjectName(QStringLiteral("WebPage"));
   Tabs->addTab(WebPage, tr("Web Page"));
+  // The toolbar shares the tab's row: a language too long for the room left shortens the tab's name, and
+  // its tool tip gives the whole name.
+  Tabs->setElideMode(Qt::ElideRight);
+  Tabs->tabBar()->setUsesScrollButtons(false);
+  Tabs->setTabToolTip(0, tr("Web Page"));
   layout->addWidget(Tabs, 1);
 
   Contrast = new ContrastPanel(this);

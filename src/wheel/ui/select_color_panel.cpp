@@ -123,9 +123,15 @@ SelectColorPanelWidget::SelectColorPanelWidget(QWidget* parent) : QTabWidget(par
                                               " subcontrol-position: center right; right: 2px; }"));
   setCornerWidget(SchemesButton, Qt::TopRightCorner);
   // The panel shares the 392-pixel left area with its vertical caption: the pages go without a frame
-  // and the tabs stay compact so the five tabs and the schemes button fit above a 372-pixel page.
+  // and the tabs stay compact. Where the five names and the schemes button still need more room (a
+  // wide font, a longer language) the names are shortened, each with its whole name in the tab's tool
+  // tip, rather than the panel asking for more width and squeezing the Favorites column.
   setDocumentMode(true);
-  tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 2px 5px; min-width: 0px; }"));
+  tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 2px 4px; min-width: 0px; }"));
+  setUsesScrollButtons(false);
+  setElideMode(Qt::ElideRight);
+  for (int tab = 0; tab < count(); ++tab)
+    setTabToolTip(tab, tabText(tab).remove(u'&'));
 }
 
 QWidget* SelectColorPanelWidget::AddPalettePage(const QString& title, const QString& upperName,
@@ -348,9 +354,8 @@ ColorSwatch* SelectColorPanelWidget::DarkerSwatch(int index) const
 QSize SelectColorPanelWidget::minimumSizeHint() const
 {
   QSize hint = QTabWidget::minimumSizeHint();
-  const int tabs = tabBar()->sizeHint().width() + SchemesButton->sizeHint().width() + 4;
-  const int pages = PageSize.width();
-  hint.setWidth(std::max({hint.width(), tabs, pages}));
+  const int tabs = tabBar()->minimumSizeHint().width() + SchemesButton->sizeHint().width() + 4;
+  hint.setWidth(std::max(tabs, PageSize.width()));
   return hint;
 }
 

@@ -71,8 +71,9 @@ public:
 
   ColorSchemesMenu* SchemesMenu() const { return Schemes; }
 
-  /// Wide enough for the pages and for all four tabs beside the "Color Schemes" button, so the tab bar
-  /// never hides a tab behind scroll arrows.
+  /// As wide as a page or the shortest tab row beside the "Color Schemes" button, whichever is wider:
+  /// the pages have no frame, so the room a style keeps for one is not asked for, and the tab names
+  /// shorten (never hidden behind scroll arrows) rather than the panel squeezing the Favorites column.
   QSize minimumSizeHint() const override;
   QSize sizeHint() const override;
 
