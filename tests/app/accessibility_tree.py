@@ -273,6 +273,29 @@ def main():
         fail(f"the main color box reads {main_color_text()!r} while the hex field shows {hex_text()!r}")
     print("the Red slider moved by keys alone sets the main color")
 
+    # The Standard palette: Tab to it, Home and a few arrows move the focus cell, Enter takes the cell
+    # a reader was told of.
+    standard = find(frame, by_role_and_name("list", "Standard palette"))
+    if standard is None:
+        fail("the Standard palette is not in the accessibility tree")
+    tab_to(standard, "the Standard palette")
+    key("Home", "Right", "Right", "Right", "Down", "Down")
+
+    def focused_cell():
+        return next((cell for cell in children_of(standard) if has_state(cell, Atspi.StateType.FOCUSED)), None)
+
+    wait_for(lambda: focused_cell() is not None, True, "a focus cell in the Standard palette")
+    cell_name = focused_cell().get_name()
+    if "#" not in cell_name:
+        fail(f"the Standard palette's focus cell is named {cell_name!r}, not by its color")
+    before = main_color_text()
+    key("Return")
+    wait_for(main_color_text, cell_name, "the main color after Enter on the Standard palette's focus cell")
+    if cell_name == before:
+        fail(f"the Standard palette's focus cell {cell_name!r} was already the main color: the test shows nothing")
+    wait_for(hex_text, cell_name.rsplit("#", 1)[1], "the hex field after Enter on the Standard palette")
+    print("a Standard palette cell taken by keys alone is the main color")
+
 
 if __name__ == "__main__":
     main()
