@@ -10,6 +10,8 @@
 #include "settings/data_locations.h"
 #include "settings/registry_store.h"
 #include "text_fit.h"
+#include "webtemplate/template_vision.h"
+#include "webtemplate/ui/contrast_panel.h"
 #include "webtemplate/ui/template_window.h"
 
 #include <QApplication>
@@ -219,6 +221,33 @@ TEST(TextFitCheck, AcceptsWholeAndElidedTexts)
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
   const QStringList problems = TextFitProblems(&window);
   EXPECT_TRUE(problems.isEmpty()) << problems.join(u'\n').toStdString();
+}
+
+// The color-blindness warnings name the texts and areas in the user's language, not in English.
+TEST(TranslatedSentences, VisionWarningsNameTextsAndAreasInTheLanguage)
+{
+  ASSERT_TRUE(InstallTranslationFile(QStringLiteral(PIGMENTRA_GERMAN_QM)));
+  const QStringList lines =
+      ContrastPanel::VisionWarningLines({{VisionDeficiency::Deuteranopia, NormalLink, VisitedLink, 0.01},
+                                         {VisionDeficiency::Deuteranopia, TxtHeader, THeader, 0.01}});
+  for (QTranslator* translator : qApp->findChildren<QTranslator*>(Qt::FindDirectChildrenOnly)) {
+    QCoreApplication::removeTranslator(translator);
+    delete translator;
+  }
+  ASSERT_EQ(lines.size(), 2);
+  EXPECT_EQ(lines[0], QStringLiteral("Normaler Link und Besuchter Link sehen bei Deuteranopie gleich aus."));
+  EXPECT_EQ(lines[1],
+            QStringLiteral("Kopfzeilentext verschmilzt bei Deuteranopie mit dem Hintergrund „Kopfbereich“."));
+}
+
+TEST(TranslatedSentences, EnglishVisionWarningsWriteTheSecondNameSmall)
+{
+  const QStringList lines =
+      ContrastPanel::VisionWarningLines({{VisionDeficiency::Deuteranopia, NormalLink, VisitedLink, 0.01},
+                                         {VisionDeficiency::Deuteranopia, TxtHeader, THeader, 0.01}});
+  ASSERT_EQ(lines.size(), 2);
+  EXPECT_EQ(lines[0], QStringLiteral("Normal link and visited link look alike with deuteranopia."));
+  EXPECT_EQ(lines[1], QStringLiteral("Header text fades into the header background with deuteranopia."));
 }
 
 } // namespace

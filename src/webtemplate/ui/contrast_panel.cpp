@@ -224,14 +224,16 @@ QStringList ContrastPanel::VisionWarningLines(const std::vector<VisionWarning>& 
   }
   QStringList lines;
   for (const auto& [pair, visions] : pairs) {
-    const QString first = QLatin1StringView(TextName(pair.first));
+    const QString first = tr(TextName(pair.first));
     if (IsAreaRole(pair.second)) {
-      lines.append(
-          tr("%1 fades into the %2 background with %3.")
-              .arg(first, QLatin1StringView(AreaName(pair.second)), visions.join(QStringLiteral(", "))));
+      lines.append(tr("%1 fades into the %2 background with %3.")
+                       .arg(first, tr(AreaName(pair.second)), visions.join(QStringLiteral(", "))));
     } else {
+      // English writes the second name small inside the sentence; a translation keeps its own form.
+      const QString second = tr(TextName(pair.second));
       lines.append(tr("%1 and %2 look alike with %3.")
-                       .arg(first, LowerFirst(QLatin1StringView(TextName(pair.second))),
+                       .arg(first,
+                            second == QLatin1StringView(TextName(pair.second)) ? LowerFirst(second) : second,
                             visions.join(QStringLiteral(", "))));
     }
   }
