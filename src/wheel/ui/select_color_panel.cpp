@@ -118,7 +118,7 @@ SelectColorPanelWidget::SelectColorPanelWidget(QWidget* parent) : QTabWidget(par
   else if (schemesFont.pixelSize() > 0)
     schemesFont.setPixelSize(schemesFont.pixelSize() - 1);
   SchemesButton->setFont(schemesFont);
-  SchemesButton->setStyleSheet(QStringLiteral("QToolButton { padding: 0px 10px 0px 1px; margin-right: 1px; }"
+  SchemesButton->setStyleSheet(QStringLiteral("QToolButton { padding: 0px 6px 0px 1px; margin-right: 1px; }"
                                               " QToolButton::menu-indicator { subcontrol-origin: padding;"
                                               " subcontrol-position: center right; right: 2px; }"));
   setCornerWidget(SchemesButton, Qt::TopRightCorner);
@@ -127,7 +127,7 @@ SelectColorPanelWidget::SelectColorPanelWidget(QWidget* parent) : QTabWidget(par
   // wide font, a longer language) the names are shortened, each with its whole name in the tab's tool
   // tip, rather than the panel asking for more width and squeezing the Favorites column.
   setDocumentMode(true);
-  tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 2px 4px; min-width: 0px; }"));
+  tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 2px 2px; min-width: 0px; }"));
   setUsesScrollButtons(false);
   setElideMode(Qt::ElideRight);
   for (int tab = 0; tab < count(); ++tab)
