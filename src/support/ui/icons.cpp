@@ -175,3 +175,18 @@ QStringList ProgramIconNames()
   names.removeDuplicates();
   return names;
 }
+
+QIcon DrawnIcon(const std::function<void(QPainter& painter, qreal unit)>& draw)
+{
+  QIcon icon;
+  for (const int size : {16, 32}) {
+    QPixmap picture(size, size);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    draw(painter, size / 16.0);
+    painter.end();
+    icon.addPixmap(picture);
+  }
+  return icon;
+}

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QIcon>
+#include <QPainter>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 /// The program's own icon set, compiled in from resources/icons.qrc. `name` is the base name of an
 /// icon, for example "copy", "screen-picker" or "pigmentra" (the application icon). Each icon carries
@@ -20,3 +22,7 @@ void RegisterProgramIcons();
 
 /// The names ProgramIcon knows, sorted.
 QStringList ProgramIconNames();
+
+/// An icon drawn by the program at 16 and 32 pixels: draw paints on a transparent, antialiased square
+/// in units of a sixteenth of its side.
+QIcon DrawnIcon(const std::function<void(QPainter& painter, qreal unit)>& draw);

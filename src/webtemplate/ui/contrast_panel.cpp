@@ -2,6 +2,7 @@
 
 #include "color/color_text.h"
 #include "color/contrast.h"
+#include "support/ui/icons.h"
 #include "webtemplate/template_roles.h"
 
 #include <QGridLayout>
@@ -272,25 +273,16 @@ QString ContrastPanel::Summary(const TemplateContrastRows& rows)
 
 QIcon ContrastPanel::StateIcon(const TemplateContrastRows& rows)
 {
-  QIcon icon;
-  for (const int size : {16, 32}) {
-    QPixmap picture(size, size);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const qreal unit = size / 16.0;
+  const bool allPass = CountBelowAA(rows) == 0;
+  return DrawnIcon([allPass](QPainter& painter, qreal unit) {
     const QRectF disc(1 * unit, 1 * unit, 11 * unit, 11 * unit);
     painter.setPen(QPen(Qt::black, unit));
     painter.setBrush(Qt::white);
     painter.drawEllipse(disc);
     painter.setBrush(Qt::black);
     painter.drawPie(disc, 90 * 16, 180 * 16);
-    const bool allPass = CountBelowAA(rows) == 0;
     painter.setPen(QPen(Qt::white, unit));
     painter.setBrush(allPass ? QColor(0x1B, 0x7F, 0x2A) : QColor(0xC0, 0x26, 0x1C));
     painter.drawEllipse(QRectF(8 * unit, 8 * unit, 7.5 * unit, 7.5 * unit));
-    painter.end();
-    icon.addPixmap(picture);
-  }
-  return icon;
+  });
 }

@@ -99,13 +99,7 @@ constexpr VisionEntry VisionEntries[] = {
 /// An eye: the picture of the Vision menu's button.
 QIcon VisionIcon()
 {
-  QIcon icon;
-  for (const int size : {16, 32}) {
-    QPixmap picture(size, size);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const qreal unit = size / 16.0;
+  return DrawnIcon([](QPainter& painter, qreal unit) {
     QPainterPath outline;
     outline.moveTo(1 * unit, 8 * unit);
     outline.quadTo(8 * unit, 0.5 * unit, 15 * unit, 8 * unit);
@@ -118,10 +112,7 @@ QIcon VisionIcon()
     painter.drawEllipse(QPointF(8 * unit, 8 * unit), 3 * unit, 3 * unit);
     painter.setBrush(Qt::black);
     painter.drawEllipse(QPointF(8 * unit, 8 * unit), 1.3 * unit, 1.3 * unit);
-    painter.end();
-    icon.addPixmap(picture);
-  }
-  return icon;
+  });
 }
 
 QString DefaultSavePath(QWidget* parent, const QString& suggestedPath)
