@@ -3,6 +3,7 @@
 // that is no picture gets a message.
 #include "favorites/ui/picture_palette_dialog.h"
 #include "favpanel/favorites_panel_fixture.h"
+#include "support/png_header.h"
 
 #include <QBuffer>
 #include <QDialogButtonBox>
@@ -13,7 +14,6 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QUrl>
-#include <QtEndian>
 
 namespace {
 
@@ -32,40 +32,6 @@ QImage ThreeColors(QSize size = {50, 20})
       picture.setPixel(x, y, qRgb(RedOf(color), GreenOf(color), BlueOf(color)));
     }
   return picture;
-}
-
-/// CRC-32 as PNG chunks carry it.
-quint32 Crc32(const QByteArray& bytes)
-{
-  quint32 crc = 0xFFFFFFFFu;
-  for (const char byte : bytes) {
-    crc ^= quint8(byte);
-    for (int bit = 0; bit < 8; ++bit)
-      crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-  }
-  return ~crc;
-}
-
-/// The start of a PNG whose header claims width x height pixels, without the pixels.
-QByteArray PngHeader(quint32 width, quint32 height)
-{
-  QByteArray chunk("IHDR");
-  const auto append32 = [](QByteArray& bytes, quint32 value) {
-    const quint32 bigEndian = qToBigEndian(value);
-    bytes.append(reinterpret_cast<const char*>(&bigEndian), 4);
-  };
-  append32(chunk, width);
-  append32(chunk, height);
-  chunk.append("\x08\x02\x00\x00\x00", 5); // 8 bits, RGB, no interlace
-  QByteArray png("\x89PNG\r\n\x1a\n", 8);
-  append32(png, 13);
-  png.append(chunk);
-  append32(png, Crc32(chunk));
-  // An empty data chunk: a reader stops reading the header where the data starts.
-  append32(png, 0);
-  png.append("IDAT");
-  append32(png, Crc32("IDAT"));
-  return png;
 }
 
 class PicturePaletteDialogTest : public FavoritesPanelTest

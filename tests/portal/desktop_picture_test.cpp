@@ -1,11 +1,11 @@
 #include "pickers/desktop_picture.h"
+#include "support/png_header.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <QtEndian>
 #include <cmath>
 #include <cstdio>
 #include <gtest/gtest.h>
@@ -203,38 +203,6 @@ TEST(LocalPictureFile, OnlyLocalAbsoluteFiles)
     EXPECT_EQ(LocalPictureFile(QString::fromUtf8(given.Uri)), QString::fromUtf8(given.Path)) << given.Uri;
 }
 
-quint32 Crc32(const QByteArray& bytes)
-{
-  quint32 crc = 0xFFFFFFFFu;
-  for (const char byte : bytes) {
-    crc ^= quint8(byte);
-    for (int bit = 0; bit < 8; ++bit)
-      crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-  }
-  return ~crc;
-}
-
-QByteArray PngChunk(const QByteArray& type, const QByteArray& data)
-{
-  char length[4];
-  qToBigEndian(quint32(data.size()), length);
-  char crc[4];
-  qToBigEndian(Crc32(type + data), crc);
-  return QByteArray(length, 4) + type + data + QByteArray(crc, 4);
-}
-
-/// The start of a PNG file that claims `width` x `height` pixels: a valid header chunk and the start of
-/// its data.
-QByteArray PngHeader(quint32 width, quint32 height)
-{
-  char numbers[8];
-  qToBigEndian(width, numbers);
-  qToBigEndian(height, numbers + 4);
-  const QByteArray header = QByteArray(numbers, 8) + QByteArray("\x08\x02\x00\x00\x00", 5); // 8 bits, RGB
-  return QByteArray("\x89PNG\r\n\x1a\n", 8) + PngChunk("IHDR", header) +
-         PngChunk("IDAT", QByteArray(16, 'x'));
-}
-
 TEST(ReadDesktopPicture, ReadsAPngAndRefusesGarbageAndGiants)
 {
   QByteArray png;
@@ -258,7 +226,7 @@ TEST(ReadDesktopPicture, ReadsAPngAndRefusesGarbageAndGiants)
   EXPECT_FALSE(error.isEmpty());
 
   // A header that claims a giant picture is refused before anything is allocated for it.
-  QByteArray giant = PngHeader(100000, 100000);
+  QByteArray giant = PngHeader(100000, 100000, QByteArray(16, 'x'));
   QBuffer huge(&giant);
   huge.open(QIODevice::ReadOnly);
   error.clear();
