@@ -1,18 +1,16 @@
 #include "favorites/picture_palette.h"
 
-#include "color/css_color_spaces.h"
+#include "favorites/palette_assignment.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstring>
 #include <limits>
+#include <utility>
+
+using namespace OkLabSearch;
 
 namespace {
-
-/// Pixels are handled in blocks of this many, so the loops over them have a fixed length the compiler
-/// turns into vector instructions.
-constexpr int Block = 64;
 
 /// The seed of the k-means++ choices and the sample's offsets: fixed, so a picture always gives the same
 /// palette.
@@ -37,182 +35,14 @@ private:
   std::uint64_t State;
 };
 
-/// Linear light of each 8-bit sRGB channel value.
-const std::array<float, 256>& LinearTable()
-{
-  static const std::array<float, 256> table = [] {
-    std::array<float, 256> values{};
-    for (int i = 0; i < 256; ++i)
-      values[std::size_t(i)] = float(SrgbToLinear(i / 255.0));
-    return values;
-  }();
-  return table;
-}
-
-/// The cube root of x >= 0: a first guess from the bits of the float, then two Newton steps, which
-/// bring it within about 1e-6 of the true root. Plain arithmetic, so a loop of it vectorises.
-inline float CubeRoot(float x)
-{
-  std::uint32_t bits = 0;
-  std::memcpy(&bits, &x, sizeof bits);
-  bits = bits / 3 + 0x2A514067u;
-  float y = 0.0f;
-  std::memcpy(&y, &bits, sizeof y);
-  y = (2.0f * y + x / (y * y)) * (1.0f / 3.0f);
-  y = (2.0f * y + x / (y * y)) * (1.0f / 3.0f);
-  return y;
-}
-
-/// OKLab of linear sRGB, with Björn Ottosson's published matrices (linear sRGB to cone responses, and
-/// the cube roots of those to OKLab).
-inline void LinearToOkLab(float r, float g, float b, float& outL, float& outA, float& outB)
-{
-  const float l = CubeRoot(0.4122214708f * r + 0.5363325363f * g + 0.0514459929f * b);
-  const float m = CubeRoot(0.2119034982f * r + 0.6806995451f * g + 0.1073969566f * b);
-  const float s = CubeRoot(0.0883024619f * r + 0.2817188376f * g + 0.6299787005f * b);
-  outL = 0.2104542553f * l + 0.7936177850f * m - 0.0040720468f * s;
-  outA = 1.9779984951f * l - 2.4285922050f * m + 0.4505937099f * s;
-  outB = 0.0259040371f * l + 0.7827717662f * m - 0.8086757660f * s;
-}
-
-/// One block of pixels in OKLab, with which of them are opaque. Unused places hold black.
-struct LabBlock
-{
-  alignas(32) float L[Block];
-  alignas(32) float A[Block];
-  alignas(32) float B[Block];
-  bool Opaque[Block];
-};
-
-/// The OKLab of count (at most Block) QRgb pixels.
-void ConvertPixels(const QRgb* pixels, int count, LabBlock& block)
-{
-  const std::array<float, 256>& linear = LinearTable();
-  alignas(32) float r[Block];
-  alignas(32) float g[Block];
-  alignas(32) float b[Block];
-  for (int i = 0; i < Block; ++i) {
-    const QRgb pixel = i < count ? pixels[i] : 0u;
-    r[i] = linear[qRed(pixel)];
-    g[i] = linear[qGreen(pixel)];
-    b[i] = linear[qBlue(pixel)];
-    block.Opaque[i] = i < count && qAlpha(pixel) >= MinOpaqueAlpha;
-  }
-  for (int i = 0; i < Block; ++i)
-    LinearToOkLab(r[i], g[i], b[i], block.L[i], block.A[i], block.B[i]);
-}
-
-/// The most centers a nearest-center search takes: a palette's colors, or the colors of a reduced
-/// picture that an error measure compares with.
-constexpr int MaxCenters = 256;
-
-/// Cluster centers, one array per axis.
-struct Centers
-{
-  std::vector<float> L;
-  std::vector<float> A;
-  std::vector<float> B;
-  int Count() const { return int(L.size()); }
-  void Add(float l, float a, float b)
-  {
-    L.push_back(l);
-    A.push_back(a);
-    B.push_back(b);
-  }
-};
-
-/// For each of Block points, the nearest center and its squared distance. The distance is taken as
-/// |c|^2 - 2 p.c, which orders the centers as the squared distance does with three fewer operations, and
-/// |p|^2 is added at the end: within about 1e-6 of the squared distance, near enough to compare points,
-/// while an error measure takes the distance to the chosen center itself. The work is done in local
-/// arrays, which nothing else can point into, so the loop over the points becomes vector instructions.
-///
-/// With prune, only the centers that can be the nearest for some point of the block's bounding box are
-/// tried: those no farther from the box than the smallest farthest distance of any center to the box.
-/// The neighbouring pixels of a picture's row lie close together, so most centers drop out; the answer
-/// is the same as without pruning, since the nearest center of every point is among those tried.
-void NearestCenters(const float* pointL, const float* pointA, const float* pointB, const Centers& centers,
-                    float* best, int* label, bool prune)
-{
-  alignas(32) float nearest[Block];
-  alignas(32) int chosen[Block];
-  alignas(32) float l[Block];
-  alignas(32) float a[Block];
-  alignas(32) float b[Block];
-  for (int i = 0; i < Block; ++i) {
-    nearest[i] = std::numeric_limits<float>::max();
-    chosen[i] = 0;
-    l[i] = pointL[i];
-    a[i] = pointA[i];
-    b[i] = pointB[i];
-  }
-  int tried[MaxCenters];
-  int count = 0;
-  if (prune) {
-    float low[3] = {l[0], a[0], b[0]};
-    float high[3] = {l[0], a[0], b[0]};
-    for (int i = 1; i < Block; ++i) {
-      low[0] = std::min(low[0], l[i]);
-      high[0] = std::max(high[0], l[i]);
-      low[1] = std::min(low[1], a[i]);
-      high[1] = std::max(high[1], a[i]);
-      low[2] = std::min(low[2], b[i]);
-      high[2] = std::max(high[2], b[i]);
-    }
-    float nearestToBox[MaxCenters];
-    float bound = std::numeric_limits<float>::max();
-    for (int c = 0; c < centers.Count(); ++c) {
-      const float center[3] = {centers.L[std::size_t(c)], centers.A[std::size_t(c)],
-                               centers.B[std::size_t(c)]};
-      float inside = 0.0f;
-      float farthest = 0.0f;
-      for (int axis = 0; axis < 3; ++axis) {
-        const float outside = std::max({0.0f, low[axis] - center[axis], center[axis] - high[axis]});
-        inside += outside * outside;
-        const float far = std::max(std::abs(center[axis] - low[axis]), std::abs(center[axis] - high[axis]));
-        farthest += far * far;
-      }
-      nearestToBox[c] = inside;
-      bound = std::min(bound, farthest);
-    }
-    // A hair of slack for the rounding of the distances compared.
-    bound = bound * 1.0001f + 1e-7f;
-    for (int c = 0; c < centers.Count(); ++c)
-      if (nearestToBox[c] <= bound)
-        tried[count++] = c;
-  } else {
-    for (int c = 0; c < centers.Count(); ++c)
-      tried[count++] = c;
-  }
-  for (int t = 0; t < count; ++t) {
-    const int c = tried[t];
-    const float cl = centers.L[std::size_t(c)];
-    const float ca = centers.A[std::size_t(c)];
-    const float cb = centers.B[std::size_t(c)];
-    const float square = cl * cl + ca * ca + cb * cb;
-    const float twiceL = 2.0f * cl;
-    const float twiceA = 2.0f * ca;
-    const float twiceB = 2.0f * cb;
-    for (int i = 0; i < Block; ++i) {
-      const float distance = square - twiceL * l[i] - twiceA * a[i] - twiceB * b[i];
-      // A mask rather than a branch: all ones where this center is closer.
-      const int closer = -int(distance < nearest[i]);
-      chosen[i] = (chosen[i] & ~closer) | (c & closer);
-      nearest[i] = std::min(distance, nearest[i]);
-    }
-  }
-  for (int i = 0; i < Block; ++i) {
-    best[i] = nearest[i] + l[i] * l[i] + a[i] * a[i] + b[i] * b[i];
-    label[i] = chosen[i];
-  }
-}
-
-/// The opaque pixels the iterations work on, one array per axis, padded to whole blocks.
+/// The opaque pixels the iterations work on, one array per axis, padded to whole blocks, and where in
+/// the picture each was taken (y * width + x).
 struct Sample
 {
   std::vector<float> L;
   std::vector<float> A;
   std::vector<float> B;
+  std::vector<qint64> Places;
   int Size = 0;
 };
 
@@ -222,6 +52,57 @@ QImage PlainPixels(const QImage& picture)
   if (picture.format() == QImage::Format_RGB32 || picture.format() == QImage::Format_ARGB32)
     return picture;
   return picture.convertToFormat(QImage::Format_ARGB32);
+}
+
+/// The 24 bits of a color interleaved, red's, green's and blue's highest first: colors near each other
+/// in the cube mostly lie near each other in this order.
+std::uint32_t InterleavedBits(QRgb pixel)
+{
+  static const std::array<std::uint32_t, 256> spread = [] {
+    std::array<std::uint32_t, 256> values{};
+    for (std::uint32_t value = 0; value < 256; ++value)
+      for (int bit = 0; bit < 8; ++bit)
+        values[value] |= ((value >> bit) & 1u) << (3 * bit);
+    return values;
+  }();
+  return spread[std::size_t(qRed(pixel))] << 2 | spread[std::size_t(qGreen(pixel))] << 1 |
+         spread[std::size_t(qBlue(pixel))];
+}
+
+/// Puts the sampled pixels (and where each was taken) in the order of their interleaved bits, so that
+/// each block of the sample holds colors close together and the nearest-center search can leave out
+/// the centers far from all of them. A radix sort in two passes of 12 bits: linear, and stable, so the
+/// order is the same on every run.
+void OrderByColor(std::vector<QRgb>& pixels, std::vector<qint64>& places)
+{
+  constexpr int Bits = 12;
+  constexpr std::size_t Buckets = std::size_t(1) << Bits;
+  // Each item is its key above its first place, so that a pass reads the items in a row.
+  std::vector<std::uint64_t> items(pixels.size());
+  std::vector<std::uint64_t> sorted(pixels.size());
+  for (std::size_t i = 0; i < pixels.size(); ++i)
+    items[i] = std::uint64_t(InterleavedBits(pixels[i])) << 32 | i;
+  std::vector<std::size_t> starts(Buckets);
+  for (int shift = 32; shift < 32 + 2 * Bits; shift += Bits) {
+    std::fill(starts.begin(), starts.end(), 0);
+    for (const std::uint64_t item : items)
+      ++starts[(item >> shift) & (Buckets - 1)];
+    std::size_t next = 0;
+    for (std::size_t& bucketStart : starts)
+      next += std::exchange(bucketStart, next);
+    for (const std::uint64_t item : items)
+      sorted[starts[(item >> shift) & (Buckets - 1)]++] = item;
+    items.swap(sorted);
+  }
+  std::vector<QRgb> orderedPixels(pixels.size());
+  std::vector<qint64> orderedPlaces(places.size());
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const std::size_t from = std::size_t(items[i] & 0xFFFFFFFFu);
+    orderedPixels[i] = pixels[from];
+    orderedPlaces[i] = places[from];
+  }
+  pixels.swap(orderedPixels);
+  places.swap(orderedPlaces);
 }
 
 /// An even sample of at most MaxSampledPixels opaque pixels: the picture is cut into as many runs as
@@ -234,15 +115,37 @@ Sample TakeSample(const QImage& pixels, SplitMix64& random)
   const qint64 wanted = std::min(total, MaxSampledPixels);
   std::vector<QRgb> taken;
   taken.reserve(std::size_t(wanted));
-  for (qint64 run = 0; run < wanted; ++run) {
-    const qint64 start = run * total / wanted;
-    const qint64 end = (run + 1) * total / wanted;
-    const qint64 index = start + qint64(random.Next() % std::uint64_t(end - start));
-    const QRgb pixel = reinterpret_cast<const QRgb*>(pixels.constScanLine(int(index / width)))[index % width];
-    if (qAlpha(pixel) >= MinOpaqueAlpha)
-      taken.push_back(pixel);
-  }
   Sample sample;
+  sample.Places.reserve(std::size_t(wanted));
+  // Run r covers the pixels from r * total / wanted on; the runs' lengths and the row of each pixel
+  // are followed step by step rather than divided out for each of the many pixels.
+  const qint64 step = total / wanted;
+  const qint64 extra = total % wanted;
+  qint64 start = 0;
+  qint64 carry = 0;
+  int row = 0;
+  qint64 rowStart = 0;
+  for (qint64 run = 0; run < wanted; ++run) {
+    qint64 length = step;
+    carry += extra;
+    if (carry >= wanted) {
+      carry -= wanted;
+      ++length;
+    }
+    // A place in the run from the random number's top 32 bits, without a division.
+    const qint64 index = start + qint64(((random.Next() >> 32) * std::uint64_t(length)) >> 32);
+    start += length;
+    while (index >= rowStart + width) {
+      rowStart += width;
+      ++row;
+    }
+    const QRgb pixel = reinterpret_cast<const QRgb*>(pixels.constScanLine(row))[index - rowStart];
+    if (qAlpha(pixel) >= MinOpaqueAlpha) {
+      taken.push_back(pixel);
+      sample.Places.push_back(index);
+    }
+  }
+  OrderByColor(taken, sample.Places);
   sample.Size = int(taken.size());
   const std::size_t padded = (taken.size() + Block - 1) / Block * Block;
   sample.L.resize(padded);
@@ -259,14 +162,6 @@ Sample TakeSample(const QImage& pixels, SplitMix64& random)
   return sample;
 }
 
-inline float SquaredDistance(const Sample& sample, int i, float l, float a, float b)
-{
-  const float dl = sample.L[std::size_t(i)] - l;
-  const float da = sample.A[std::size_t(i)] - a;
-  const float db = sample.B[std::size_t(i)] - b;
-  return dl * dl + da * da + db * db;
-}
-
 /// k-means++: the first center a sample taken at random, each next one a sample taken with a chance in
 /// proportion to its squared distance from the nearest center so far. Stops early when every sample
 /// already is a center's color, which leaves fewer centers than asked for a picture of fewer colors.
@@ -275,29 +170,61 @@ Centers SeedCenters(const Sample& sample, int count, SplitMix64& random, const s
   Centers centers;
   const int first = int(random.Next() % std::uint64_t(sample.Size));
   centers.Add(sample.L[std::size_t(first)], sample.A[std::size_t(first)], sample.B[std::size_t(first)]);
-  std::vector<float> nearest(std::size_t(sample.Size), std::numeric_limits<float>::max());
+  // Each sample's squared distance to the nearest center so far, and the sum of those in each block,
+  // so that a choice passes over whole blocks. The places after the last sample stay at zero and are
+  // never chosen.
+  const std::size_t padded = sample.L.size();
+  std::vector<float> nearest(padded, 0.0f);
+  std::fill_n(nearest.begin(), sample.Size, std::numeric_limits<float>::max());
+  std::vector<double> blockTotals(padded / Block);
   while (centers.Count() < count) {
     if (cancel != nullptr && cancel->load(std::memory_order_relaxed))
       return centers;
     const std::size_t last = std::size_t(centers.Count() - 1);
+    const float l = centers.L[last];
+    const float a = centers.A[last];
+    const float b = centers.B[last];
     double total = 0.0;
-    for (int i = 0; i < sample.Size; ++i) {
-      const float distance = SquaredDistance(sample, i, centers.L[last], centers.A[last], centers.B[last]);
-      nearest[std::size_t(i)] = std::min(nearest[std::size_t(i)], distance);
-      total += nearest[std::size_t(i)];
+    std::size_t lastWithDistance = 0;
+    for (std::size_t at = 0; at < padded; at += Block) {
+      float* const distances = &nearest[at];
+      for (int i = 0; i < Block; ++i) {
+        const float dl = sample.L[at + std::size_t(i)] - l;
+        const float da = sample.A[at + std::size_t(i)] - a;
+        const float db = sample.B[at + std::size_t(i)] - b;
+        distances[i] = std::min(distances[i], dl * dl + da * da + db * db);
+      }
+      // Four sums side by side, which do not wait for one another.
+      double sums[4] = {};
+      for (int i = 0; i < Block; i += 4)
+        for (int j = 0; j < 4; ++j)
+          sums[j] += distances[i + j];
+      blockTotals[at / Block] = (sums[0] + sums[1]) + (sums[2] + sums[3]);
+      total += blockTotals[at / Block];
+      if (blockTotals[at / Block] > 0.0)
+        lastWithDistance = at / Block;
     }
     if (total <= 0.0)
       break;
+    // The sample where the running sum passes target; rounding may leave target a hair above the whole
+    // sum, and the last sample with a distance is taken then.
     double target = random.Unit() * total;
     int chosen = -1;
-    for (int i = 0; i < sample.Size; ++i) {
-      if (nearest[std::size_t(i)] <= 0.0f)
+    for (std::size_t block = 0; block < blockTotals.size() && chosen < 0; ++block) {
+      if (blockTotals[block] <= 0.0)
         continue;
-      // Rounding may leave target a hair above the whole sum: the last candidate is taken then.
-      chosen = i;
-      target -= nearest[std::size_t(i)];
-      if (target < 0.0)
-        break;
+      if (target >= blockTotals[block] && block != lastWithDistance) {
+        target -= blockTotals[block];
+        continue;
+      }
+      for (std::size_t i = block * Block; i < (block + 1) * Block; ++i) {
+        if (nearest[i] <= 0.0f)
+          continue;
+        chosen = int(i);
+        target -= nearest[i];
+        if (target < 0.0)
+          break;
+      }
     }
     if (chosen < 0)
       break;
@@ -314,6 +241,16 @@ void Report(const PaletteProgress& progress, int percent, int& reported)
   }
 }
 
+/// What the iterations keep of each block of the sample: its bounding box, and the sums of its points.
+struct SampleBlock
+{
+  Box Bounds;
+  double Sums[3] = {};
+  int Used = 0;
+  /// The one center all its points went to in the last round, or -1.
+  int Center = -1;
+};
+
 /// Lloyd's iterations on the sample until (almost) no sample changes its cluster. Progress goes from
 /// first to last percent. Returns early when cancelled.
 void Iterate(const Sample& sample, Centers& centers, const std::atomic<bool>* cancel,
@@ -323,8 +260,20 @@ void Iterate(const Sample& sample, Centers& centers, const std::atomic<bool>* ca
   std::vector<int> labels(sample.L.size(), -1);
   std::vector<double> sums(std::size_t(count) * 3);
   std::vector<qint64> members(static_cast<std::size_t>(count));
+  std::vector<SampleBlock> blocks(sample.L.size() / Block);
+  for (std::size_t at = 0, index = 0; at < sample.L.size(); at += Block, ++index) {
+    SampleBlock& block = blocks[index];
+    block.Bounds = BoundsOf(&sample.L[at], &sample.A[at], &sample.B[at]);
+    block.Used = int(std::min<std::size_t>(Block, std::size_t(sample.Size) - at));
+    for (std::size_t i = at; i < at + std::size_t(block.Used); ++i) {
+      block.Sums[0] += sample.L[i];
+      block.Sums[1] += sample.A[i];
+      block.Sums[2] += sample.B[i];
+    }
+  }
   alignas(32) float best[Block];
   alignas(32) int label[Block];
+  int tried[MaxCenters];
   // A few samples may swap between two nearly equal centers for a long time without changing anything
   // anyone could see; the iterations end when fewer than this many move.
   const int settled = sample.Size / 10000;
@@ -334,17 +283,35 @@ void Iterate(const Sample& sample, Centers& centers, const std::atomic<bool>* ca
     std::fill(sums.begin(), sums.end(), 0.0);
     std::fill(members.begin(), members.end(), 0);
     int moved = 0;
-    for (std::size_t at = 0; at < sample.L.size(); at += Block) {
-      NearestCenters(&sample.L[at], &sample.A[at], &sample.B[at], centers, best, label, false);
-      const int used = int(std::min<std::size_t>(Block, std::size_t(sample.Size) - at));
-      for (int i = 0; i < used; ++i) {
-        const std::size_t index = at + std::size_t(i);
+    for (std::size_t at = 0, index = 0; at < sample.L.size(); at += Block, ++index) {
+      SampleBlock& block = blocks[index];
+      const int candidates = CandidateCenters(block.Bounds, centers, tried);
+      if (candidates == 1) {
+        // The whole block goes to one center: its sums count at once.
+        const int c = tried[0];
+        if (block.Center != c) {
+          for (std::size_t i = at; i < at + std::size_t(block.Used); ++i) {
+            moved += labels[i] != c ? 1 : 0;
+            labels[i] = c;
+          }
+          block.Center = c;
+        }
+        sums[std::size_t(c) * 3] += block.Sums[0];
+        sums[std::size_t(c) * 3 + 1] += block.Sums[1];
+        sums[std::size_t(c) * 3 + 2] += block.Sums[2];
+        members[std::size_t(c)] += block.Used;
+        continue;
+      }
+      block.Center = -1;
+      NearestAmong(&sample.L[at], &sample.A[at], &sample.B[at], centers, tried, candidates, best, label);
+      for (int i = 0; i < block.Used; ++i) {
+        const std::size_t point = at + std::size_t(i);
         const std::size_t c = std::size_t(label[i]);
-        moved += labels[index] != label[i] ? 1 : 0;
-        labels[index] = label[i];
-        sums[c * 3] += sample.L[index];
-        sums[c * 3 + 1] += sample.A[index];
-        sums[c * 3 + 2] += sample.B[index];
+        moved += labels[point] != label[i] ? 1 : 0;
+        labels[point] = label[i];
+        sums[c * 3] += sample.L[point];
+        sums[c * 3 + 1] += sample.A[point];
+        sums[c * 3 + 2] += sample.B[point];
         ++members[c];
       }
     }
@@ -361,60 +328,50 @@ void Iterate(const Sample& sample, Centers& centers, const std::atomic<bool>* ca
   }
 }
 
-/// Where a cluster stands after every pixel was given to its nearest center.
-struct Assignment
+/// The sample's pixel closest to each center among those nearest to it: where the final assignment
+/// starts, so that it need look closely only at pixels that may come closer still.
+std::vector<ClusterAssignment> ClosestInSample(const Sample& sample, const Centers& centers)
 {
-  qint64 Pixels = 0;
-  float Closest = std::numeric_limits<float>::max();
-  QPoint Position;
-};
-
-/// Every opaque pixel to its nearest center: each cluster's pixels and the pixel closest to its center.
-/// Progress goes from first to 100 percent. Empty when cancelled.
-std::vector<Assignment> AssignAll(const QImage& pixels, const Centers& centers,
-                                  const std::atomic<bool>* cancel, const PaletteProgress& progress,
-                                  int& reported, int first)
-{
-  std::vector<Assignment> clusters(std::size_t(centers.Count()));
-  LabBlock block;
+  std::vector<ClusterAssignment> clusters(std::size_t(centers.Count()));
   alignas(32) float best[Block];
   alignas(32) int label[Block];
+  for (std::size_t at = 0; at < sample.L.size(); at += Block) {
+    NearestCenters(&sample.L[at], &sample.A[at], &sample.B[at], centers, best, label);
+    const int used = int(std::min<std::size_t>(Block, std::size_t(sample.Size) - at));
+    for (int i = 0; i < used; ++i) {
+      ClusterAssignment& cluster = clusters[std::size_t(label[i])];
+      const qint64 place = sample.Places[at + std::size_t(i)];
+      if (best[i] < cluster.Closest || (best[i] == cluster.Closest && place < cluster.Place)) {
+        cluster.Closest = best[i];
+        cluster.Place = place;
+      }
+    }
+  }
+  return clusters;
+}
+
+/// Every opaque pixel to its nearest center, starting from clusters that hold the closest pixels known
+/// so far. Progress goes from first to 100 percent. Empty when cancelled.
+std::vector<ClusterAssignment> AssignAll(const QImage& pixels, const Centers& centers,
+                                         std::vector<ClusterAssignment> clusters,
+                                         const std::atomic<bool>* cancel, const PaletteProgress& progress,
+                                         int& reported, int first)
+{
+  PixelAssigner assigner(centers, std::move(clusters));
+  const bool allOpaque = pixels.format() == QImage::Format_RGB32;
   const int width = pixels.width();
   const int height = pixels.height();
   for (int y = 0; y < height; ++y) {
     if (cancel != nullptr && cancel->load(std::memory_order_relaxed))
       return {};
-    const QRgb* line = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
-    for (int x = 0; x < width; x += Block) {
-      const int count = std::min(Block, width - x);
-      ConvertPixels(line + x, count, block);
-      NearestCenters(block.L, block.A, block.B, centers, best, label, true);
-      for (int i = 0; i < count; ++i) {
-        if (!block.Opaque[i])
-          continue;
-        Assignment& cluster = clusters[std::size_t(label[i])];
-        ++cluster.Pixels;
-        if (best[i] < cluster.Closest) {
-          cluster.Closest = best[i];
-          cluster.Position = QPoint(x + i, y);
-        }
-      }
-    }
+    assigner.AddRow(reinterpret_cast<const QRgb*>(pixels.constScanLine(y)), width, qint64(y) * width,
+                    allOpaque);
     Report(progress, first + (100 - first) * (y + 1) / height, reported);
   }
-  return clusters;
+  return assigner.Finish();
 }
 
 } // namespace
-
-OkLabPoint FastOkLab(int red, int green, int blue)
-{
-  const std::array<float, 256>& linear = LinearTable();
-  OkLabPoint point;
-  LinearToOkLab(linear[std::size_t(red & 0xFF)], linear[std::size_t(green & 0xFF)],
-                linear[std::size_t(blue & 0xFF)], point.L, point.A, point.B);
-  return point;
-}
 
 ColorRef OkLabToColor(OkLabPoint point)
 {
@@ -472,15 +429,19 @@ PicturePalette FindPicturePalette(const QImage& picture, int count, const std::a
   Iterate(sample, centers, cancel, progress, reported, 5, 40);
   if (cancelled())
     return result;
-  const std::vector<Assignment> clusters = AssignAll(pixels, centers, cancel, progress, reported, 40);
+  const std::vector<ClusterAssignment> clusters =
+      AssignAll(pixels, centers, ClosestInSample(sample, centers), cancel, progress, reported, 40);
   if (cancelled())
     return result;
 
   // Centers that round to the same 8-bit color are one color of the palette.
   qint64 opaque = 0;
   std::vector<std::pair<PictureColor, float>> found;
+  const auto position = [&pixels](qint64 place) {
+    return QPoint(int(place % pixels.width()), int(place / pixels.width()));
+  };
   for (int c = 0; c < centers.Count(); ++c) {
-    const Assignment& cluster = clusters[std::size_t(c)];
+    const ClusterAssignment& cluster = clusters[std::size_t(c)];
     if (cluster.Pixels == 0)
       continue;
     opaque += cluster.Pixels;
@@ -489,13 +450,13 @@ PicturePalette FindPicturePalette(const QImage& picture, int count, const std::a
     auto same = std::find_if(found.begin(), found.end(),
                              [color](const auto& entry) { return entry.first.Color == color; });
     if (same == found.end()) {
-      found.push_back({PictureColor{color, cluster.Pixels, 0.0, cluster.Position}, cluster.Closest});
+      found.push_back({PictureColor{color, cluster.Pixels, 0.0, position(cluster.Place)}, cluster.Closest});
       continue;
     }
     same->first.Pixels += cluster.Pixels;
     if (cluster.Closest < same->second) {
       same->second = cluster.Closest;
-      same->first.Position = cluster.Position;
+      same->first.Position = position(cluster.Place);
     }
   }
   if (opaque == 0) {
@@ -533,7 +494,7 @@ double MeanPaletteError(const QImage& picture, const std::vector<ColorRef>& pale
     for (int x = 0; x < pixels.width(); x += Block) {
       const int count = std::min(Block, pixels.width() - x);
       ConvertPixels(line + x, count, block);
-      NearestCenters(block.L, block.A, block.B, centers, best, label, true);
+      NearestCenters(block.L, block.A, block.B, centers, best, label);
       for (int i = 0; i < count; ++i) {
         if (!block.Opaque[i])
           continue;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "color/color_types.h"
+#include "favorites/oklab_search.h"
 
 #include <QImage>
 #include <QPoint>
@@ -21,8 +22,6 @@ inline constexpr int MaxPictureColors = 32;
 inline constexpr int DefaultPictureColors = 8;
 /// The largest picture read, in pixels (width times height): 100 megapixels.
 inline constexpr qint64 MaxPicturePixels = 100'000'000;
-/// A pixel whose alpha is below this (of 255) is transparent and is left out.
-inline constexpr int MinOpaqueAlpha = 128;
 /// The iterations look at no more pixels than this; every pixel is looked at once at the end.
 inline constexpr qint64 MaxSampledPixels = 256 * 1024;
 /// The iterations stop after this many rounds even when some samples still move.
@@ -71,17 +70,6 @@ using PaletteProgress = std::function<void(int percent)>;
 PicturePalette FindPicturePalette(const QImage& picture, int count, const std::atomic<bool>* cancel = nullptr,
                                   const PaletteProgress& progress = {});
 
-/// An OKLab color in single precision, as the palette is computed.
-struct OkLabPoint
-{
-  float L = 0.0f;
-  float A = 0.0f;
-  float B = 0.0f;
-};
-
-/// OKLab of an 8-bit sRGB color through the palette's own fast path (a table for the gamma and a
-/// Newton cube root); within about 1e-4 of the double precision conversion.
-OkLabPoint FastOkLab(int red, int green, int blue);
 /// The 8-bit sRGB color nearest to an OKLab point, outside colors brought into the cube.
 ColorRef OkLabToColor(OkLabPoint point);
 
