@@ -145,6 +145,18 @@ Sample TakeSample(const QImage& pixels, SplitMix64& random)
       sample.Places.push_back(index);
     }
   }
+  if (taken.empty() && wanted < total) {
+    // Opaque pixels so few that the runs missed them all, as a small mark on a large clear picture has:
+    // they are taken one by one.
+    for (int y = 0; y < pixels.height() && qint64(taken.size()) < wanted; ++y) {
+      const QRgb* line = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
+      for (int x = 0; x < pixels.width() && qint64(taken.size()) < wanted; ++x)
+        if (qAlpha(line[x]) >= MinOpaqueAlpha) {
+          taken.push_back(line[x]);
+          sample.Places.push_back(y * width + x);
+        }
+    }
+  }
   OrderByColor(taken, sample.Places);
   sample.Size = int(taken.size());
   const std::size_t padded = (taken.size() + Block - 1) / Block * Block;

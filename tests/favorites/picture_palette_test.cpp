@@ -220,6 +220,20 @@ TEST(PicturePaletteTest, TransparentPixelsAreLeftOut)
   QImage clear(20, 20, QImage::Format_ARGB32);
   clear.fill(Qt::transparent);
   EXPECT_EQ(FindPicturePalette(clear, 4).Status, PicturePaletteStatus::NoOpaquePixels);
+
+  // A small mark on a large clear picture: the even sample, one pixel in every few, may miss it, but
+  // the picture is not without opaque pixels.
+  QImage mark(2400, 1000, QImage::Format_ARGB32);
+  mark.fill(Qt::transparent);
+  for (int y = 500; y < 502; ++y)
+    for (int x = 1200; x < 1202; ++x)
+      mark.setPixel(x, y, Opaque(Red));
+  mark.setPixel(17, 3, Opaque(Blue));
+  const PicturePalette marked = FindPicturePalette(mark, 4);
+  ASSERT_EQ(marked.Status, PicturePaletteStatus::Found);
+  EXPECT_EQ(ColorsOf(marked), (std::vector<ColorRef>{Red, Blue}));
+  EXPECT_EQ(marked.Colors[0].Pixels, 4);
+  EXPECT_EQ(marked.Colors[1].Position, QPoint(17, 3));
 }
 
 TEST(PicturePaletteTest, APictureOfFewerColorsGivesFewerColorsWithoutDuplicates)
