@@ -45,21 +45,26 @@ std::vector<ClusterAssignment> MeasureEveryPixel(const QImage& picture, const Ce
   OkLabSearch::LabBlock block;
   alignas(32) float best[Block];
   alignas(32) int label[Block];
-  for (int y = 0; y < picture.height(); ++y)
-    for (int x = 0; x < picture.width(); ++x) {
-      const QRgb pixel = picture.pixel(x, y);
-      OkLabSearch::ConvertPixels(&pixel, 1, block);
-      if (!block.Opaque[0])
-        continue;
+  const QImage pixels = picture.convertToFormat(QImage::Format_ARGB32);
+  for (int y = 0; y < pixels.height(); ++y) {
+    const QRgb* line = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
+    for (int x = 0; x < pixels.width(); x += Block) {
+      const int count = std::min(Block, pixels.width() - x);
+      OkLabSearch::ConvertPixels(line + x, count, block);
       OkLabSearch::NearestAmong(block.L, block.A, block.B, centers, all.data(), centers.Count(), best, label);
-      ClusterAssignment& cluster = clusters[std::size_t(label[0])];
-      ++cluster.Pixels;
-      const qint64 at = qint64(y) * picture.width() + x;
-      if (best[0] < cluster.Closest || (best[0] == cluster.Closest && at < cluster.Place)) {
-        cluster.Closest = best[0];
-        cluster.Place = at;
+      for (int i = 0; i < count; ++i) {
+        if (!block.Opaque[i])
+          continue;
+        ClusterAssignment& cluster = clusters[std::size_t(label[i])];
+        ++cluster.Pixels;
+        const qint64 at = qint64(y) * pixels.width() + x + i;
+        if (best[i] < cluster.Closest || (best[i] == cluster.Closest && at < cluster.Place)) {
+          cluster.Closest = best[i];
+          cluster.Place = at;
+        }
       }
     }
+  }
   return clusters;
 }
 
@@ -136,7 +141,7 @@ TEST(PaletteAssignmentTest, GivesEveryPixelWhereMeasuringItAloneWould)
         for (int x = 0; x < sample.width(); ++x)
           if ((y * sample.width() + x) % 13 != 0)
             sample.setPixel(x, y, qRgba(0, 0, 0, 0));
-      start = MeasureEveryPixel(sample.convertToFormat(QImage::Format_ARGB32), centers, start);
+      start = MeasureEveryPixel(sample, centers, start);
       for (ClusterAssignment& cluster : start)
         cluster.Pixels = 0;
     }
