@@ -224,6 +224,53 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>Option „%1“ braucht einen Wert</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>unbekannte Option „%1“</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>unerwartetes Argument „%1“</translation>
+    </message>
+    <message>
+        <source>&apos;--copy&apos; copies a picked color, so it needs &apos;--pick&apos; too</source>
+        <translation>„--copy“ kopiert eine aufgenommene Farbe und braucht darum auch „--pick“</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [--pick [--copy]]
+Choose, adjust, copy and collect colors for web and software design.
+Only one Pigmentra Pro runs at a time: a later launch hands its request to the running one.
+
+Options:
+  --pick         pick a color from the screen; it becomes the main color
+  --copy         with --pick: copy the picked color to the clipboard in the first
+                 copy format
+  -h, --help     show this help and exit
+  -v, --version  show the version and exit
+</source>
+        <translation>Aufruf: %1 [--pick [--copy]]
+Farben für Web- und Software-Design wählen, anpassen, kopieren und sammeln.
+Es läuft nur ein Pigmentra Pro zugleich: Ein späterer Start gibt seinen Auftrag an das laufende weiter.
+
+Optionen:
+  --pick         eine Farbe vom Bildschirm aufnehmen; sie wird die Hauptfarbe
+  --copy         mit --pick: die aufgenommene Farbe im ersten Kopierformat in die
+                 Zwischenablage kopieren
+  -h, --help     diese Hilfe zeigen und beenden
+  -v, --version  die Version zeigen und beenden
+</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>„%1 --help“ zeigt mehr Informationen.</translation>
+    </message>
+</context>
+<context>
     <name>ContrastPanel</name>
     <message>
         <source>Header text</source>

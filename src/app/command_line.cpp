@@ -90,15 +90,16 @@ CommandLine ParseCommandLine(const QStringList& arguments)
       if (option->TakesValue && !attached) {
         if (index + 1 >= arguments.size()) {
           if (firstError.isEmpty())
-            firstError = QStringLiteral("option '%1' needs a value").arg(argument);
+            firstError =
+                QCoreApplication::translate("CommandLine", "option '%1' needs a value").arg(argument);
         } else {
           ++index;
         }
       }
     } else if (firstError.isEmpty()) {
       firstError = argument.startsWith(QLatin1Char('-')) && argument.size() > 1
-                       ? QStringLiteral("unknown option '%1'").arg(argument)
-                       : QStringLiteral("unexpected argument '%1'").arg(argument);
+                       ? QCoreApplication::translate("CommandLine", "unknown option '%1'").arg(argument)
+                       : QCoreApplication::translate("CommandLine", "unexpected argument '%1'").arg(argument);
     }
   }
   if (help) {
@@ -112,23 +113,26 @@ CommandLine ParseCommandLine(const QStringList& arguments)
   if (!firstError.isEmpty())
     return Failure(firstError);
   if (result.Copy && !result.Pick)
-    return Failure(QStringLiteral("'--copy' copies a picked color, so it needs '--pick' too"));
+    return Failure(QCoreApplication::translate("CommandLine",
+                                               "'--copy' copies a picked color, so it needs '--pick' too"));
   return result;
 }
 
 QString CommandLineUsage(const QString& programName)
 {
-  return QStringLiteral("Usage: %1 [--pick [--copy]]\n"
-                        "Choose, adjust, copy and collect colors for web and software design.\n"
-                        "Only one Pigmentra Pro runs at a time: a later launch hands its request to the "
-                        "running one.\n"
-                        "\n"
-                        "Options:\n"
-                        "  --pick         pick a color from the screen; it becomes the main color\n"
-                        "  --copy         with --pick: copy the picked color to the clipboard in the first\n"
-                        "                 copy format\n"
-                        "  -h, --help     show this help and exit\n"
-                        "  -v, --version  show the version and exit\n")
+  return QCoreApplication::translate(
+             "CommandLine",
+             "Usage: %1 [--pick [--copy]]\n"
+             "Choose, adjust, copy and collect colors for web and software design.\n"
+             "Only one Pigmentra Pro runs at a time: a later launch hands its request to the "
+             "running one.\n"
+             "\n"
+             "Options:\n"
+             "  --pick         pick a color from the screen; it becomes the main color\n"
+             "  --copy         with --pick: copy the picked color to the clipboard in the first\n"
+             "                 copy format\n"
+             "  -h, --help     show this help and exit\n"
+             "  -v, --version  show the version and exit\n")
       .arg(programName);
 }
 

@@ -27,14 +27,16 @@ QStringList RawArguments(int argc, char** argv)
   return arguments;
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+/// Help, version and mistakes, answered in the user's language without a display: an application
+/// object without windows carries the translation while the command line is read again. The exit code.
+int AnswerCommandLine(int argc, char** argv)
 {
-  // Help, version and mistakes are answered before anything needs a display.
-  const CommandLine commandLine = ParseCommandLine(RawArguments(argc, argv));
+  const QStringList arguments = RawArguments(argc, argv);
   const QString programName =
       argc > 0 ? QFileInfo(QString::fromLocal8Bit(argv[0])).fileName() : QStringLiteral("pigmentra");
+  QCoreApplication texts(argc, argv);
+  InstallTranslations(QLocale::system().uiLanguages());
+  const CommandLine commandLine = ParseCommandLine(arguments);
   switch (commandLine.Todo) {
   case CommandLine::Action::Help:
     std::fputs(CommandLineUsage(programName).toLocal8Bit().constData(), stdout);
@@ -42,14 +44,27 @@ int main(int argc, char** argv)
   case CommandLine::Action::Version:
     std::fputs(CommandLineVersion().toLocal8Bit().constData(), stdout);
     return 0;
-  case CommandLine::Action::Error:
-    std::fprintf(stderr, "%s: %s\nTry '%s --help' for more information.\n",
-                 programName.toLocal8Bit().constData(), commandLine.ErrorText.toLocal8Bit().constData(),
-                 programName.toLocal8Bit().constData());
-    return CommandLineErrorExitCode;
   case CommandLine::Action::Run:
+    return 0;
+  case CommandLine::Action::Error:
     break;
   }
+  const QString hint =
+      QCoreApplication::translate("CommandLine", "Try '%1 --help' for more information.").arg(programName);
+  std::fputs(
+      QStringLiteral("%1: %2\n%3\n").arg(programName, commandLine.ErrorText, hint).toLocal8Bit().constData(),
+      stderr);
+  return CommandLineErrorExitCode;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+  // Help, version and mistakes are answered before anything needs a display.
+  const CommandLine commandLine = ParseCommandLine(RawArguments(argc, argv));
+  if (commandLine.Todo != CommandLine::Action::Run)
+    return AnswerCommandLine(argc, argv);
 
   // A second launch knocks before anything else: a desktop shortcut to "--pick" should cost no more than
   // loading the libraries when the program runs already. No application object, display connection or

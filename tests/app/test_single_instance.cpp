@@ -460,6 +460,10 @@ TEST_F(SingleInstanceProcesses, TheProgramAnswersHelpVersionAndMistakesAtOnce)
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), SecondConfig.path());
     // No display at all: none is needed to answer these.
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("no-such-platform"));
+    // The answers are in the user's language; these cases read the English ones.
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+      environment.remove(QString::fromLatin1(name));
+    environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(PIGMENTRA_PROGRAM), given.Arguments);
     ASSERT_TRUE(process.waitForFinished(WaitMs));

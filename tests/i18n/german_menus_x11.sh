@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The real program under a German locale (run through xvfb-run by CTest) shows German menus and, from
-# Qt's own translations, German standard buttons; under an English locale it shows the English texts.
+# Qt's own translations, German standard buttons, and answers --help and mistakes on its command line in
+# German; under an English locale it shows the English texts.
 #   german_menus_x11.sh path/to/pigmentra
 set -euo pipefail
 program="$1"
@@ -46,4 +47,18 @@ for line in "menu &File" "menu &Edit" "menu &View" "menu &Adjust" "menu &Tools" 
   "button &Yes" "button &No" "button Cancel"; do
   expect "$english" "$line"
 done
+# The command line answers in the user's language too, before anything needs a display.
+name=$(basename "$program")
+help_de=$(LANG=de_DE.UTF-8 DISPLAY= "$program" --help)
+expect "$help_de" "Aufruf: $name [--pick [--copy]]"
+expect "$help_de" "  -h, --help     diese Hilfe zeigen und beenden"
+status=0
+error_de=$(LANG=de_DE.UTF-8 DISPLAY= "$program" --bogus 2>&1 >/dev/null) || status=$?
+[ "$status" = 2 ] || { echo "--bogus ended with $status, not 2" >&2; exit 1; }
+expect "$error_de" "$name: unbekannte Option „--bogus“"
+expect "$error_de" "„$name --help“ zeigt mehr Informationen."
+help_en=$(LANG=C.UTF-8 DISPLAY= "$program" --help)
+expect "$help_en" "Usage: $name [--pick [--copy]]"
+error_en=$(LANG=C.UTF-8 DISPLAY= "$program" --pick=yes 2>&1 >/dev/null) || true
+expect "$error_en" "$name: unknown option '--pick=yes'"
 echo "ok"
