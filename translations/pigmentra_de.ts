@@ -1364,10 +1364,6 @@ Ihre Änderungen sind noch offen. In einer anderen Datei speichern?</translation
         <translation>Benutzerdefinierte CSS-Eigenschaften (*.css)</translation>
     </message>
     <message>
-        <source>Tailwind Configuration (*.js)</source>
-        <translation>Tailwind-Konfiguration (*.js)</translation>
-    </message>
-    <message>
         <source>W3C Design Tokens (*.json)</source>
         <translation>W3C-Design-Tokens (*.json)</translation>
     </message>
@@ -1400,16 +1396,24 @@ Ihre Änderungen sind noch offen. In einer anderen Datei speichern?</translation
         <translation>Skala exportieren</translation>
     </message>
     <message>
-        <source>Writes the scale as CSS custom properties, a Tailwind configuration or W3C design tokens</source>
-        <translation>Schreibt die Skala als benutzerdefinierte CSS-Eigenschaften, als Tailwind-Konfiguration oder als W3C-Design-Tokens</translation>
-    </message>
-    <message>
         <source>Scale</source>
         <translation>Skala</translation>
     </message>
     <message>
         <source>The scale could not be written.</source>
         <translation>Die Skala konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Tailwind CSS 4 Theme (*.css)</source>
+        <translation>Tailwind-CSS-4-Theme (*.css)</translation>
+    </message>
+    <message>
+        <source>Tailwind 3 Configuration (*.js)</source>
+        <translation>Tailwind-3-Konfiguration (*.js)</translation>
+    </message>
+    <message>
+        <source>Writes the scale as CSS custom properties, a Tailwind theme or configuration, or W3C design tokens</source>
+        <translation>Schreibt die Skala als benutzerdefinierte CSS-Eigenschaften, als Tailwind-Theme oder -Konfiguration oder als W3C-Design-Tokens</translation>
     </message>
 </context>
 <context>

@@ -148,6 +148,12 @@ QByteArray ScaleExportText(const ColorScale& scale, ScaleExportFormat format)
       text += "  --color-" + name(step) + ": " + HexText(scale.Steps[step]) + ";\n";
     text += "}\n";
     break;
+  case ScaleExportFormat::TailwindTheme:
+    text += "@theme {\n";
+    for (std::size_t step = 0; step < ScaleStepCount; ++step)
+      text += "  --color-primary-" + name(step) + ": " + HexText(scale.Steps[step]) + ";\n";
+    text += "}\n";
+    break;
   case ScaleExportFormat::TailwindConfig:
     text += "module.exports = {\n  theme: {\n    extend: {\n      colors: {\n        primary: {\n";
     for (std::size_t step = 0; step < ScaleStepCount; ++step)

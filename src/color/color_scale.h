@@ -50,6 +50,9 @@ enum class ScaleExportFormat
 {
   /// A style sheet: `:root { --color-50: #rrggbb; ... }`.
   CssCustomProperties,
+  /// A Tailwind CSS 4 theme block for the style sheet that imports Tailwind: `@theme {
+  /// --color-primary-50: #rrggbb; ... }`, which makes the utilities `bg-primary-50` and the like.
+  TailwindTheme,
   /// A Tailwind CSS configuration module (the `tailwind.config.js` form of Tailwind 3, which Tailwind 4
   /// still reads through `@config`): `module.exports = { theme: { extend: { colors: { primary: { 50:
   /// '#rrggbb', ... } } } } };`.

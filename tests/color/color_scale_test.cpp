@@ -178,6 +178,20 @@ TEST(ColorScale, ExportTexts)
                            "  --color-900: #002775;\n"
                            "  --color-950: #00125a;\n"
                            "}\n"));
+  EXPECT_EQ(QString::fromUtf8(ScaleExportText(scale, ScaleExportFormat::TailwindTheme)),
+            QStringLiteral("@theme {\n"
+                           "  --color-primary-50: #e6f7ff;\n"
+                           "  --color-primary-100: #bddfff;\n"
+                           "  --color-primary-200: #92c6ff;\n"
+                           "  --color-primary-300: #6badff;\n"
+                           "  --color-primary-400: #5395ec;\n"
+                           "  --color-primary-500: #3c7dd2;\n"
+                           "  --color-primary-600: #2567ba;\n"
+                           "  --color-primary-700: #0951a3;\n"
+                           "  --color-primary-800: #003c8b;\n"
+                           "  --color-primary-900: #002775;\n"
+                           "  --color-primary-950: #00125a;\n"
+                           "}\n"));
   EXPECT_EQ(QString::fromUtf8(ScaleExportText(scale, ScaleExportFormat::TailwindConfig)),
             QStringLiteral("module.exports = {\n"
                            "  theme: {\n"

@@ -15,6 +15,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QSignalSpy>
@@ -366,21 +367,25 @@ TEST_F(ScalePageTest, ExportWritesTheChosenFormat)
   EXPECT_TRUE(button->focusPolicy() & Qt::TabFocus);
   EXPECT_LE(button->geometry().right(), 372);
 
+  int written = 0;
   for (const ScaleExportFormat format :
-       {ScaleExportFormat::CssCustomProperties, ScaleExportFormat::TailwindConfig,
-        ScaleExportFormat::DesignTokens}) {
-    const QString path = Folder.filePath(QStringLiteral("scale.") + SelectColorPanelWidget::SuffixOf(format));
+       {ScaleExportFormat::CssCustomProperties, ScaleExportFormat::TailwindTheme,
+        ScaleExportFormat::TailwindConfig, ScaleExportFormat::DesignTokens}) {
+    const QString path =
+        Folder.filePath(QStringLiteral("scale%1.").arg(++written) + SelectColorPanelWidget::SuffixOf(format));
     Panel.SetScaleTargetAsker([&](QWidget*) { return SelectColorPanelWidget::ScaleTarget{path, format}; });
     QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_EQ(ReadAll(path), ScaleExportText(MakeColorScale(Blue), format)) << path.toStdString();
   }
-  // The Tailwind file carries the steps as the theme's colors.
-  EXPECT_TRUE(ReadAll(Folder.filePath(QStringLiteral("scale.js"))).contains("          500: '#3c7dd2',\n"));
+  // The Tailwind files carry the steps as the theme's colors.
+  EXPECT_TRUE(
+      ReadAll(Folder.filePath(QStringLiteral("scale2.css"))).contains("  --color-primary-500: #3c7dd2;\n"));
+  EXPECT_TRUE(ReadAll(Folder.filePath(QStringLiteral("scale3.js"))).contains("          500: '#3c7dd2',\n"));
 
   // Cancelled: nothing is written.
   Panel.SetScaleTargetAsker([](QWidget*) { return std::nullopt; });
   QTest::mouseClick(button, Qt::LeftButton);
-  EXPECT_EQ(QDir(Folder.path()).entryList(QDir::Files).size(), 3);
+  EXPECT_EQ(QDir(Folder.path()).entryList(QDir::Files).size(), 4);
 }
 
 TEST_F(ScalePageTest, AFailedExportSaysSoAndLeavesWhatWasThere)
@@ -408,15 +413,31 @@ TEST_F(ScalePageTest, TheDialogOffersOneFilterPerFormat)
 {
   const std::unique_ptr<QFileDialog> dialog(SelectColorPanelWidget::CreateScaleExportDialog(&Panel));
   const QStringList filters = dialog->nameFilters();
-  ASSERT_EQ(filters.size(), 3);
+  ASSERT_EQ(filters.size(), 4);
   EXPECT_TRUE(filters[0].contains(QStringLiteral("*.css")));
-  EXPECT_TRUE(filters[1].contains(QStringLiteral("*.js")));
-  EXPECT_TRUE(filters[2].contains(QStringLiteral("*.json")));
+  EXPECT_TRUE(filters[1].contains(QStringLiteral("Tailwind CSS 4")) &&
+              filters[1].contains(QStringLiteral("*.css")));
+  EXPECT_TRUE(filters[2].contains(QStringLiteral("*.js")));
+  EXPECT_TRUE(filters[3].contains(QStringLiteral("*.json")));
   EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
   EXPECT_FALSE(dialog->testOption(QFileDialog::DontConfirmOverwrite));
   EXPECT_EQ(SelectColorPanelWidget::FormatOfFilter(0), ScaleExportFormat::CssCustomProperties);
-  EXPECT_EQ(SelectColorPanelWidget::FormatOfFilter(1), ScaleExportFormat::TailwindConfig);
-  EXPECT_EQ(SelectColorPanelWidget::FormatOfFilter(2), ScaleExportFormat::DesignTokens);
+  EXPECT_EQ(SelectColorPanelWidget::FormatOfFilter(1), ScaleExportFormat::TailwindTheme);
+  EXPECT_EQ(SelectColorPanelWidget::FormatOfFilter(2), ScaleExportFormat::TailwindConfig);
+  EXPECT_EQ(SelectColorPanelWidget::FormatOfFilter(3), ScaleExportFormat::DesignTokens);
+  // The suggested name follows the form chosen.
+  const struct
+  {
+    int Filter;
+    const char* Name;
+  } names[] = {{1, "theme.css"}, {2, "tailwind.config.js"}, {3, "colors.json"}, {0, "colors.css"}};
+  for (const auto& given : names) {
+    dialog->selectNameFilter(filters[given.Filter]);
+    emit dialog->filterSelected(filters[given.Filter]);
+    QLineEdit* nameField = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(nameField, nullptr);
+    EXPECT_EQ(nameField->text(), QString::fromLatin1(given.Name)) << given.Filter;
+  }
 }
 
 } // namespace

@@ -31,9 +31,11 @@ constexpr std::array<int, 10> MonochromeX{16, 50, 85, 120, 154, 189, 224, 258, 2
 constexpr int ScaleLeft = 8;
 constexpr int ScalePitch = 30;
 
-constexpr std::array<const char*, 3> ScaleFilters{
+// In the order of FormatOfFilter.
+constexpr std::array<const char*, 4> ScaleFilters{
     QT_TRANSLATE_NOOP("SelectColorPanelWidget", "CSS Custom Properties (*.css)"),
-    QT_TRANSLATE_NOOP("SelectColorPanelWidget", "Tailwind Configuration (*.js)"),
+    QT_TRANSLATE_NOOP("SelectColorPanelWidget", "Tailwind CSS 4 Theme (*.css)"),
+    QT_TRANSLATE_NOOP("SelectColorPanelWidget", "Tailwind 3 Configuration (*.js)"),
     QT_TRANSLATE_NOOP("SelectColorPanelWidget", "W3C Design Tokens (*.json)"),
 };
 
@@ -218,8 +220,8 @@ QWidget* SelectColorPanelWidget::AddScalePage()
   ExportScaleButton->setText(tr("Export Scale..."));
   ExportScaleButton->setToolTip(tr("Export Scale..."));
   ExportScaleButton->setAccessibleName(tr("Export Scale"));
-  ExportScaleButton->setAccessibleDescription(
-      tr("Writes the scale as CSS custom properties, a Tailwind configuration or W3C design tokens"));
+  ExportScaleButton->setAccessibleDescription(tr(
+      "Writes the scale as CSS custom properties, a Tailwind theme or configuration, or W3C design tokens"));
   ExportScaleButton->setAutoRaise(true);
   ExportScaleButton->setFocusPolicy(Qt::StrongFocus);
   ExportScaleButton->setGeometry(ScaleLeft + ScalePitch * static_cast<int>(ScaleStepCount) + 2, 5, 25, 25);
@@ -251,8 +253,17 @@ QFileDialog* SelectColorPanelWidget::CreateScaleExportDialog(QWidget* parent)
   // The suggested name follows the form chosen.
   connect(dialog, &QFileDialog::filterSelected, dialog, [dialog](const QString& filter) {
     const int index = static_cast<int>(dialog->nameFilters().indexOf(filter));
-    dialog->selectFile(index == 1 ? QStringLiteral("tailwind.config.js")
-                                  : QStringLiteral("colors.") + SuffixOf(FormatOfFilter(index)));
+    switch (FormatOfFilter(index)) {
+    case ScaleExportFormat::TailwindTheme:
+      dialog->selectFile(QStringLiteral("theme.css"));
+      break;
+    case ScaleExportFormat::TailwindConfig:
+      dialog->selectFile(QStringLiteral("tailwind.config.js"));
+      break;
+    default:
+      dialog->selectFile(QStringLiteral("colors.") + SuffixOf(FormatOfFilter(index)));
+      break;
+    }
   });
   return dialog;
 }
@@ -261,8 +272,10 @@ ScaleExportFormat SelectColorPanelWidget::FormatOfFilter(int index)
 {
   switch (index) {
   case 1:
-    return ScaleExportFormat::TailwindConfig;
+    return ScaleExportFormat::TailwindTheme;
   case 2:
+    return ScaleExportFormat::TailwindConfig;
+  case 3:
     return ScaleExportFormat::DesignTokens;
   default:
     return ScaleExportFormat::CssCustomProperties;
