@@ -141,18 +141,19 @@ QByteArray ScaleExportText(const ColorScale& scale, ScaleExportFormat format)
 {
   QByteArray text;
   const auto name = [](std::size_t step) { return QByteArray::number(ScaleStepNames[step]); };
+  // A block of custom properties, one a step.
+  const auto properties = [&](const char* block, const char* prefix) {
+    text += QByteArray(block) + " {\n";
+    for (std::size_t step = 0; step < ScaleStepCount; ++step)
+      text += "  --" + QByteArray(prefix) + name(step) + ": " + HexText(scale.Steps[step]) + ";\n";
+    text += "}\n";
+  };
   switch (format) {
   case ScaleExportFormat::CssCustomProperties:
-    text += ":root {\n";
-    for (std::size_t step = 0; step < ScaleStepCount; ++step)
-      text += "  --color-" + name(step) + ": " + HexText(scale.Steps[step]) + ";\n";
-    text += "}\n";
+    properties(":root", "color-");
     break;
   case ScaleExportFormat::TailwindTheme:
-    text += "@theme {\n";
-    for (std::size_t step = 0; step < ScaleStepCount; ++step)
-      text += "  --color-primary-" + name(step) + ": " + HexText(scale.Steps[step]) + ";\n";
-    text += "}\n";
+    properties("@theme", "color-primary-");
     break;
   case ScaleExportFormat::TailwindConfig:
     text += "module.exports = {\n  theme: {\n    extend: {\n      colors: {\n        primary: {\n";

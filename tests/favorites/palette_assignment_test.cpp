@@ -1,4 +1,5 @@
 #include "favorites/palette_assignment.h"
+#include "support/test_noise.h"
 
 #include <QImage>
 #include <algorithm>
@@ -11,20 +12,6 @@ namespace {
 
 using OkLabSearch::Block;
 using OkLabSearch::Centers;
-
-/// Noise that is the same on every run.
-class Noise
-{
-public:
-  int Next(int spread)
-  {
-    State = State * 1664525u + 1013904223u;
-    return int((State >> 16) % unsigned(2 * spread + 1)) - spread;
-  }
-
-private:
-  std::uint32_t State = 777;
-};
 
 Centers CentersOf(const std::vector<QRgb>& colors)
 {
@@ -82,7 +69,7 @@ std::vector<ClusterAssignment> Assign(const QImage& picture, const Centers& cent
 QImage NoisyGradients(QImage::Format format)
 {
   QImage picture(240, 160, format);
-  Noise noise;
+  TestNoise noise(777);
   for (int y = 0; y < picture.height(); ++y)
     for (int x = 0; x < picture.width(); ++x) {
       const int alpha = format == QImage::Format_RGB32 || (x + y) % 7 != 0 ? 255 : (x % 3 == 0 ? 0 : 127);

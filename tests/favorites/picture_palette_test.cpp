@@ -1,5 +1,6 @@
 #include "color/css_color_spaces.h"
 #include "favorites/picture_palette.h"
+#include "support/test_noise.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -31,20 +32,6 @@ QImage Regions(QSize size, const std::vector<Region>& regions, QImage::Format fo
         picture.setPixel(x, y, Opaque(region.Color));
   return picture;
 }
-
-/// Noise that is the same on every run: a small linear congruential generator.
-class Noise
-{
-public:
-  int Next(int spread)
-  {
-    State = State * 1664525u + 1013904223u;
-    return int((State >> 16) % unsigned(2 * spread + 1)) - spread;
-  }
-
-private:
-  std::uint32_t State = 12345;
-};
 
 std::vector<ColorRef> ColorsOf(const PicturePalette& palette)
 {
@@ -135,7 +122,7 @@ TEST(PicturePaletteTest, NoisyClustersGiveTheirMeanColors)
   // Three areas whose pixels scatter around their color; the palette has each color within a level or
   // two, ordered by area.
   QImage picture(120, 90, QImage::Format_RGB32);
-  Noise noise;
+  TestNoise noise(12345);
   const ColorRef centers[] = {Green, Red, Blue};
   for (int y = 0; y < picture.height(); ++y)
     for (int x = 0; x < picture.width(); ++x) {
@@ -158,7 +145,7 @@ TEST(PicturePaletteTest, TheSamePictureGivesTheSamePaletteEveryTime)
 {
   // A picture of many colors, large enough to be sampled, where the seeding's choices matter.
   QImage picture(700, 500, QImage::Format_RGB32);
-  Noise noise;
+  TestNoise noise(12345);
   for (int y = 0; y < picture.height(); ++y)
     for (int x = 0; x < picture.width(); ++x)
       picture.setPixel(x, y,
@@ -337,7 +324,7 @@ TEST(PicturePaletteTest, TheNearestColorIsFoundForEveryPixel)
   // Smooth areas with noise, as a photo has, against a palette of colors spread over the cube: the mean
   // error equals the one taken by trying every palette color for every pixel.
   QImage picture(300, 200, QImage::Format_RGB32);
-  Noise noise;
+  TestNoise noise(12345);
   for (int y = 0; y < picture.height(); ++y)
     for (int x = 0; x < picture.width(); ++x)
       picture.setPixel(x, y,
