@@ -1,6 +1,5 @@
 #include "color/ui/channel_slider.h"
 
-#include "color/ui/color_accessibility.h"
 #include "support/picture_ratio.h"
 
 #include <QAccessible>
@@ -19,7 +18,7 @@ ChannelSlider::ChannelSlider(const QString& name, ChannelSpace space, int axis, 
   setFixedSize(BarWidth, BarHeight);
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
-  InstallColorControlAccessibility();
+  InstallOwnAccessibleFactory();
 }
 
 int ChannelSlider::ValueAtX(int x) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "color/channel_space.h"
+#include "support/ui/accessible_cells.h"
 
 #include <QImage>
 #include <QWidget>
@@ -16,7 +17,7 @@
 /// pointer there takes (a pointer between two logical pixels lies between their values), so the bar
 /// shows finer steps and still gives exactly the color under the pointer. At whole logical pixels the
 /// values are those of the columns at every ratio.
-class ChannelSlider : public QWidget
+class ChannelSlider : public QWidget, public AccessibleValueSource
 {
   Q_OBJECT
 
@@ -55,6 +56,13 @@ public:
   void SetValueByUser(int value);
 
   QSize sizeHint() const override { return {BarWidth, BarHeight}; }
+
+  QAccessible::Role AccessibleRole() const override { return QAccessible::Slider; }
+  QString AccessibleValueText() const override { return QString::number(Value()); }
+  bool AccessibleHasNumber() const override { return true; }
+  int AccessibleNumber() const override { return Value(); }
+  int AccessibleMaximum() const override { return Maximum(); }
+  void AccessibleSetNumber(int value) override { SetValueByUser(value); }
 
 signals:
   /// The user moved the value; Channels() holds the new values.

@@ -1,10 +1,12 @@
 #include "color/ui/color_swatch.h"
 
 #include "color/color_mime.h"
+#include "color/color_names.h"
 #include "color/color_text.h"
-#include "color/ui/color_accessibility.h"
+#include "color/ui/swatch_strip.h"
 
 #include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDragEnterEvent>
@@ -21,7 +23,7 @@ ColorSwatch::ColorSwatch(const QString& name, QWidget* parent) : QWidget(parent)
   setMouseTracking(true);
   // Tab reaches it; a click takes its color without taking the focus from where the user types.
   setFocusPolicy(Qt::TabFocus);
-  InstallColorControlAccessibility();
+  InstallOwnAccessibleFactory();
 }
 
 void ColorSwatch::SetColor(ColorRef color)
@@ -202,4 +204,45 @@ void ColorSwatch::dropEvent(QDropEvent* event)
     return;
   event->acceptProposedAction();
   emit ColorDropped(*color);
+}
+
+// What a screen reader sees: a button named by what it is (a list item when it is a strip's), with its
+// color's name and hex value as value and description; pressing it is a click, its menu the right
+// click's.
+QAccessible::Role ColorSwatch::AccessibleRole() const
+{
+  return qobject_cast<SwatchStrip*>(parentWidget()) != nullptr ? QAccessible::ListItem : QAccessible::Button;
+}
+
+QString ColorSwatch::AccessibleValueText() const
+{
+  return ColorNameText(ColorRefToRgb(FillColor));
+}
+
+QString ColorSwatch::AccessibleFallbackName() const
+{
+  return ColorNamePhrase(ColorRefToRgb(FillColor));
+}
+
+QStringList ColorSwatch::AccessibleKeysFor(const QString& action) const
+{
+  if (action == QAccessibleActionInterface::pressAction())
+    return {QStringLiteral("Return"), QStringLiteral("Space")};
+  if (action == QAccessibleActionInterface::showMenuAction())
+    return {QStringLiteral("Menu"), QStringLiteral("Shift+F10")};
+  return {};
+}
+
+void ColorSwatch::AccessibleAdjustState(QAccessible::State& state) const
+{
+  // In a strip the strip has the focus and its focus cell is the one selected.
+  const auto* strip = qobject_cast<SwatchStrip*>(parentWidget());
+  if (strip == nullptr)
+    return;
+  state.focusable = strip->isEnabled();
+  state.selectable = true;
+  const bool current =
+      strip->Count() > 0 && strip->FocusCell() >= 0 && strip->Swatch(strip->FocusCell()) == this;
+  state.focused = current && strip->hasFocus();
+  state.selected = current;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "color/color_types.h"
+#include "support/ui/accessible_cells.h"
 
 #include <QWidget>
 
@@ -13,7 +14,7 @@
 /// sees a button named by accessibleName() ("Main color", "Lighten"; the color's name where none is
 /// set) whose value and description are the color's name and hex value. A swatch inside a SwatchStrip
 /// takes no focus itself: the strip moves a focus cell over its swatches.
-class ColorSwatch : public QWidget
+class ColorSwatch : public QWidget, public AccessibleValueSource
 {
   Q_OBJECT
 
@@ -33,6 +34,17 @@ public:
   /// Draws the focus ring while the swatch is the focus cell of a strip that has the focus.
   void SetShowsFocusCell(bool shows);
   bool ShowsFocusCell() const { return FocusCell; }
+
+  QAccessible::Role AccessibleRole() const override;
+  QString AccessibleValueText() const override;
+  QString AccessibleDescriptionText() const override { return AccessibleValueText(); }
+  QString AccessibleFallbackName() const override;
+  bool AccessibleCanPress() const override { return true; }
+  void AccessiblePress() override { Activate(); }
+  bool AccessibleCanShowMenu() const override { return true; }
+  void AccessibleShowMenu() override { RequestMenuFromKeyboard(); }
+  QStringList AccessibleKeysFor(const QString& action) const override;
+  void AccessibleAdjustState(QAccessible::State& state) const override;
 
 signals:
   void Clicked(Qt::MouseButton button);

@@ -1,6 +1,5 @@
 #include "color/ui/swatch_strip.h"
 
-#include "color/ui/color_accessibility.h"
 #include "color/ui/color_swatch.h"
 
 #include <QAccessible>
@@ -12,7 +11,7 @@ SwatchStrip::SwatchStrip(const QString& name, QWidget* parent) : QWidget(parent)
 {
   setObjectName(name);
   setFocusPolicy(Qt::TabFocus);
-  InstallColorControlAccessibility();
+  InstallOwnAccessibleFactory();
 }
 
 ColorSwatch* SwatchStrip::AddSwatch(const QString& name)
@@ -109,4 +108,9 @@ void SwatchStrip::focusOutEvent(QFocusEvent* event)
 {
   QWidget::focusOutEvent(event);
   ShowFocusCell();
+}
+
+QWidget* SwatchStrip::AccessibleFocusItem() const
+{
+  return Cells.empty() ? nullptr : Swatch(Current);
 }

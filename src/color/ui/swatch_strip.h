@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/ui/accessible_cells.h"
+
 #include <QWidget>
 #include <vector>
 
@@ -10,7 +12,7 @@ class ColorSwatch;
 /// color as a click does, the menu key and Shift+F10 open its menu. The swatches keep their own pointer
 /// gestures and signals. Assistive technology sees a list whose items are the swatches, each named by
 /// its color, and hears of the focus cell as it moves.
-class SwatchStrip : public QWidget
+class SwatchStrip : public QWidget, public AccessibleListSource
 {
   Q_OBJECT
 
@@ -24,6 +26,8 @@ public:
   /// The focus cell, 0 .. Count()-1 (0 while the strip is empty).
   int FocusCell() const { return Current; }
   void SetFocusCell(int index);
+
+  QWidget* AccessibleFocusItem() const override;
 
 signals:
   void FocusCellChanged(int index);

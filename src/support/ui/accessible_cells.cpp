@@ -197,9 +197,27 @@ public:
 
   QString text(QAccessible::Text kind) const override
   {
-    if (kind == QAccessible::Value)
+    switch (kind) {
+    case QAccessible::Value:
       return Source->AccessibleValueText();
-    return QAccessibleWidget::text(kind);
+    case QAccessible::Name:
+      if (const QString own = QAccessibleWidget::text(kind); !own.isEmpty())
+        return own;
+      return Source->AccessibleFallbackName();
+    case QAccessible::Description:
+      if (const QString description = Source->AccessibleDescriptionText(); !description.isEmpty())
+        return description;
+      return QAccessibleWidget::text(kind);
+    default:
+      return QAccessibleWidget::text(kind);
+    }
+  }
+
+  QAccessible::State state() const override
+  {
+    QAccessible::State state = QAccessibleWidget::state();
+    Source->AccessibleAdjustState(state);
+    return state;
   }
 
   void* interface_cast(QAccessible::InterfaceType type) override
@@ -212,16 +230,29 @@ public:
   QStringList actionNames() const override
   {
     QStringList names = QAccessibleWidget::actionNames();
+    if (Source->AccessibleCanShowMenu())
+      names.prepend(showMenuAction());
     if (Source->AccessibleCanPress())
       names.prepend(pressAction());
     return names;
   }
   void doAction(const QString& name) override
   {
-    if (name == pressAction() && Source->AccessibleCanPress() && widget()->isEnabled())
-      Source->AccessiblePress();
-    else
+    if (name == pressAction() && Source->AccessibleCanPress()) {
+      if (widget()->isEnabled())
+        Source->AccessiblePress();
+    } else if (name == showMenuAction() && Source->AccessibleCanShowMenu()) {
+      if (widget()->isEnabled())
+        Source->AccessibleShowMenu();
+    } else {
       QAccessibleWidget::doAction(name);
+    }
+  }
+  QStringList keyBindingsForAction(const QString& name) const override
+  {
+    if (const QStringList keys = Source->AccessibleKeysFor(name); !keys.isEmpty())
+      return keys;
+    return QAccessibleWidget::keyBindingsForAction(name);
   }
 
   QVariant currentValue() const override { return Source->AccessibleNumber(); }
@@ -238,6 +269,25 @@ private:
   AccessibleValueSource* Source;
 };
 
+/// A list of child widgets, its focus item being the focused child.
+class ListInterface : public QAccessibleWidget
+{
+public:
+  ListInterface(QWidget* widget, AccessibleListSource* source)
+      : QAccessibleWidget(widget, QAccessible::List), Source(source)
+  {
+  }
+
+  QAccessibleInterface* focusChild() const override
+  {
+    QWidget* item = widget()->hasFocus() ? Source->AccessibleFocusItem() : nullptr;
+    return item != nullptr ? QAccessible::queryAccessibleInterface(item) : nullptr;
+  }
+
+private:
+  AccessibleListSource* Source;
+};
+
 QAccessibleInterface* OwnAccessibleFactory(const QString&, QObject* object)
 {
   auto* widget = qobject_cast<QWidget*>(object);
@@ -247,6 +297,8 @@ QAccessibleInterface* OwnAccessibleFactory(const QString&, QObject* object)
     return new CellsInterface(widget, cells);
   if (auto* value = dynamic_cast<AccessibleValueSource*>(widget))
     return new ValueInterface(widget, value);
+  if (auto* list = dynamic_cast<AccessibleListSource*>(widget))
+    return new ListInterface(widget, list);
   return nullptr;
 }
 

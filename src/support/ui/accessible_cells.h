@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 class QWidget;
@@ -10,7 +11,8 @@ class QWidget;
 // What assistive technology (a screen reader, a magnifier) learns about the program's own painted
 // controls. A control that paints many colors it can take one by one (the wheel, a palette, a honeycomb)
 // offers them as a list of named cells with one focus cell; a control that stands for one color or one
-// number offers its role and a value. Each such widget implements one of the two sources below; the
+// number offers its role and a value; a row of such controls is a list with a focus item. Each such
+// widget implements one of the three sources below; the
 // factory installed by InstallOwnAccessibleFactory() makes the interface when an assistive technology first
 // asks for it, so nothing of this runs while none is active.
 
@@ -54,6 +56,30 @@ public:
   /// Whether the control does something when activated (then it offers the "press" action).
   virtual bool AccessibleCanPress() const { return false; }
   virtual void AccessiblePress() {}
+  /// Whether the control has a menu the keyboard opens (then it offers the "show menu" action).
+  virtual bool AccessibleCanShowMenu() const { return false; }
+  virtual void AccessibleShowMenu() {}
+  /// The keys that do an action ("Return", "Shift+F10"); none by default.
+  virtual QStringList AccessibleKeysFor(const QString& /*action*/) const { return {}; }
+  /// The name a reader says while the widget has no accessible name of its own (a swatch says its
+  /// color); empty for none.
+  virtual QString AccessibleFallbackName() const { return {}; }
+  /// The description a reader gives; empty for the widget's own.
+  virtual QString AccessibleDescriptionText() const { return {}; }
+  /// Changes the state Qt reads from the widget, for a control whose focus and selection are kept by
+  /// another (a swatch in a strip).
+  virtual void AccessibleAdjustState(QAccessible::State& /*state*/) const {}
+};
+
+/// A list of child widgets of which one is the focus item while the list has the focus (a strip of
+/// swatches).
+class AccessibleListSource
+{
+public:
+  virtual ~AccessibleListSource() = default;
+
+  /// The child widget that is the focus item, or null.
+  virtual QWidget* AccessibleFocusItem() const = 0;
 };
 
 /// Installs the factory that makes the interfaces of widgets implementing a source above, once (it stores
