@@ -12,9 +12,9 @@ class QWidget;
 // controls. A control that paints many colors it can take one by one (the wheel, a palette, a honeycomb)
 // offers them as a list of named cells with one focus cell; a control that stands for one color or one
 // number offers its role and a value; a row of such controls is a list with a focus item. Each such
-// widget implements one of the three sources below; the
-// factory installed by InstallOwnAccessibleFactory() makes the interface when an assistive technology first
-// asks for it, so nothing of this runs while none is active.
+// widget implements one of the three sources below; the factory installed by InstallOwnAccessibleFactory()
+// makes the interface when an assistive technology first asks for it, so nothing of this runs while none
+// is active.
 
 /// A control made of cells the keyboard moves a focus cell over.
 class AccessibleCellSource
