@@ -6,7 +6,7 @@
 set -euo pipefail
 program="$1"
 here=$(cd "$(dirname "$0")" && pwd)
-home=$(mktemp -d)
+source "$(dirname "$0")/../support/throwaway_home.sh"
 pid=""
 bus_pid=""
 launcher_pid=""
@@ -18,10 +18,7 @@ cleanup() {
   rm -rf "$home"
 }
 trap cleanup EXIT
-export HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" XDG_RUNTIME_DIR="$home/run"
-mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
-unset QT_QPA_PLATFORM PIGMENTRA_SETTINGS_FILE PIGMENTRA_STARTUP_PROBE WAYLAND_DISPLAY AT_SPI_BUS_ADDRESS
+unset WAYLAND_DISPLAY AT_SPI_BUS_ADDRESS
 export XDG_SESSION_TYPE=x11
 
 fail() {

@@ -15,14 +15,11 @@
 #   favorites_file_x11.sh path/to/pigmentra
 set -euo pipefail
 program="$1"
-home=$(mktemp -d)
+source "$(dirname "$0")/../support/throwaway_home.sh"
 pid=""
 trap '[[ -n "$pid" ]] && kill -9 "$pid" 2>/dev/null; wait 2>/dev/null || true; rm -rf "$home"' EXIT
-export HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" XDG_RUNTIME_DIR="$home/run"
 export PIGMENTRA_DATA_DIR="$home/pigmentra-data"
-mkdir -p "$XDG_CONFIG_HOME/Tovu" "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR" "$PIGMENTRA_DATA_DIR" "$home/Documents"
-chmod 700 "$XDG_RUNTIME_DIR"
-unset QT_QPA_PLATFORM PIGMENTRA_SETTINGS_FILE PIGMENTRA_STARTUP_PROBE
+mkdir -p "$XDG_CONFIG_HOME/Tovu" "$PIGMENTRA_DATA_DIR" "$home/Documents"
 settings="$XDG_CONFIG_HOME/Tovu/Tintwork.conf"
 favorites="$PIGMENTRA_DATA_DIR/FavData.tvd"
 project="$home/Documents/Spring Colors.tvpj"

@@ -5,13 +5,9 @@
 #   panels_restart_x11.sh path/to/pigmentra
 set -euo pipefail
 program="$1"
-home=$(mktemp -d)
+source "$(dirname "$0")/../support/throwaway_home.sh"
 wm=""
 trap 'kill -9 "$pid" 2>/dev/null || true; [[ -n "$wm" ]] && kill "$wm" 2>/dev/null; wait 2>/dev/null || true; rm -rf "$home"' EXIT
-export HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" XDG_RUNTIME_DIR="$home/run"
-mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
-unset QT_QPA_PLATFORM PIGMENTRA_SETTINGS_FILE PIGMENTRA_STARTUP_PROBE
 pid=""
 
 fail() {

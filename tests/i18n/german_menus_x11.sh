@@ -5,12 +5,9 @@
 #   german_menus_x11.sh path/to/pigmentra
 set -euo pipefail
 program="$1"
-home=$(mktemp -d)
+source "$(dirname "$0")/../support/throwaway_home.sh"
 trap 'rm -rf "$home"' EXIT
-export HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" XDG_RUNTIME_DIR="$home/run"
-mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
-unset QT_QPA_PLATFORM PIGMENTRA_SETTINGS_FILE PIGMENTRA_STARTUP_PROBE LC_ALL LC_MESSAGES LANGUAGE
+unset LC_ALL LC_MESSAGES LANGUAGE
 
 # A machine without the German locale gets one of its own for this run (the locale sources come with
 # Debian's locales package, which scripts/deps installs).
