@@ -383,6 +383,36 @@ std::vector<ClusterAssignment> AssignAll(const QImage& pixels, const Centers& ce
   return assigner.Finish();
 }
 
+/// The mean OKLab distance of every opaque pixel of picture to the point that reference gives it, or
+/// -1 when no pixel is opaque. reference(x, y, block, points) fills points with those of the Block
+/// pixels from (x, y) on, whose own colors are in block.
+template <typename Reference> double MeanDistance(const QImage& picture, Reference&& reference)
+{
+  const QImage pixels = PlainPixels(picture);
+  LabBlock block;
+  LabBlock points;
+  double sum = 0.0;
+  qint64 opaque = 0;
+  for (int y = 0; y < pixels.height(); ++y) {
+    const QRgb* line = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
+    for (int x = 0; x < pixels.width(); x += Block) {
+      const int count = std::min(Block, pixels.width() - x);
+      ConvertPixels(line + x, count, block);
+      reference(x, y, block, points);
+      for (int i = 0; i < count; ++i) {
+        if (!block.Opaque[i])
+          continue;
+        const double dl = double(block.L[i]) - points.L[i];
+        const double da = double(block.A[i]) - points.A[i];
+        const double db = double(block.B[i]) - points.B[i];
+        sum += std::sqrt(dl * dl + da * da + db * db);
+        ++opaque;
+      }
+    }
+  }
+  return opaque > 0 ? sum / double(opaque) : -1.0;
+}
+
 } // namespace
 
 ColorRef OkLabToColor(OkLabPoint point)
@@ -495,60 +525,26 @@ double MeanPaletteError(const QImage& picture, const std::vector<ColorRef>& pale
     const OkLabPoint point = FastOkLab(RedOf(color), GreenOf(color), BlueOf(color));
     centers.Add(point.L, point.A, point.B);
   }
-  const QImage pixels = PlainPixels(picture);
-  LabBlock block;
   alignas(32) float best[Block];
   alignas(32) int label[Block];
-  double sum = 0.0;
-  qint64 opaque = 0;
-  for (int y = 0; y < pixels.height(); ++y) {
-    const QRgb* line = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
-    for (int x = 0; x < pixels.width(); x += Block) {
-      const int count = std::min(Block, pixels.width() - x);
-      ConvertPixels(line + x, count, block);
-      NearestCenters(block.L, block.A, block.B, centers, best, label);
-      for (int i = 0; i < count; ++i) {
-        if (!block.Opaque[i])
-          continue;
-        const std::size_t c = std::size_t(label[i]);
-        const double dl = double(block.L[i]) - centers.L[c];
-        const double da = double(block.A[i]) - centers.A[c];
-        const double db = double(block.B[i]) - centers.B[c];
-        sum += std::sqrt(dl * dl + da * da + db * db);
-        ++opaque;
-      }
+  return MeanDistance(picture, [&](int, int, const LabBlock& block, LabBlock& nearest) {
+    NearestCenters(block.L, block.A, block.B, centers, best, label);
+    for (int i = 0; i < Block; ++i) {
+      const std::size_t c = std::size_t(label[i]);
+      nearest.L[i] = centers.L[c];
+      nearest.A[i] = centers.A[c];
+      nearest.B[i] = centers.B[c];
     }
-  }
-  return opaque > 0 ? sum / double(opaque) : -1.0;
+  });
 }
 
 double MeanPixelError(const QImage& picture, const QImage& reduced)
 {
   if (picture.isNull() || picture.size() != reduced.size())
     return -1.0;
-  const QImage pixels = PlainPixels(picture);
   const QImage others = PlainPixels(reduced);
-  LabBlock block;
-  LabBlock other;
-  double sum = 0.0;
-  qint64 opaque = 0;
-  for (int y = 0; y < pixels.height(); ++y) {
-    const QRgb* line = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
-    const QRgb* otherLine = reinterpret_cast<const QRgb*>(others.constScanLine(y));
-    for (int x = 0; x < pixels.width(); x += Block) {
-      const int count = std::min(Block, pixels.width() - x);
-      ConvertPixels(line + x, count, block);
-      ConvertPixels(otherLine + x, count, other);
-      for (int i = 0; i < count; ++i) {
-        if (!block.Opaque[i])
-          continue;
-        const double dl = double(block.L[i]) - other.L[i];
-        const double da = double(block.A[i]) - other.A[i];
-        const double db = double(block.B[i]) - other.B[i];
-        sum += std::sqrt(dl * dl + da * da + db * db);
-        ++opaque;
-      }
-    }
-  }
-  return opaque > 0 ? sum / double(opaque) : -1.0;
+  return MeanDistance(picture, [&](int x, int y, const LabBlock&, LabBlock& same) {
+    const int count = std::min(Block, others.width() - x);
+    ConvertPixels(reinterpret_cast<const QRgb*>(others.constScanLine(y)) + x, count, same);
+  });
 }
